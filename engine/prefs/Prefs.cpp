@@ -1,0 +1,49 @@
+#include "engine/prefs/Prefs.h"
+
+#include <memory>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace vt {
+namespace {
+
+std::unique_ptr<PrefsStore>& current() {
+    static std::unique_ptr<PrefsStore> store;
+    return store;
+}
+
+}  // namespace
+
+bool Prefs::open(const std::filesystem::path& dataDir) {
+    current().reset();
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec) {
+        Log::errorf("Prefs: cannot create the data folder %s (%s); settings are kept in memory only for this run",
+                    dataDir.c_str(), ec.message().c_str());
+        return false;
+    }
+    current() = std::make_unique<PrefsStore>(dataDir / kFileName);
+    return current()->persistent();
+}
+
+void Prefs::close() { current().reset(); }
+
+PrefsStore& Prefs::store() {
+    auto& store = current();
+    if (!store) store = std::make_unique<PrefsStore>();
+    return *store;
+}
+
+int Prefs::GetInt(std::string_view key, int defaultValue) { return store().getInt(key, defaultValue); }
+void Prefs::SetInt(std::string_view key, int value) { store().setInt(key, value); }
+float Prefs::GetFloat(std::string_view key, float defaultValue) { return store().getFloat(key, defaultValue); }
+void Prefs::SetFloat(std::string_view key, float value) { store().setFloat(key, value); }
+bool Prefs::HasKey(std::string_view key) { return store().hasKey(key); }
+void Prefs::DeleteKey(std::string_view key) { store().deleteKey(key); }
+void Prefs::DeleteAll() { store().deleteAll(); }
+std::vector<PrefsEntry> Prefs::entries() { return store().entries(); }
+std::string Prefs::dumpText() { return store().dumpText(); }
+
+}  // namespace vt

@@ -1,0 +1,471 @@
+#include "engine/prefs/PrefsStore.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <ctime>
+#include <limits>
+#include <system_error>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace vt {
+namespace {
+
+// Written into the file header ("VtPr") so that another program's database is never taken for ours.
+constexpr int kApplicationId = 0x56745072;
+constexpr int kSchemaVersion = 1;
+// Another process of the game (a --dump-prefs run beside the game) may hold the lock for a moment.
+constexpr int kBusyTimeoutMs = 1000;
+constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
+
+// The key is a BLOB so that any bytes (an embedded NUL, invalid UTF-8) are one exact key compared
+// byte for byte. The value column has no declared type, so an integer stays an integer and a float
+// stays a real: its storage class is the entry's kind.
+constexpr const char* kCreateSchema =
+    "BEGIN IMMEDIATE;"
+    "CREATE TABLE IF NOT EXISTS prefs("
+    "  key BLOB PRIMARY KEY NOT NULL,"
+    "  value NOT NULL CHECK (typeof(value) IN ('integer', 'real'))"
+    ") WITHOUT ROWID;"
+    "PRAGMA application_id = 1450463346;"
+    "PRAGMA user_version = 1;"
+    "COMMIT;";
+static_assert(kApplicationId == 1450463346 && kSchemaVersion == 1, "keep kCreateSchema in step");
+
+constexpr const char* kSelectSql = "SELECT value FROM prefs WHERE key = ?1";
+constexpr const char* kUpsertSql = "INSERT OR REPLACE INTO prefs(key, value) VALUES (?1, ?2)";
+constexpr const char* kRemoveSql = "DELETE FROM prefs WHERE key = ?1";
+constexpr const char* kRemoveAllSql = "DELETE FROM prefs";
+constexpr const char* kListSql = "SELECT key, value FROM prefs ORDER BY key";
+
+void appendEscaped(std::string& out, std::string_view key) {
+    static constexpr char hex[] = "0123456789abcdef";
+    for (const char c : key) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (byte < 0x20 || byte == 0x7f) {
+            out += "\\x";
+            out += hex[byte >> 4];
+            out += hex[byte & 0xf];
+        } else {
+            out += c;
+        }
+    }
+}
+
+// A key as it appears in a log line: escaped, and cut when long (keys come from outside).
+std::string printable(std::string_view key) {
+    constexpr std::size_t kLongest = 80;
+    std::string out;
+    appendEscaped(out, key.substr(0, kLongest));
+    if (key.size() > kLongest) out += "...";
+    return out;
+}
+
+// SQLite's check report, which may run over many lines, as one short line for the log.
+std::string oneLine(std::string text) {
+    constexpr std::size_t kLongest = 200;
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    if (text.size() > kLongest) text = text.substr(0, kLongest) + "...";
+    return text;
+}
+
+int bindKey(sqlite3_stmt* statement, std::string_view key) {
+    // A null pointer would bind NULL; the empty key is an empty blob.
+    static constexpr char kEmpty[1] = {};
+    return sqlite3_bind_blob64(statement, 1, key.empty() ? kEmpty : key.data(), key.size(), SQLITE_STATIC);
+}
+
+bool decodeValue(sqlite3_stmt* statement, int column, PrefsEntry& out) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_INTEGER: {
+            // Only this store writes the file, always from an int; a wider number can only come from
+            // outside, and is held to the nearest int.
+            const sqlite3_int64 stored = sqlite3_column_int64(statement, column);
+            out.kind = PrefsKind::Int;
+            out.intValue = static_cast<int>(std::clamp<sqlite3_int64>(
+                stored, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+            return true;
+        }
+        case SQLITE_FLOAT:
+            out.kind = PrefsKind::Float;
+            out.floatValue = static_cast<float>(sqlite3_column_double(statement, column));
+            return true;
+        default:
+            return false;
+    }
+}
+
+// First column of the first row of a one-off query, as text ("" when there is no row).
+int queryText(sqlite3* db, const char* sql, std::string& out) {
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    out.clear();
+    rc = sqlite3_step(statement);
+    if (rc == SQLITE_ROW) {
+        const auto* text = sqlite3_column_text(statement, 0);
+        if (text) out.assign(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
+        rc = SQLITE_OK;
+    } else if (rc == SQLITE_DONE) {
+        rc = SQLITE_OK;
+    }
+    sqlite3_finalize(statement);
+    return rc;
+}
+
+int queryInt(sqlite3* db, const char* sql, sqlite3_int64& out) {
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    out = 0;
+    rc = sqlite3_step(statement);
+    if (rc == SQLITE_ROW) {
+        out = sqlite3_column_int64(statement, 0);
+        rc = SQLITE_OK;
+    } else if (rc == SQLITE_DONE) {
+        rc = SQLITE_OK;
+    }
+    sqlite3_finalize(statement);
+    return rc;
+}
+
+std::filesystem::path withSuffix(const std::filesystem::path& file, const char* suffix) {
+    return std::filesystem::path(file.string() + suffix);
+}
+
+bool taken(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
+
+// Renames an unusable store, and the -wal and -shm files that belong to it, to a free
+// "<file>.damaged-<UTC time>[-<n>]" name beside it. The -wal holds the latest commits and must go
+// with it: left in place, SQLite deletes it when the fresh, empty store is opened. Moved together,
+// the kept store opens with its WAL. Answers the new name, or nothing (with `error`) when the store
+// could not be moved.
+std::filesystem::path moveAside(const std::filesystem::path& file, std::string& error) {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32] = {};
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+    const std::string base = file.string() + ".damaged-" + stamp;
+
+    constexpr int kMostTries = 1000;
+    std::filesystem::path aside;
+    for (int n = 1; n <= kMostTries && aside.empty(); ++n) {
+        const std::filesystem::path candidate = n == 1 ? base : base + "-" + std::to_string(n);
+        if (!taken(candidate) && !taken(withSuffix(candidate, "-wal")) && !taken(withSuffix(candidate, "-shm"))) {
+            aside = candidate;
+        }
+    }
+    if (aside.empty()) {
+        error = "no free name beside it";
+        return {};
+    }
+    std::error_code ec;
+    std::filesystem::rename(file, aside, ec);
+    if (ec) {
+        error = ec.message();
+        return {};
+    }
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const auto companion = withSuffix(file, suffix);
+        if (!taken(companion)) continue;
+        std::filesystem::rename(companion, withSuffix(aside, suffix), ec);
+        if (ec) {
+            error = "moved the store but not its " + companion.filename().string() + ": " + ec.message();
+            return {};
+        }
+    }
+    return aside;
+}
+
+}  // namespace
+
+PrefsStore::PrefsStore() {
+    if (!openMemory()) Log::error("Prefs: could not open an in-memory settings store; nothing will be kept");
+}
+
+PrefsStore::PrefsStore(std::filesystem::path file) : file_(std::move(file)) {
+    std::string reason;
+    Opening opening = openFile(reason);
+    if (opening == Opening::Damaged) {
+        std::string moveError;
+        const std::filesystem::path aside = moveAside(file_, moveError);
+        if (aside.empty()) {
+            Log::errorf("Prefs: settings store %s is unusable (%s) and could not be moved aside (%s); settings are "
+                        "kept in memory only for this run",
+                        file_.c_str(), reason.c_str(), moveError.c_str());
+            openMemory();
+            return;
+        }
+        Log::errorf("Prefs: settings store %s is unusable (%s); moved it aside to %s and began a fresh store",
+                    file_.c_str(), reason.c_str(), aside.c_str());
+        opening = openFile(reason);
+    }
+    if (opening == Opening::Ready) {
+        persistent_ = true;
+        return;
+    }
+    Log::errorf("Prefs: cannot open settings store %s (%s); settings are kept in memory only for this run",
+                file_.c_str(), reason.c_str());
+    openMemory();
+}
+
+PrefsStore::~PrefsStore() { closeDatabase(); }
+
+bool PrefsStore::persistent() const { return persistent_; }
+
+const std::filesystem::path& PrefsStore::file() const { return file_; }
+
+PrefsStore::Opening PrefsStore::openFile(std::string& reason) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(file_, ec);
+    const bool existed = std::filesystem::exists(status);
+    if (existed && !std::filesystem::is_regular_file(status)) {
+        reason = "it is not a regular file";
+        return Opening::Damaged;
+    }
+    // What a failure says about the file: a lock or a full disk is no fault of the file, and a file
+    // that was not there has nothing to move aside.
+    const auto fail = [&](int rc, const char* what) {
+        reason = std::string(what) + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+        closeDatabase();
+        switch (rc & 0xff) {
+            case SQLITE_BUSY:
+            case SQLITE_LOCKED:
+            case SQLITE_FULL:
+            case SQLITE_NOMEM:
+                return Opening::Unavailable;
+            default:
+                return existed ? Opening::Damaged : Opening::Unavailable;
+        }
+    };
+
+    int rc = sqlite3_open_v2(file_.c_str(), &db_, kOpenFlags, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, "cannot open it");
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    // Closing the last connection checkpoints the WAL into the file; a store found unusable must be
+    // closed without that, so that it goes aside as it was found. Turned back on once it is accepted.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+
+    // Nothing is written before the file is known to be ours and sound: a foreign or damaged file is
+    // kept aside exactly as it was found. The first read of the header turns garbage away.
+    //
+    // A settings store is a few dozen pages, so the quick check (every page and record, without
+    // matching indexes against their tables, of which there are none) costs well under a millisecond.
+    std::string check;
+    rc = queryText(db_, "PRAGMA quick_check(1)", check);
+    if (rc != SQLITE_OK) return fail(rc, "cannot read it");
+    if (check != "ok") {
+        reason = "integrity check failed: " + oneLine(check);
+        closeDatabase();
+        return Opening::Damaged;
+    }
+    sqlite3_int64 applicationId = 0;
+    sqlite3_int64 version = 0;
+    sqlite3_int64 objects = 0;
+    rc = queryInt(db_, "PRAGMA application_id", applicationId);
+    if (rc == SQLITE_OK) rc = queryInt(db_, "PRAGMA user_version", version);
+    if (rc == SQLITE_OK) rc = queryInt(db_, "SELECT count(*) FROM sqlite_schema", objects);
+    if (rc != SQLITE_OK) return fail(rc, "cannot read its header");
+    const bool empty = applicationId == 0 && version == 0 && objects == 0;
+    if (!empty && applicationId != kApplicationId) {
+        reason = "it is not a settings store of this game";
+        closeDatabase();
+        return Opening::Damaged;
+    }
+    if (!empty && version != kSchemaVersion) {
+        reason = "it has unknown store version " + std::to_string(version);
+        closeDatabase();
+        return Opening::Damaged;
+    }
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        reason = "it is not writable";
+        closeDatabase();
+        return Opening::Damaged;
+    }
+
+    std::string mode;
+    rc = queryText(db_, "PRAGMA journal_mode = WAL", mode);
+    if (rc != SQLITE_OK) return fail(rc, "cannot put it in WAL journal mode");
+    if (mode != "wal") {
+        reason = "cannot put it in WAL journal mode (it stays in \"" + mode + "\")";
+        closeDatabase();
+        return existed ? Opening::Damaged : Opening::Unavailable;
+    }
+    // WAL with NORMAL: each commit is in the WAL (the OS's cache of it) before it returns, which a
+    // killed process cannot undo; only checkpoints wait for the disk. A power cut may drop the last
+    // commits, never corrupt the file.
+    rc = sqlite3_exec(db_, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, "cannot set it up");
+    if (empty) {
+        rc = createSchema();
+        if (rc != SQLITE_OK) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            return fail(rc, "cannot create its table");
+        }
+    }
+
+    rc = prepareStatements();
+    if (rc != SQLITE_OK) return fail(rc, "its table is missing or malformed");
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return Opening::Ready;
+}
+
+bool PrefsStore::openMemory() {
+    closeDatabase();
+    persistent_ = false;
+    if (sqlite3_open_v2(":memory:", &db_, kOpenFlags, nullptr) != SQLITE_OK || createSchema() != SQLITE_OK ||
+        prepareStatements() != SQLITE_OK) {
+        closeDatabase();
+        return false;
+    }
+    return true;
+}
+
+int PrefsStore::createSchema() const { return sqlite3_exec(db_, kCreateSchema, nullptr, nullptr, nullptr); }
+
+int PrefsStore::prepareStatements() {
+    const std::pair<sqlite3_stmt**, const char*> statements[] = {
+        {&select_, kSelectSql}, {&upsert_, kUpsertSql}, {&remove_, kRemoveSql},
+        {&removeAll_, kRemoveAllSql}, {&list_, kListSql}};
+    for (const auto& [statement, sql] : statements) {
+        const int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
+        if (rc != SQLITE_OK) return rc;
+    }
+    return SQLITE_OK;
+}
+
+void PrefsStore::closeDatabase() {
+    for (sqlite3_stmt** statement : {&select_, &upsert_, &remove_, &removeAll_, &list_}) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
+    }
+    // close_v2 never fails for a busy connection; the statements are finalised anyway.
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+std::string PrefsStore::where() const { return persistent_ ? file_.string() : std::string("the in-memory store"); }
+
+bool PrefsStore::read(std::string_view key, PrefsEntry& out) const {
+    if (!select_) return false;
+    bindKey(select_, key);
+    bool found = false;
+    const int rc = sqlite3_step(select_);
+    if (rc == SQLITE_ROW) {
+        found = decodeValue(select_, 0, out);
+    } else if (rc != SQLITE_DONE) {
+        Log::errorf("Prefs: could not read \"%s\" from %s: %s", printable(key).c_str(), where().c_str(),
+                    sqlite3_errmsg(db_));
+    }
+    sqlite3_reset(select_);
+    return found;
+}
+
+bool PrefsStore::commit(sqlite3_stmt* statement, std::string_view key, const char* action) const {
+    const int rc = sqlite3_step(statement);
+    if (rc == SQLITE_DONE) {
+        sqlite3_reset(statement);
+        return true;
+    }
+    // A failed statement in autocommit mode rolls its transaction back: the old value stays.
+    Log::errorf("Prefs: could not %s \"%s\" in %s: %s", action, printable(key).c_str(), where().c_str(),
+                sqlite3_errmsg(db_));
+    sqlite3_reset(statement);
+    return false;
+}
+
+int PrefsStore::getInt(std::string_view key, int defaultValue) const {
+    PrefsEntry entry;
+    return read(key, entry) && entry.kind == PrefsKind::Int ? entry.intValue : defaultValue;
+}
+
+float PrefsStore::getFloat(std::string_view key, float defaultValue) const {
+    PrefsEntry entry;
+    return read(key, entry) && entry.kind == PrefsKind::Float ? entry.floatValue : defaultValue;
+}
+
+bool PrefsStore::hasKey(std::string_view key) const {
+    PrefsEntry entry;
+    return read(key, entry);
+}
+
+bool PrefsStore::setInt(std::string_view key, int value) {
+    if (!upsert_) return false;
+    bindKey(upsert_, key);
+    sqlite3_bind_int(upsert_, 2, value);
+    return commit(upsert_, key, "store");
+}
+
+bool PrefsStore::setFloat(std::string_view key, float value) {
+    if (!upsert_) return false;
+    if (std::isnan(value)) {
+        Log::errorf("Prefs: refused to store NaN under \"%s\"", printable(key).c_str());
+        return false;
+    }
+    bindKey(upsert_, key);
+    sqlite3_bind_double(upsert_, 2, static_cast<double>(value));
+    return commit(upsert_, key, "store");
+}
+
+bool PrefsStore::deleteKey(std::string_view key) {
+    if (!remove_) return false;
+    bindKey(remove_, key);
+    return commit(remove_, key, "delete");
+}
+
+bool PrefsStore::deleteAll() {
+    if (!removeAll_) return false;
+    return commit(removeAll_, "*", "delete every key");
+}
+
+std::vector<PrefsEntry> PrefsStore::entries() const {
+    std::vector<PrefsEntry> out;
+    if (!list_) return out;
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(list_)) == SQLITE_ROW) {
+        PrefsEntry entry;
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(list_, 0));
+        const auto size = static_cast<std::size_t>(sqlite3_column_bytes(list_, 0));
+        if (bytes) entry.key.assign(bytes, size);
+        if (decodeValue(list_, 1, entry)) out.push_back(std::move(entry));
+    }
+    if (rc != SQLITE_DONE) Log::errorf("Prefs: could not list %s: %s", where().c_str(), sqlite3_errmsg(db_));
+    sqlite3_reset(list_);
+    return out;
+}
+
+std::string PrefsStore::dumpText() const { return dumpText(entries()); }
+
+std::string PrefsStore::dumpText(const std::vector<PrefsEntry>& entries) {
+    std::string out;
+    char number[64] = {};
+    for (const PrefsEntry& entry : entries) {
+        appendEscaped(out, entry.key);
+        const bool isInt = entry.kind == PrefsKind::Int;
+        out += isInt ? "\tint\t" : "\tfloat\t";
+        const auto written = isInt ? std::to_chars(number, number + sizeof number, entry.intValue)
+                                   : std::to_chars(number, number + sizeof number, entry.floatValue);
+        out.append(number, written.ptr);
+        out += '\n';
+    }
+    return out;
+}
+
+}  // namespace vt

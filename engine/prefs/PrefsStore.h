@@ -1,0 +1,95 @@
+#pragma once
+// The key/value settings store: integers and floats by key, kept in an SQLite file.
+//
+// Every set is its own committed transaction before it returns, so whatever a caller has been told
+// is stored survives the process being killed the moment after. The file is in WAL mode with
+// synchronous=NORMAL: a killed process loses nothing that was set; a power cut or an OS crash keeps
+// the file intact but may lose the settings written in the last moments before it (the OS had not
+// yet written them out).
+//
+// Keys are arbitrary bytes (order ids from the store become keys): they are only ever bound as
+// statement parameters, never spliced into SQL, and compared byte for byte; the empty key is a key.
+//
+// Each key holds one kind of value, the kind of its last set. A typed getter treats a value of the
+// other kind as missing and answers its default (a volume read as an int would otherwise come back
+// as 0, a count read as a float would look like a setting it never was); `hasKey` still reports the
+// key, and a set of the other kind replaces the value and its kind.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/prefs/PrefsEntry.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace vt {
+
+class PrefsStore {
+public:
+    // A store in memory only: usable, but nothing outlives the object.
+    PrefsStore();
+    // The store kept in `file`, created when missing. A file that cannot serve as the store (garbage,
+    // truncated, not a database, another program's database, not readable or writable, a folder) is
+    // logged as an error, renamed aside next to itself as "<name>.damaged-<UTC time>[-<n>]" together
+    // with its -wal and -shm companions, and a fresh store is begun. When no file store can be had at
+    // all (the folder is missing or read-only, the store is locked by another process) the error is
+    // logged and the store lives in memory.
+    explicit PrefsStore(std::filesystem::path file);
+    ~PrefsStore();
+    PrefsStore(const PrefsStore&) = delete;
+    PrefsStore& operator=(const PrefsStore&) = delete;
+
+    // False for an in-memory store, including the fallback of a file store that could not be opened.
+    bool persistent() const;
+    // The file asked for (empty for an in-memory store).
+    const std::filesystem::path& file() const;
+
+    int getInt(std::string_view key, int defaultValue = 0) const;
+    float getFloat(std::string_view key, float defaultValue = 0.0f) const;
+    bool hasKey(std::string_view key) const;
+
+    // Each returns whether the change was committed. A failed change (disk full, I/O error, a NaN
+    // float, which has no stored form) is logged as an error and leaves the stored value as it was,
+    // so reads keep answering what is really kept.
+    bool setInt(std::string_view key, int value);
+    bool setFloat(std::string_view key, float value);
+    bool deleteKey(std::string_view key);
+    bool deleteAll();
+
+    // Every entry, sorted by key (byte order).
+    std::vector<PrefsEntry> entries() const;
+    // The entries as text, one "key<TAB>int|float<TAB>value<LF>" line each, sorted by key. Floats are
+    // written in their shortest form that reads back to the same float ("0.5", "1", "inf"). Bytes of
+    // a key that would break the line format are escaped: "\\" for a backslash, "\t", "\n", "\r",
+    // and "\xNN" for other control bytes; other bytes (UTF-8 included) are written as they are.
+    std::string dumpText() const;
+    static std::string dumpText(const std::vector<PrefsEntry>& entries);
+
+private:
+    enum class Opening { Ready, Damaged, Unavailable };
+
+    Opening openFile(std::string& reason);
+    bool openMemory();
+    int createSchema() const;
+    int prepareStatements();
+    void closeDatabase();
+    // Looks `key` up: true when present, with its kind and value in `out` (its key left alone).
+    bool read(std::string_view key, PrefsEntry& out) const;
+    // Steps a bound change statement to its end and resets it; logs a failure.
+    bool commit(sqlite3_stmt* statement, std::string_view key, const char* action) const;
+    std::string where() const;
+
+    std::filesystem::path file_;
+    bool persistent_ = false;
+    sqlite3* db_ = nullptr;
+    // Prepared once at open and reused for every call.
+    sqlite3_stmt* select_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* remove_ = nullptr;
+    sqlite3_stmt* removeAll_ = nullptr;
+    sqlite3_stmt* list_ = nullptr;
+};
+
+}  // namespace vt
