@@ -242,6 +242,11 @@ PrefsStore::Opening PrefsStore::openFile(std::string& reason) {
     }
     // What a failure says about the file: a lock or a full disk is no fault of the file, and a file
     // that was not there has nothing to move aside.
+    const auto reject = [&](std::string why) {
+        reason = std::move(why);
+        closeDatabase();
+        return Opening::Damaged;
+    };
     const auto fail = [&](int rc, const char* what) {
         reason = std::string(what) + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
         closeDatabase();
@@ -267,14 +272,13 @@ PrefsStore::Opening PrefsStore::openFile(std::string& reason) {
     // kept aside exactly as it was found. The first read of the header turns garbage away.
     //
     // A settings store is a few dozen pages, so the quick check (every page and record, without
-    // matching indexes against their tables, of which there are none) costs well under a millisecond.
+    // matching indexes against their tables, of which there are none) is cheap: a whole open of a
+    // full profile's store, check included, takes about half a millisecond.
     std::string check;
     rc = queryText(db_, "PRAGMA quick_check(1)", check);
     if (rc != SQLITE_OK) return fail(rc, "cannot read it");
     if (check != "ok") {
-        reason = "integrity check failed: " + oneLine(check);
-        closeDatabase();
-        return Opening::Damaged;
+        return reject("integrity check failed: " + oneLine(check));
     }
     sqlite3_int64 applicationId = 0;
     sqlite3_int64 version = 0;
@@ -285,19 +289,13 @@ PrefsStore::Opening PrefsStore::openFile(std::string& reason) {
     if (rc != SQLITE_OK) return fail(rc, "cannot read its header");
     const bool empty = applicationId == 0 && version == 0 && objects == 0;
     if (!empty && applicationId != kApplicationId) {
-        reason = "it is not a settings store of this game";
-        closeDatabase();
-        return Opening::Damaged;
+        return reject("it is not a settings store of this game");
     }
     if (!empty && version != kSchemaVersion) {
-        reason = "it has unknown store version " + std::to_string(version);
-        closeDatabase();
-        return Opening::Damaged;
+        return reject("it has unknown store version " + std::to_string(version));
     }
     if (sqlite3_db_readonly(db_, "main") == 1) {
-        reason = "it is not writable";
-        closeDatabase();
-        return Opening::Damaged;
+        return reject("it is not writable");
     }
 
     std::string mode;
@@ -378,15 +376,15 @@ bool PrefsStore::read(std::string_view key, PrefsEntry& out) const {
     return found;
 }
 
-bool PrefsStore::commit(sqlite3_stmt* statement, std::string_view key, const char* action) const {
+bool PrefsStore::commit(sqlite3_stmt* statement, std::string_view key, const char* action) {
     const int rc = sqlite3_step(statement);
     if (rc == SQLITE_DONE) {
         sqlite3_reset(statement);
         return true;
     }
     // A failed statement in autocommit mode rolls its transaction back: the old value stays.
-    Log::errorf("Prefs: could not %s \"%s\" in %s: %s", action, printable(key).c_str(), where().c_str(),
-                sqlite3_errmsg(db_));
+    const std::string subject = key.data() ? " \"" + printable(key) + "\"" : std::string();
+    Log::errorf("Prefs: could not %s%s in %s: %s", action, subject.c_str(), where().c_str(), sqlite3_errmsg(db_));
     sqlite3_reset(statement);
     return false;
 }
@@ -432,7 +430,7 @@ bool PrefsStore::deleteKey(std::string_view key) {
 
 bool PrefsStore::deleteAll() {
     if (!removeAll_) return false;
-    return commit(removeAll_, "*", "delete every key");
+    return commit(removeAll_, {}, "delete every key");
 }
 
 std::vector<PrefsEntry> PrefsStore::entries() const {

@@ -77,8 +77,9 @@ private:
     void closeDatabase();
     // Looks `key` up: true when present, with its kind and value in `out` (its key left alone).
     bool read(std::string_view key, PrefsEntry& out) const;
-    // Steps a bound change statement to its end and resets it; logs a failure.
-    bool commit(sqlite3_stmt* statement, std::string_view key, const char* action) const;
+    // Steps a bound change statement to its end and resets it; logs a failure (naming `key` unless it
+    // is a null view).
+    bool commit(sqlite3_stmt* statement, std::string_view key, const char* action);
     std::string where() const;
 
     std::filesystem::path file_;

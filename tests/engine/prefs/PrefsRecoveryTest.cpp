@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -192,6 +193,21 @@ TEST(PrefsRecoveryWal, TheWalOfADamagedStoreGoesAsideWithIt) {
     const std::vector<fs::path> aside = movedAside(dir.path());
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_TRUE(readBytes(aside[0].string() + "-wal") == walBytes);
+}
+
+// Two stores damaged within the same second are both kept.
+TEST(PrefsRecoveryNames, EachDamagedStoreIsKeptUnderItsOwnName) {
+    test::TempDir dir;
+    const fs::path file = dir.path() / "prefs.db";
+    for (const char* damage : {"first damage", "second damage"}) {
+        writeBytes(file, damage);
+        const PrefsStore store(file);
+        EXPECT_TRUE(store.persistent());
+    }
+    std::vector<std::string> kept;
+    for (const auto& aside : movedAside(dir.path())) kept.push_back(readBytes(aside));
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"first damage", "second damage"}));
 }
 
 // Runs `open` as an ordinary user when the tests run as root (root reads any file whatever its mode)
