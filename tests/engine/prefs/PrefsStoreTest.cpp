@@ -17,6 +17,13 @@
 namespace vt {
 namespace {
 
+// A numbered key ("i3", "f3").
+std::string numbered(char prefix, std::size_t i) {
+    std::string key(1, prefix);
+    key += std::to_string(i);
+    return key;
+}
+
 class PrefsStoreTest : public ::testing::Test {
 protected:
     void SetUp() override { Log::clearErrors(); }
@@ -78,14 +85,14 @@ TEST_F(PrefsStoreTest, ExtremeNumbersComeBackBitForBitAfterReopening) {
                                        -std::numeric_limits<float>::infinity()};
     {
         PrefsStore store(file());
-        for (std::size_t i = 0; i < ints.size(); ++i) store.setInt("i" + std::to_string(i), ints[i]);
-        for (std::size_t i = 0; i < floats.size(); ++i) store.setFloat("f" + std::to_string(i), floats[i]);
+        for (std::size_t i = 0; i < ints.size(); ++i) store.setInt(numbered('i', i), ints[i]);
+        for (std::size_t i = 0; i < floats.size(); ++i) store.setFloat(numbered('f', i), floats[i]);
     }
     PrefsStore store(file());
-    for (std::size_t i = 0; i < ints.size(); ++i) EXPECT_EQ(store.getInt("i" + std::to_string(i), 5), ints[i]);
+    for (std::size_t i = 0; i < ints.size(); ++i) EXPECT_EQ(store.getInt(numbered('i', i), 5), ints[i]);
     for (std::size_t i = 0; i < floats.size(); ++i) {
         // A whole-number float must stay a float, not turn into an int on the way through the file.
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(store.getFloat("f" + std::to_string(i), 5.0f)),
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(store.getFloat(numbered('f', i), 5.0f)),
                   std::bit_cast<std::uint32_t>(floats[i]))
             << "float " << i;
     }
