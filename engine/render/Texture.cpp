@@ -1,0 +1,115 @@
+#include "engine/render/Texture.h"
+
+#include <stb/stb_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+
+namespace vt {
+namespace {
+
+std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+}  // namespace
+
+Texture::Texture(int width, int height, Color fill) { resize(width, height, fill); }
+
+std::shared_ptr<Texture> Texture::fromPixels(int width, int height, std::vector<std::uint8_t> rgba) {
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u) {
+        Log::errorf("Texture: %zu bytes do not make a %d x %d RGBA picture", rgba.size(), width, height);
+        return nullptr;
+    }
+    auto t = std::make_shared<Texture>(0, 0);
+    t->width_ = width;
+    t->height_ = height;
+    t->pixels_ = std::move(rgba);
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::fromEncoded(std::span<const std::uint8_t> bytes, std::string_view name) {
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+    if (!data) {
+        Log::errorf("Texture: cannot decode \"%.*s\": %s", static_cast<int>(name.size()), name.data(), stbi_failure_reason());
+        return nullptr;
+    }
+    // Files store the top row first; ours run bottom to top.
+    const std::size_t row = static_cast<std::size_t>(w) * 4u;
+    std::vector<std::uint8_t> pixels(row * static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        std::memcpy(pixels.data() + row * static_cast<std::size_t>(h - 1 - y), data + row * static_cast<std::size_t>(y), row);
+    }
+    stbi_image_free(data);
+    auto t = fromPixels(w, h, std::move(pixels));
+    if (t) t->setName(std::string(name));
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::loadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::errorf("Texture: cannot open %s", path.string().c_str());
+        return nullptr;
+    }
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return fromEncoded(bytes, path.string());
+}
+
+std::shared_ptr<Texture> Texture::loadAsset(std::string_view assetPath) {
+    const auto bytes = Resources::loadBytes(assetPath);
+    if (!bytes) {
+        Log::errorf("Texture: no asset \"%.*s\"", static_cast<int>(assetPath.size()), assetPath.data());
+        return nullptr;
+    }
+    return fromEncoded(*bytes, assetPath);
+}
+
+const std::shared_ptr<Texture>& Texture::white() {
+    static const std::shared_ptr<Texture> w = [] {
+        auto t = std::make_shared<Texture>(1, 1, Color::white());
+        t->setName("white");
+        t->filter = TextureFilter::Point;
+        return t;
+    }();
+    return w;
+}
+
+std::vector<std::uint8_t>& Texture::editPixels() {
+    ++version_;
+    return pixels_;
+}
+
+Color Texture::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
+    const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4u];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+void Texture::setPixel(int x, int y, Color c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4u];
+    p[0] = toByte(c.r);
+    p[1] = toByte(c.g);
+    p[2] = toByte(c.b);
+    p[3] = toByte(c.a);
+    ++version_;
+}
+
+void Texture::fill(Color c) {
+    const std::uint8_t rgba[4] = {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
+    for (std::size_t i = 0; i < pixels_.size(); i += 4) std::memcpy(&pixels_[i], rgba, 4);
+    ++version_;
+}
+
+void Texture::resize(int width, int height, Color c) {
+    width_ = std::max(0, width);
+    height_ = std::max(0, height);
+    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4u, 0);
+    fill(c);
+}
+
+}  // namespace vt
