@@ -1,0 +1,62 @@
+#include "game/data/MyResourceLoader.h"
+
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "game/data/TextAsset.h"
+
+std::map<ResourceScope, std::string> MyResourceLoader::_prefixContainer;
+
+void MyResourceLoader::Init() {
+    ResourceLoaderBase::Init();
+    _prefixContainer = {
+        {ResourceScope::All, "/"},           {ResourceScope::TypeData, "Data/"},
+        {ResourceScope::TypeAtlas, "Atlas/"}, {ResourceScope::TypeUI, "UI/"},
+        {ResourceScope::TypeEffect, "Effect/"}, {ResourceScope::TypeItem, "Item/"},
+        {ResourceScope::TypeTexture, "Texture/"},
+    };
+}
+
+const std::string* MyResourceLoader::PrefixOf(ResourceScope scope) {
+    const auto found = _prefixContainer.find(scope);
+    return found == _prefixContainer.end() ? nullptr : &found->second;
+}
+
+std::shared_ptr<Asset> MyResourceLoader::ReadAsset(const std::string& path) {
+    auto bytes = vt::Resources::loadBytes(path);
+    if (!bytes) return nullptr;
+    return std::make_shared<TextAsset>(std::move(*bytes));
+}
+
+std::shared_ptr<Asset> MyResourceLoader::StoreLoaded(const std::string& path, std::shared_ptr<Asset> asset) {
+    const auto [entry, inserted] = _resourceContainer.try_emplace(path, std::move(asset));
+    return entry->second;
+}
+
+std::shared_ptr<Asset> MyResourceLoader::LoadAnyAssetToMemory(const std::string& path, ResourceScope rs) {
+    const std::string* const prefix = PrefixOf(rs);
+    if (prefix == nullptr) {
+        vt::Log::error("资源路径错误");
+        return nullptr;
+    }
+    const std::string finalPath = *prefix + path;
+    vt::Log::debug("finalPath = " + finalPath);
+    if (IsAlreadyInMemory(path)) {
+        // The facade checks first; a caller that skips the check gets the one cached entry back.
+        vt::Log::error("Asset is already in memory : " + path);
+        return _resourceContainer.at(path);
+    }
+    // Stored even when nothing was found, as an empty entry.
+    return StoreLoaded(path, ReadAsset(path));
+}
+
+void MyResourceLoader::UnloadAsset(const std::string& path, bool /*unloadAllLoadedObjects*/) {
+    // A held asset stays cached: single assets are never released.
+    if (!IsAlreadyInMemory(path)) vt::Log::error("欲卸载的资源并不存在" + path);
+}
+
+void MyResourceLoader::UnloadAllAssets() {
+    _resourceContainer.clear();
+    RecoverMemory();
+}

@@ -1,0 +1,28 @@
+#include "game/data/PrototypeManagerCenter.h"
+
+#include "engine/core/Log.h"
+
+PrototypeManagerCenter* PrototypeManagerCenter::instance = nullptr;
+
+PrototypeManagerCenter::~PrototypeManagerCenter() {
+    if (instance == this) instance = nullptr;
+}
+
+bool PrototypeManagerCenter::InitRunTimeData() {
+    instance = this;
+    _failedTables.clear();
+    _pCrazyModeManager = std::make_unique<CrazyModeDataManager>();
+    _pLanguageInfoManager = std::make_unique<LanguageInfoDataManager>();
+    _pHelixModeManager = std::make_unique<HelixModeDataManager>();
+    Load(*_pCrazyModeManager);
+    Load(*_pLanguageInfoManager);
+    Load(*_pHelixModeManager);
+    return AllTablesLoaded();
+}
+
+void PrototypeManagerCenter::Load(excel2db_read::excel2db::NdbDataManagerBase& manager) {
+    if (manager.InitHashData()) return;
+    _failedTables.push_back(manager.GetNdbName());
+    vt::Log::error("---------  Table " + manager.GetNdbName() +
+                   " failed to load: it stays empty and its look-ups find no row  ------");
+}

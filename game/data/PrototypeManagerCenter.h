@@ -1,0 +1,37 @@
+#pragma once
+// The centre of the three game tables. InitRunTimeData loads them all at once, at boot; every other
+// part of the game reaches a table through `instance`. A table that fails to load is named in an
+// error and in GetFailedTables(); it stays empty, so its look-ups find no row.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/data/CrazyModeDataManager.h"
+#include "game/data/HelixModeDataManager.h"
+#include "game/data/LanguageInfoDataManager.h"
+
+class PrototypeManagerCenter {
+public:
+    static PrototypeManagerCenter* instance;
+
+    PrototypeManagerCenter() = default;
+    PrototypeManagerCenter(const PrototypeManagerCenter&) = delete;
+    PrototypeManagerCenter& operator=(const PrototypeManagerCenter&) = delete;
+    ~PrototypeManagerCenter();
+
+    // Becomes `instance`, creates the managers (crazy levels, info, helix levels) and loads them in
+    // that order. True when all three loaded completely.
+    bool InitRunTimeData();
+
+    bool AllTablesLoaded() const { return _failedTables.empty(); }
+    const std::vector<std::string>& GetFailedTables() const { return _failedTables; }
+
+    std::unique_ptr<CrazyModeDataManager> _pCrazyModeManager;
+    std::unique_ptr<LanguageInfoDataManager> _pLanguageInfoManager;
+    std::unique_ptr<HelixModeDataManager> _pHelixModeManager;
+
+private:
+    void Load(excel2db_read::excel2db::NdbDataManagerBase& manager);
+
+    std::vector<std::string> _failedTables;
+};
