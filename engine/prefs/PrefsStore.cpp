@@ -336,7 +336,7 @@ bool PrefsStore::openMemory() {
     return true;
 }
 
-int PrefsStore::createSchema() const { return sqlite3_exec(db_, kCreateSchema, nullptr, nullptr, nullptr); }
+int PrefsStore::createSchema() { return sqlite3_exec(db_, kCreateSchema, nullptr, nullptr, nullptr); }
 
 int PrefsStore::prepareStatements() {
     const std::pair<sqlite3_stmt**, const char*> statements[] = {

@@ -72,7 +72,7 @@ private:
 
     Opening openFile(std::string& reason);
     bool openMemory();
-    int createSchema() const;
+    int createSchema();
     int prepareStatements();
     void closeDatabase();
     // Looks `key` up: true when present, with its kind and value in `out` (its key left alone).
