@@ -3,7 +3,9 @@
 
 function(vantrel_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
-                         -Wno-missing-field-initializers -Werror)
+                         -Wno-missing-field-initializers -Werror
+                         # GCC 12 reports false overlaps inside std::string at -O3
+                         $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 endfunction()
 
 # vantrel_library(NAME <target> [DEPS ...] [SYSTEM_DEPS ...])

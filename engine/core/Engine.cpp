@@ -62,10 +62,13 @@ void Engine::setScreenSize(int width, int height) {
 
 void Engine::frame(double realDeltaSeconds) {
     ++frameCount_;
-    unscaledDeltaTime_ = static_cast<float>(std::clamp(realDeltaSeconds, 0.0, static_cast<double>(maximumDeltaTime_)));
-    unscaledTime_ += unscaledDeltaTime_;
-    deltaTime_ = unscaledDeltaTime_ * timeScale_;
-    time_ += deltaTime_;
+    // Clocks add up in double precision, so hours of frames do not drift.
+    const double real = std::clamp(realDeltaSeconds, 0.0, static_cast<double>(maximumDeltaTime_));
+    const double scaled = real * static_cast<double>(timeScale_);
+    unscaledDeltaTime_ = static_cast<float>(real);
+    unscaledTime_ += real;
+    deltaTime_ = static_cast<float>(scaled);
+    time_ += scaled;
 
     // 1. input and host messages
     for (auto& s : systems_) s->beginFrame();

@@ -1,0 +1,152 @@
+#include "app/Runner.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "app/Game.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/RunReport.h"
+#include "engine/platform/Bot.h"
+#include "engine/platform/HeadlessDriver.h"
+#include "engine/platform/SessionRecorder.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/resources/Resources.h"
+
+namespace vt::app {
+namespace {
+
+constexpr double kStuckSeconds = 60.0;
+constexpr int kExitStuck = 3;
+
+std::uint64_t fnv1a(std::string_view text, std::uint64_t h = 1469598103934665603ull) {
+    for (const unsigned char c : text) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+std::string checksum(const Engine& engine) {
+    const std::uint64_t objects = engine.stateChecksum();
+    const std::uint64_t prefs = fnv1a(Prefs::dumpText());
+    char text[40];
+    std::snprintf(text, sizeof text, "%016llx%016llx", static_cast<unsigned long long>(objects),
+                  static_cast<unsigned long long>(prefs));
+    return text;
+}
+
+nlohmann::json cpuFigures(std::vector<double> us) {
+    if (us.empty()) return {{"min", 0}, {"median", 0}, {"p99", 0}, {"max", 0}};
+    std::sort(us.begin(), us.end());
+    auto at = [&](double q) { return us[std::min(us.size() - 1, static_cast<std::size_t>(q * (us.size() - 1) + 0.5))]; };
+    return {{"min", us.front()}, {"median", at(0.5)}, {"p99", at(0.99)}, {"max", us.back()}};
+}
+
+bool writeReport(const Options& o, const Engine& engine, const HeadlessDriver& driver) {
+    nlohmann::json report = RunReport::document();
+    report["frames"] = engine.frameCount();
+    report["simulated_seconds"] = static_cast<double>(engine.frameCount()) / o.fps;
+    report["scenes"] = engine.scenesEntered();
+    for (const char* list : {"windows", "rounds", "launches"}) {
+        if (!report.contains(list)) report[list] = nlohmann::json::array();
+    }
+    report["errors"] = Log::errors();
+    report["frame_cpu_us"] = cpuFigures(driver.frameCpuMicros());
+    report["checksum"] = checksum(engine);
+    report["seed"] = o.seed;
+    std::ofstream out(o.reportFile, std::ios::trunc);
+    if (!out) {
+        Log::errorf("Cannot write the report %s", o.reportFile.c_str());
+        return false;
+    }
+    out << report.dump(2) << '\n';
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int run(const Options& optionsIn) {
+    Options o = optionsIn;
+    LogLevel level = LogLevel::Info;
+    Log::parseLevel(o.logLevel, level);
+    Log::setLevel(level);
+    if (!o.assetsDir.empty()) Resources::setAssetsDir(o.assetsDir);
+
+    if (!Prefs::open(o.dataDir)) Log::errorf("The settings store in %s could not be opened", o.dataDir.c_str());
+    if (o.dumpPrefs) {
+        std::fputs(Prefs::dumpText().c_str(), stdout);
+        return 0;
+    }
+
+    std::optional<SessionReplay> replay;
+    if (!o.replayFile.empty()) {
+        replay = SessionReplay::open(o.replayFile);
+        if (!replay) return 2;
+        const nlohmann::json& h = replay->header();
+        o.seed = h.value("seed", o.seed);
+        o.fps = h.value("fps", o.fps);
+        o.screenWidth = h.value("width", o.screenWidth);
+        o.screenHeight = h.value("height", o.screenHeight);
+        o.scene = h.value("scene", o.scene);
+        o.expert = h.value("expert", o.expert);
+        o.autoplay.clear();  // the bot's touches are in the recording
+        if (!o.frames && !o.seconds) o.frames = static_cast<int>(replay->frameCount());
+    }
+
+    Engine engine(EngineConfig{o.screenWidth, o.screenHeight, 0.02f, 1.0f / 3.0f, o.seed});
+    registerGame(engine, o);
+
+    std::unique_ptr<Bot> bot;
+    if (!o.autoplay.empty()) {
+        bot = BotRegistry::create(o.autoplay);
+        if (!bot) {
+            std::fprintf(stderr, "vantrel: --autoplay: unknown plan \"%s\"\n", o.autoplay.c_str());
+            return 2;
+        }
+    }
+
+    std::unique_ptr<SessionRecorder> recorder;
+    if (!o.recordFile.empty()) {
+        recorder = std::make_unique<SessionRecorder>(
+            engine, o.recordFile,
+            nlohmann::json{{"seed", o.seed}, {"fps", o.fps}, {"width", o.screenWidth}, {"height", o.screenHeight},
+                           {"scene", o.scene}, {"expert", o.expert}, {"autoplay", o.autoplay}});
+        if (!recorder->ok()) return 2;
+    }
+
+    if (!engine.loadSceneNow(bootScene())) return 1;
+
+    if (!o.headless) {
+        // The window arrives with the drawing layer; until then the game runs headless.
+        Log::warning("No window in this build; running headless");
+    }
+
+    HeadlessDriver driver(engine, o.fps);
+    const std::uint64_t frameLimit =
+        o.frames ? static_cast<std::uint64_t>(*o.frames)
+                 : (o.seconds ? static_cast<std::uint64_t>(*o.seconds * o.fps + 0.5) : ~std::uint64_t{0});
+    int exitCode = 0;
+    while (engine.frameCount() < frameLimit && !engine.quitRequested()) {
+        if (replay) replay->beforeFrame(engine.frameCount() + 1);
+        if (bot) {
+            if (bot->finished()) break;
+            bot->beforeFrame();
+        }
+        driver.step();
+        if (bot && !bot->finished() && engine.unscaledTime() - bot->lastProgressTime() > kStuckSeconds) {
+            Log::errorf("Autoplay %s is stuck: %s", o.autoplay.c_str(), bot->status().c_str());
+            exitCode = kExitStuck;
+            break;
+        }
+    }
+    recorder.reset();
+    if (!o.reportFile.empty() && !writeReport(o, engine, driver) && exitCode == 0) exitCode = 1;
+    return exitCode;
+}
+
+}  // namespace vt::app
