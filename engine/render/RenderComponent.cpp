@@ -1,6 +1,8 @@
 #include "engine/render/RenderComponent.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Renderer.h"
 
 namespace vt {
 namespace {
@@ -23,6 +25,8 @@ void RenderComponent::OnEnable() {
     auto& list = enabledList();
     listSlot_ = static_cast<int>(list.size());
     list.push_back(this);
+    // Whatever draws needs a renderer, headless or not.
+    if (Engine* engine = Engine::currentOrNull()) engine->ensureSystem<Renderer>();
 }
 
 void RenderComponent::OnDisable() { unlist(); }

@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
 
 #include <algorithm>
 #include <cstring>
@@ -103,6 +104,26 @@ void Texture::fill(Color c) {
     const std::uint8_t rgba[4] = {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
     for (std::size_t i = 0; i < pixels_.size(); i += 4) std::memcpy(&pixels_[i], rgba, 4);
     ++version_;
+}
+
+bool Texture::savePng(const std::filesystem::path& path) const {
+    if (width_ <= 0 || height_ <= 0) {
+        Log::errorf("Texture: nothing to write to %s", path.string().c_str());
+        return false;
+    }
+    std::error_code ec;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    const std::size_t row = static_cast<std::size_t>(width_) * 4u;
+    std::vector<std::uint8_t> topDown(pixels_.size());
+    for (int y = 0; y < height_; ++y) {
+        std::memcpy(topDown.data() + row * static_cast<std::size_t>(height_ - 1 - y),
+                    pixels_.data() + row * static_cast<std::size_t>(y), row);
+    }
+    if (!stbi_write_png(path.string().c_str(), width_, height_, 4, topDown.data(), static_cast<int>(row))) {
+        Log::errorf("Texture: cannot write %s", path.string().c_str());
+        return false;
+    }
+    return true;
 }
 
 void Texture::resize(int width, int height, Color c) {

@@ -49,6 +49,10 @@ public:
     // Reallocates to a new size, filled with `fill`.
     void resize(int width, int height, Color fill = Color::clear());
 
+    // Writes the picture as a PNG (top row first, as files have it), making missing folders; false
+    // (logged) when it cannot.
+    bool savePng(const std::filesystem::path& path) const;
+
     TextureFilter filter = TextureFilter::Bilinear;
     TextureWrap wrap = TextureWrap::Clamp;
 

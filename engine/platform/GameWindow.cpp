@@ -1,0 +1,96 @@
+#include "engine/platform/GameWindow.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/GlBackend.h"
+#include "engine/render/Renderer.h"
+
+namespace vt {
+
+std::unique_ptr<GameWindow> GameWindow::open(const WindowConfig& config, std::string* error) {
+    auto fail = [&](std::string message) -> std::unique_ptr<GameWindow> {
+        if (error) *error = message;
+        Log::errorf("Window: %s", message.c_str());
+        return nullptr;
+    };
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        return fail(std::string("no display: ") + SDL_GetError());
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+
+    std::unique_ptr<GameWindow> w(new GameWindow());
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    w->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                                  config.height, flags);
+    if (!w->window_) {
+        const std::string message = std::string("cannot open a window: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return fail(message);
+    }
+    w->context_ = SDL_GL_CreateContext(w->window_);
+    if (!w->context_) {
+        const std::string message = std::string("no OpenGL ES 3.0 context: ") + SDL_GetError();
+        w.reset();
+        return fail(message);
+    }
+    SDL_GL_MakeCurrent(w->window_, static_cast<SDL_GLContext>(w->context_));
+    SDL_GL_SetSwapInterval(config.vsync ? 1 : 0);
+    SDL_GL_GetDrawableSize(w->window_, &w->width_, &w->height_);
+    Log::infof("Window: %d x %d, %s", w->width_, w->height_, reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+    return w;
+}
+
+GameWindow::~GameWindow() {
+    if (engine_ && Engine::currentOrNull() == engine_) {
+        // The GL backend must go while its context is still there.
+        if (Renderer* r = engine_->system<Renderer>()) r->setBackend(nullptr);
+    }
+    if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void GameWindow::attach(Engine& engine) {
+    engine_ = &engine;
+    SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
+    engine.setScreenSize(width_, height_);
+    Renderer& renderer = engine.ensureSystem<Renderer>();
+    std::unique_ptr<GlBackend> backend = GlBackend::create();
+    if (!backend) {
+        Log::error("Window: GL backend unavailable, drawing nothing");
+        return;
+    }
+    renderer.setBackend(std::move(backend));
+}
+
+int GameWindow::drawableWidth() const { return width_; }
+int GameWindow::drawableHeight() const { return height_; }
+
+bool GameWindow::refreshSize() {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    const bool changed = w != width_ || h != height_;
+    width_ = w;
+    height_ = h;
+    if (changed && engine_) engine_->setScreenSize(width_, height_);
+    return changed;
+}
+
+void GameWindow::requestSize(int width, int height) { SDL_SetWindowSize(window_, width, height); }
+
+void GameWindow::swap() { SDL_GL_SwapWindow(window_); }
+
+unsigned GameWindow::windowId() const { return SDL_GetWindowID(window_); }
+
+}  // namespace vt

@@ -1,0 +1,311 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Light.h"
+#include "engine/render/NullBackend.h"
+#include "engine/render/RenderComponent.h"
+#include "engine/render/ScreenOverlay.h"
+
+namespace vt {
+namespace {
+
+// A merged draw holds at most this many vertices (a 16-bit index would do on the GPU side, too).
+constexpr std::size_t kMaxMergedVertices = 65535;
+
+struct Plane {
+    Vec3 normal{0.0f};
+    float d = 0.0f;
+};
+
+// The six planes of a view-projection's frustum, normals pointing inwards.
+void frustumPlanes(const Mat4& m, Plane (&out)[6]) {
+    auto row = [&](int r) { return Vec4(m[0][r], m[1][r], m[2][r], m[3][r]); };
+    const Vec4 r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
+    const Vec4 p[6] = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+    for (int i = 0; i < 6; ++i) {
+        const Vec3 n(p[i]);
+        const float len = glm::length(n);
+        out[i] = len > 0.0f ? Plane{n / len, p[i].w / len} : Plane{};
+    }
+}
+
+bool sphereOutside(const Plane (&planes)[6], Vec3 centre, float radius) {
+    for (const Plane& p : planes) {
+        if (glm::dot(p.normal, centre) + p.d < -radius) return true;
+    }
+    return false;
+}
+
+float maxAxisScale(const Mat4& m) {
+    return std::sqrt(std::max({glm::dot(Vec3(m[0]), Vec3(m[0])), glm::dot(Vec3(m[1]), Vec3(m[1])),
+                               glm::dot(Vec3(m[2]), Vec3(m[2]))}));
+}
+
+// What must match for two neighbours of an opaque queue to share a draw call; sorting by it groups them.
+std::uintptr_t stateKey(const Material& m) { return reinterpret_cast<std::uintptr_t>(&m.texture()); }
+int stateBits(const Material& m) {
+    return static_cast<int>(m.shading) | static_cast<int>(m.cull) << 2 | static_cast<int>(m.depthTest) << 4 |
+           static_cast<int>(m.writesDepth()) << 5 | static_cast<int>(m.blend) << 6;
+}
+
+void assignOrder(GameObject& object, std::uint32_t& counter) {
+    if (!object.activeInHierarchy()) return;
+    for (const auto& c : object.components()) {
+        if (auto* r = dynamic_cast<RenderComponent*>(c.get())) r->setHierarchyOrder(counter++);
+    }
+    for (std::size_t i = 0, n = object.childCount(); i < n; ++i) assignOrder(*object.child(i), counter);
+}
+
+}  // namespace
+
+Renderer::Renderer() : backend_(std::make_unique<NullBackend>()) {}
+Renderer::~Renderer() = default;
+
+Renderer& Renderer::instance() { return Engine::current().ensureSystem<Renderer>(); }
+
+void Renderer::setBackend(std::unique_ptr<RenderBackend> backend) {
+    backend_ = backend ? std::move(backend) : std::make_unique<NullBackend>();
+}
+
+void Renderer::drawOverlay(std::shared_ptr<Texture> texture, Color tint) {
+    frameOverlays_.push_back(OneFrameOverlay{std::move(texture), tint});
+}
+
+void Renderer::requestScreenshot(std::filesystem::path path) { pendingShots_.push_back(std::move(path)); }
+
+void Renderer::setScreenshotDir(std::filesystem::path dir) { screenshotDir_ = std::move(dir); }
+
+bool Renderer::screenshotToDir(std::string_view label) {
+    if (screenshotDir_.empty()) return false;
+    char number[16];
+    std::snprintf(number, sizeof number, "%04d", ++screenshotCounter_);
+    std::string name = number;
+    if (!label.empty()) {
+        name += '_';
+        // Keep file names tame whatever the label holds.
+        for (const char c : label) {
+            const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+            name += plain ? c : '_';
+        }
+    }
+    requestScreenshot(screenshotDir_ / (name + ".png"));
+    return true;
+}
+
+// ---------------------------------------------------------------- the frame
+
+void Renderer::render() {
+    stats_ = RenderStats{};
+    const bool pixels = backend_->drawsPixels();
+    const auto& components = RenderComponent::enabledComponents();
+    for (std::size_t i = 0; i < components.size(); ++i) components[i]->prepareFrame(pixels);
+
+    const Engine& engine = Engine::current();
+    backend_->beginFrame(engine.screenWidth(), engine.screenHeight());
+    bool ordered = false;
+    for (const Camera* camera : Camera::allCameras()) {
+        // Only orthographic cameras order by hierarchy; the walk is done once, when the first needs it.
+        if (camera->orthographic && !ordered) {
+            assignHierarchyOrder();
+            ordered = true;
+        }
+        drawCamera(*camera);
+    }
+    drawOverlays();
+    backend_->endFrame();
+    writeScreenshots();
+}
+
+void Renderer::assignHierarchyOrder() {
+    std::uint32_t counter = 0;
+    Engine& engine = Engine::current();
+    for (Scene* scene : {&engine.persistentScene(), &engine.activeScene()}) {
+        for (std::size_t i = 0, n = scene->rootCount(); i < n; ++i) assignOrder(*scene->root(i), counter);
+    }
+}
+
+void Renderer::drawCamera(const Camera& camera) {
+    ++stats_.cameras;
+    CameraPass pass;
+    pass.viewport = camera.pixelRect();
+    pass.clear = camera.clearFlags;
+    pass.background = camera.backgroundColor;
+    pass.view = camera.worldToCameraMatrix();
+    pass.projection = camera.projectionMatrix();
+    pass.ambient = ambientLight;
+    if (const Light* light = Light::main()) {
+        pass.lightDirection = glm::normalize(light->transform().forward());
+        pass.lightColor = Color::rgba(light->color.r * light->intensity, light->color.g * light->intensity,
+                                      light->color.b * light->intensity, 1.0f);
+    }
+    backend_->beginCamera(pass);
+    gather(camera);
+    sortItems(camera.orthographic);
+    submit();
+}
+
+void Renderer::gather(const Camera& camera) {
+    items_.clear();
+    const Mat4 view = camera.worldToCameraMatrix();
+    Plane planes[6];
+    frustumPlanes(camera.projectionMatrix() * view, planes);
+    for (const RenderComponent* c : RenderComponent::enabledComponents()) {
+        if (!camera.seesLayer(c->layer())) continue;
+        const Mesh* mesh = c->drawMesh();
+        const Material* material = c->drawMaterial();
+        if (!mesh || !material || mesh->empty()) continue;
+        const Mat4& model = c->drawMatrix();
+        const Bounds& local = mesh->bounds();
+        const Vec3 centre = Vec3(model * Vec4(local.center, 1.0f));
+        const float radius = glm::length(local.extents) * maxAxisScale(model);
+        if (sphereOutside(planes, centre, radius)) {
+            ++stats_.itemsCulled;
+            continue;
+        }
+        Item item;
+        item.component = c;
+        item.mesh = mesh;
+        item.material = material;
+        item.model = &model;
+        item.queue = material->queue();
+        item.sortingOrder = c->sortingOrder;
+        item.depth = -(view * Vec4(centre, 1.0f)).z;
+        item.hierarchy = c->hierarchyOrder();
+        items_.push_back(item);
+    }
+}
+
+void Renderer::sortItems(bool orthographic) {
+    auto tie = [](const Item& a, const Item& b) { return a.component->id().index < b.component->id().index; };
+    std::sort(items_.begin(), items_.end(), [&](const Item& a, const Item& b) {
+        if (a.queue != b.queue) return a.queue < b.queue;
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        if (orthographic) return a.hierarchy != b.hierarchy ? a.hierarchy < b.hierarchy : tie(a, b);
+        if (a.queue < render_queue::kTransparent) {
+            const std::uintptr_t ka = stateKey(*a.material), kb = stateKey(*b.material);
+            if (ka != kb) return ka < kb;
+            const int sa = stateBits(*a.material), sb = stateBits(*b.material);
+            if (sa != sb) return sa < sb;
+            if (a.depth != b.depth) return a.depth < b.depth;  // front to back
+            return tie(a, b);
+        }
+        if (a.depth != b.depth) return a.depth > b.depth;  // back to front
+        return tie(a, b);
+    });
+}
+
+void Renderer::submit() {
+    std::size_t i = 0;
+    while (i < items_.size()) {
+        const Item& first = items_[i];
+        std::size_t end = i + 1;
+        if (batching && first.mesh->vertexCount() <= maxBatchedMeshVertices) {
+            std::size_t vertices = first.mesh->vertexCount();
+            while (end < items_.size()) {
+                const Item& next = items_[end];
+                if (next.mesh->vertexCount() > maxBatchedMeshVertices || next.queue != first.queue ||
+                    !next.material->batchesWith(*first.material) ||
+                    vertices + next.mesh->vertexCount() > kMaxMergedVertices) {
+                    break;
+                }
+                vertices += next.mesh->vertexCount();
+                ++end;
+            }
+        }
+        if (end - i == 1) {
+            DrawCommand command;
+            command.material = first.material;
+            command.mesh = first.mesh;
+            command.model = *first.model;
+            backend_->draw(command);
+            ++stats_.drawCalls;
+            ++stats_.itemsDrawn;
+        } else {
+            flushMerged(i, end);
+        }
+        i = end;
+    }
+}
+
+void Renderer::flushMerged(std::size_t first, std::size_t last) {
+    ++stats_.drawCalls;
+    ++stats_.mergedDrawCalls;
+    stats_.itemsDrawn += static_cast<int>(last - first);
+    if (!backend_->drawsPixels()) return;
+    mergedVertices_.clear();
+    mergedIndices_.clear();
+    for (std::size_t k = first; k < last; ++k) {
+        const Item& item = items_[k];
+        const Mat4& m = *item.model;
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(m)));
+        const Material& material = *item.material;
+        const Color tint = material.color;
+        const Vec2 scale = material.mainTextureScale;
+        const Vec2 offset = material.mainTextureOffset;
+        const auto base = static_cast<std::uint32_t>(mergedVertices_.size());
+        for (const Vertex& v : item.mesh->vertices()) {
+            Vertex out;
+            out.position = Vec3(m * Vec4(v.position, 1.0f));
+            const Vec3 n = normalMatrix * v.normal;
+            const float len = glm::length(n);
+            out.normal = len > 1e-12f ? n / len : v.normal;
+            out.uv = v.uv * scale + offset;
+            out.color = Color::rgba(v.color.r * tint.r, v.color.g * tint.g, v.color.b * tint.b, v.color.a * tint.a);
+            mergedVertices_.push_back(out);
+        }
+        const auto count = static_cast<std::uint32_t>(item.mesh->vertexCount());
+        for (const std::uint32_t index : item.mesh->indices()) {
+            if (index < count) mergedIndices_.push_back(base + index);
+        }
+    }
+    DrawCommand command;
+    command.material = items_[first].material;
+    command.vertices = mergedVertices_.data();
+    command.vertexCount = mergedVertices_.size();
+    command.indices = mergedIndices_.data();
+    command.indexCount = mergedIndices_.size();
+    backend_->draw(command);
+}
+
+void Renderer::drawOverlays() {
+    ScreenOverlay::collect(overlays_);
+    for (const ScreenOverlay* o : overlays_) {
+        if (o->tint.a <= 0.0f) continue;
+        backend_->drawOverlay(o->texture.get(), o->tint);
+        ++stats_.overlays;
+        ++stats_.drawCalls;
+    }
+    for (const OneFrameOverlay& o : frameOverlays_) {
+        if (o.tint.a <= 0.0f) continue;
+        backend_->drawOverlay(o.texture.get(), o.tint);
+        ++stats_.overlays;
+        ++stats_.drawCalls;
+    }
+    frameOverlays_.clear();
+}
+
+void Renderer::writeScreenshots() {
+    if (pendingShots_.empty()) return;
+    std::shared_ptr<Texture> frame = backend_->readFrame();
+    if (!frame) {
+        Log::warningf("Renderer: %zu screenshot(s) skipped: nothing is drawn without a window", pendingShots_.size());
+        pendingShots_.clear();
+        return;
+    }
+    for (const std::filesystem::path& path : pendingShots_) {
+        if (frame->savePng(path)) {
+            written_.push_back(path);
+        }
+    }
+    pendingShots_.clear();
+}
+
+}  // namespace vt
