@@ -50,6 +50,7 @@ void restoreEnv(const char* name, const std::optional<std::string>& value) {
 
 // The sound libraries below OpenAL print their own complaints when a machine has no sound card; the
 // game says it once, in its own log. With ALSOFT_LOGLEVEL set, whoever set it wants to read them.
+// Only the device's opening is muted, at start-up, while nothing else is running.
 int muteStderr() {
     if (std::getenv("ALSOFT_LOGLEVEL")) return -1;
     std::fflush(stderr);
@@ -261,6 +262,7 @@ ALuint OpenALAudioBackend::bufferFor(const std::shared_ptr<const AudioClip>& cli
 
 bool OpenALAudioBackend::start(int voice, const std::shared_ptr<const AudioClip>& clip, const VoiceParams& params,
                                bool paused) {
+    alGetError();  // what an earlier call left must not read as this start failing
     const ALuint source = sourceFor(voice);
     if (source == 0) return false;
     const ALuint buffer = bufferFor(clip);

@@ -95,6 +95,24 @@ TEST(WaveWriter, RendersTheRealMixToAFile) {
         playThrough(engine, last, *source);  // a quarter of the listener's
         source->mute = true;
         playThrough(engine, last, *source);  // muted: plays, but nothing is heard
+
+        // The device's own clock answers for pause, position and seeking (still muted).
+        source->loop = true;
+        source->Play();
+        runRealTime(engine, last, 0.03);
+        source->Pause();
+        const float heldAt = source->time();
+        EXPECT_GT(heldAt, 0.0f);
+        runRealTime(engine, last, 0.05);
+        EXPECT_TRUE(source->isPaused());
+        EXPECT_EQ(source->time(), heldAt);
+        source->setTime(0.05f);
+        EXPECT_NEAR(source->time(), 0.05f, 1e-4);
+        source->UnPause();
+        runRealTime(engine, last, 0.25);  // past the clip's end: it loops
+        EXPECT_TRUE(source->isPlaying());
+        source->Stop();
+        EXPECT_FALSE(source->isPlaying());
     }  // closing the device completes the file
 
     std::ifstream in(file, std::ios::binary);
