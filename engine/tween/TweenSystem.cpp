@@ -40,6 +40,15 @@ float punchOffset(float t, int swings, float elasticity) {
     return a + (b - a) * smooth;
 }
 
+// The turn of `degrees` about one world axis (0 x, 1 y, 2 z), as `math::euler` builds its rotations.
+Quat axisTurn(int axis, float degrees) {
+    const float half = 0.5f * degrees * math::kDeg2Rad;
+    const float s = std::sin(half);
+    Quat q{std::cos(half), 0.0f, 0.0f, 0.0f};
+    q[axis] = s;  // glm stores x, y, z, then w
+    return q;
+}
+
 // Euler angles read back from a rotation lie in [0, 360); one a hair below 360 is really 0, and a
 // full-turn rotation must not spin a whole extra turn because of it.
 Vec3 settledEuler(Vec3 degrees) {
@@ -236,9 +245,11 @@ void TweenSystem::start(Record& r) {
             if (r.rotateMode == RotateMode::FullTurn) {
                 r.from = now;
                 r.to = target;
+                prepareTurns(r);
             } else {
                 r.fromRotation = world ? t.rotation() : t.localRotation();
                 r.toRotation = math::euler(target);
+                prepareArc(r);
             }
             break;
         }
@@ -267,11 +278,36 @@ void TweenSystem::shiftLoops(Record& r, std::int64_t loops) {
         const Quat turn = glm::angleAxis(glm::angle(step) * static_cast<float>(loops), glm::axis(step));
         r.fromRotation = glm::normalize(turn * r.fromRotation);
         r.toRotation = glm::normalize(turn * r.toRotation);
+        prepareArc(r);
         return;
     }
     const Vec3 change = (r.to - r.from) * static_cast<float>(loops);
     r.from += change;
     r.to += change;
+}
+
+void TweenSystem::prepareArc(Record& r) {
+    // q and -q are the same orientation; the short way lies between ends on the same hemisphere.
+    float cosArc = glm::dot(r.fromRotation, r.toRotation);
+    if (cosArc < 0.0f) {
+        r.toRotation = -r.toRotation;
+        cosArc = -cosArc;
+    }
+    if (cosArc > 0.9995f) {
+        r.arc = 0.0f;
+        r.inverseSinArc = 0.0f;
+        return;
+    }
+    r.arc = std::acos(cosArc);
+    r.inverseSinArc = 1.0f / std::sin(r.arc);
+}
+
+void TweenSystem::prepareTurns(Record& r) {
+    r.turningAxes = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (r.from[axis] != r.to[axis]) r.turningAxes |= static_cast<std::uint8_t>(1u << axis);
+        r.fixedTurn[axis] = axisTurn(axis, r.from[axis]);
+    }
 }
 
 void TweenSystem::apply(Record& r, float progress) {
@@ -306,13 +342,20 @@ void TweenSystem::apply(Record& r, float progress) {
         case Kind::LocalRotate: {
             Quat q{math::kIdentity};
             if (r.rotateMode == RotateMode::FullTurn) {
-                q = math::euler(mix(r.from, r.to));
+                Quat turn[3] = {r.fixedTurn[0], r.fixedTurn[1], r.fixedTurn[2]};
+                for (int axis = 0; axis < 3; ++axis) {
+                    if (r.turningAxes & (1u << axis)) turn[axis] = axisTurn(axis, mix(r.from[axis], r.to[axis]));
+                }
+                q = turn[1] * turn[0] * turn[2];  // the engine's Euler order: z, then x, then y
             } else if (e == 0.0f) {
                 q = r.fromRotation;
             } else if (e == 1.0f) {
                 q = r.toRotation;
+            } else if (r.arc == 0.0f) {
+                q = mix(r.fromRotation, r.toRotation);  // too close for the sphere to matter
             } else {
-                q = glm::slerp(r.fromRotation, r.toRotation, e);  // takes the short arc
+                q = r.fromRotation * (std::sin((1.0f - e) * r.arc) * r.inverseSinArc) +
+                    r.toRotation * (std::sin(e * r.arc) * r.inverseSinArc);
             }
             if (r.kind == Kind::Rotate) t.setRotation(q);
             else t.setLocalRotation(q);

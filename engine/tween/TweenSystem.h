@@ -61,8 +61,15 @@ private:
         // rotations; x only for one-axis moves and values; the resting scale of a punch).
         Vec3 from{0.0f};
         Vec3 to{0.0f};
-        Quat fromRotation{math::kIdentity};  // shortest-way rotations
+        // Shortest-way rotations: the ends (on the same hemisphere) and the arc between them.
+        Quat fromRotation{math::kIdentity};
         Quat toRotation{math::kIdentity};
+        float arc = 0.0f;  // radians on the unit sphere; 0 when the ends are too close to tell apart
+        float inverseSinArc = 0.0f;
+        // Full-turn rotations: the turn about each axis that stays put, worked out once at the start;
+        // only the axes that move are recomputed each frame.
+        Quat fixedTurn[3] = {math::kIdentity, math::kIdentity, math::kIdentity};
+        std::uint8_t turningAxes = 0;  // bit per axis
         int swings = 2;  // punch: moves out and back in all
         float elasticity = 1.0f;
         float duration = 0.0f;
@@ -89,6 +96,8 @@ private:
     void start(Record& r);
     void jumpToEnd(Record& r);
     void shiftLoops(Record& r, std::int64_t loops);
+    static void prepareArc(Record& r);
+    static void prepareTurns(Record& r);
     // Sets the target to the value at `progress` (0..1) of the current loop. A value tween's setter
     // runs here, and may end this very tween: callers check the serial afterwards.
     void apply(Record& r, float progress);
