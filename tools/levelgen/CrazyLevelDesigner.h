@@ -1,0 +1,29 @@
+#pragma once
+// Makes the crazy-level table: 255 levels in 17 chapters of 15. Each chapter brings in one idea (a set
+// of three targets) and plays it on two levels of three, the third revisiting an earlier idea; from
+// chapter 11 on all ten ideas take turns. The difficulty of each level (CrazyLevelModel) follows one
+// smooth curve from 0.15 (a warm-up of about one precise shot) to 0.87 (seven or eight of nine balls
+// in the right hole); the targets of a level are chosen to sit on the curve, with the counted targets
+// (multiplier, combo, ticket holes, extra balls) growing steadily and the score making up the rest.
+#include <string>
+#include <vector>
+
+#include "tools/tablec/CrazyLevelModel.h"
+#include "tools/tablec/TsvTable.h"
+
+class CrazyLevelDesigner {
+public:
+    static constexpr int kLevels = 255;
+    static constexpr int kChapterLength = 15;
+
+    struct Level {
+        CrazyTargets targets;
+        double difficulty = 0.0;
+        std::string note;
+    };
+
+    // The difficulty level n (0-based) aims at.
+    static double TargetDifficulty(int level);
+    static std::vector<Level> Design();
+    static TsvTable MakeTable();
+};

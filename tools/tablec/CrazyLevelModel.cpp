@@ -1,0 +1,56 @@
+#include "tools/tablec/CrazyLevelModel.h"
+
+#include <algorithm>
+
+int CrazyTargets::Count() const {
+    return (score != -1) + (bonus != -1) + (combo != -1) + (tickets != -1) + (extraBall != -1);
+}
+
+std::string CrazyTargets::Describe() const {
+    std::string out;
+    const auto add = [&out](const std::string& part) { out += (out.empty() ? "" : ", ") + part; };
+    if (score != -1) add("score " + std::to_string(score));
+    if (bonus != -1) add("multiplier x" + std::to_string(bonus));
+    if (combo != -1) add("combo " + std::to_string(combo));
+    if (tickets != -1) add(std::to_string(tickets) + (tickets == 1 ? " ticket hole" : " ticket holes"));
+    if (extraBall != -1) add(std::to_string(extraBall) + (extraBall == 1 ? " extra ball" : " extra balls"));
+    return out;
+}
+
+std::optional<CrazyLevelModel::Plan> CrazyLevelModel::EasiestPlan(const CrazyTargets& t) {
+    const int needBonus = t.bonus == -1 ? 0 : std::max(t.bonus - 1, 0);
+    const int needTickets = t.tickets == -1 ? 0 : std::max(t.tickets, 0);
+    const int needBalls = t.extraBall == -1 ? 0 : std::max(t.extraBall, 0);
+    const int needCombo = t.combo == -1 ? 0 : std::max(t.combo, 0);
+    const int needScore = t.score == -1 ? 0 : t.score;
+
+    std::optional<Plan> best;
+    for (int bonusHits = needBonus; bonusHits <= kBalls; ++bonusHits) {
+        const int fixed = bonusHits + needTickets + needBalls;
+        if (fixed > kBalls) break;
+        const int multiplier = 1 + bonusHits;
+        // The k-th multiplier hit scores at multiplier 1 + k; every later ball at 1 + bonusHits.
+        int flashScore = 0;
+        for (int k = 1; k <= bonusHits; ++k) flashScore += kFlashPoints * (1 + k);
+        flashScore += multiplier * kFlashPoints * (needTickets + needBalls);
+        for (int any = 0; fixed + any <= kBalls; ++any) {
+            const int base = flashScore + multiplier * kAnyPoints * any;
+            // What the score still lacks comes from 100-point holes; their effort counts the part of
+            // the last one that is needed, so a higher score is always a little harder.
+            const int deficit = std::max(needScore - base, 0);
+            const int perTop = multiplier * kTopPoints;
+            const int top = (deficit + perTop - 1) / perTop;
+            Plan plan{bonusHits, needTickets, needBalls, top, any};
+            if (plan.Launches() > kBalls || plan.Launches() < needCombo) continue;
+            plan.score = base + perTop * top;
+            plan.effort = kFlashEffort * fixed + kAnyEffort * any + kTopEffort * deficit / perTop;
+            if (!best || plan.effort < best->effort - 1e-9) best = plan;
+        }
+    }
+    return best;
+}
+
+double CrazyLevelModel::Difficulty(const CrazyTargets& targets) {
+    const auto plan = EasiestPlan(targets);
+    return plan ? plan->effort / kBalls : 2.0;
+}

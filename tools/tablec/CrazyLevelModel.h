@@ -1,0 +1,62 @@
+#pragma once
+// How hard a crazy level's targets are for a player with the plain 9 balls of a round (no ball-count
+// upgrade, the free scene skin), and whether they can be met at all. Used by tablec to refuse levels
+// that cannot be passed, and by the level designer tool to pace the levels.
+//
+// The lane, as a crazy round plays it: three of holes 1-5 flash at once, one of each kind (ticket,
+// extra ball, multiplier); a hit on a flashing hole pays its kind and the hole's points; holes 1-2 pay
+// 100, holes 3-5 pay 50, 40 and 30, all times the multiplier, and keep the combo; holes 6-7 and a miss
+// break it. A plan says what each of the 9 launches aims at:
+//   - a flashing hole of a kind: counts for its target; scored as 30 (the flashing hole may be hole 5)
+//   - a 100-point hole (1 or 2);
+//   - any scoring hole, to carry a combo: scored as 30;
+//   - nothing (a free ball).
+// Multiplier hits are taken first, so every later ball scores at the raised multiplier. Balls won by
+// extra-ball hits are not counted on: every level can be passed within the first 9 launches.
+//
+// A plan's effort weighs each aimed launch by how precise it must be: a flashing hole 1 (one given
+// hole of five), a 100-point hole 0.8 (either of two), any scoring hole 0.4 (five of the seven); the
+// last 100-point hole counts for the share of its points the score still needs. A
+// level's difficulty is the effort of its easiest plan divided by 9: 0 is free, 1 is every ball into
+// a flashing hole.
+#include <optional>
+#include <string>
+
+struct CrazyTargets {
+    int score = -1;
+    int bonus = -1;   // the multiplier to reach (it starts at 1)
+    int combo = -1;
+    int tickets = -1;
+    int extraBall = -1;
+
+    int Count() const;
+    // "score 450, multiplier x3, combo 4, 2 ticket holes, 1 extra ball" (only the targets in use).
+    std::string Describe() const;
+};
+
+class CrazyLevelModel {
+public:
+    static constexpr int kBalls = 9;
+    static constexpr int kFlashPoints = 30;
+    static constexpr int kTopPoints = 100;
+    static constexpr int kAnyPoints = 30;
+    static constexpr double kFlashEffort = 1.0;
+    static constexpr double kTopEffort = 0.8;
+    static constexpr double kAnyEffort = 0.4;
+
+    struct Plan {
+        int bonusHits = 0;
+        int ticketHits = 0;
+        int ballHits = 0;
+        int topHits = 0;
+        int anyHits = 0;
+        int score = 0;
+        double effort = 0.0;
+        int Launches() const { return bonusHits + ticketHits + ballHits + topHits + anyHits; }
+    };
+
+    // The plan of least effort that meets every target within 9 launches; nothing if none does.
+    static std::optional<Plan> EasiestPlan(const CrazyTargets& targets);
+    // Effort of the easiest plan / 9; a value above 1 when the targets cannot be met.
+    static double Difficulty(const CrazyTargets& targets);
+};
