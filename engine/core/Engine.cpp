@@ -227,7 +227,11 @@ void Engine::beginBuild() { ++buildDepth_; }
 
 void Engine::endBuild() {
     if (buildDepth_ == 0) return;
-    if (--buildDepth_ > 0 || buildingScene_) return;
+    if (--buildDepth_ > 0) return;
+    wakeUnborn();
+}
+
+void Engine::wakeUnborn() {
     std::vector<Ref<GameObject>> born = std::move(unborn_);
     unborn_.clear();
     for (const auto& ref : born) {
@@ -239,9 +243,14 @@ void Engine::endBuild() {
 }
 
 void Engine::registerNewObject(GameObject* object) {
-    const bool parentUnborn = object->parent() && !object->parent()->isBorn();
-    if (buildDepth_ > 0 || parentUnborn) {
-        if (!buildingScene_) unborn_.emplace_back(object);
+    // Under a parent still being built: it wakes with that parent.
+    if (object->parent() && !object->parent()->isBorn()) return;
+    // A root of a scene being built: it wakes when the scene is activated.
+    if (!object->parent() && buildingScene_) return;
+    // Inside a build (a prefab, or a scene step adding to an object that lives already): it wakes
+    // when the build is over.
+    if (buildDepth_ > 0) {
+        unborn_.emplace_back(object);
         return;
     }
     object->birth();
@@ -383,6 +392,7 @@ bool Engine::runBuildStep(PendingLoad& load) {
     load.build.steps_[load.nextStep++]();
     --buildDepth_;
     buildingScene_ = nullptr;
+    if (buildDepth_ == 0) wakeUnborn();
     load.operation->progress_ = 0.9f * static_cast<float>(load.nextStep) / static_cast<float>(load.build.steps_.size());
     return load.nextStep < load.build.steps_.size();
 }

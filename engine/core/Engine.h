@@ -165,6 +165,7 @@ private:
     };
 
     void addSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
+    void wakeUnborn();
     void deliverMessages();
     void runPendingStarts();
     void forEachLive(void (Behaviour::*method)());

@@ -86,3 +86,24 @@ TEST(Scene, UnknownSceneIsAnErrorNotACrash) {
 
 }  // namespace
 }  // namespace vt
+
+namespace vt {
+namespace {
+
+TEST(Scene, ObjectsAddedToAKeptObjectDuringASceneBuildWakeAtOnce) {
+    Engine engine;
+    engine.registerScene("Boot", [](SceneBuild& build) { build.step([] { GameObject::create("PoolRoot"); }); });
+    engine.registerScene("Lane", [](SceneBuild& build) {
+        build.step([] { GameObject::create("ball", GameObject::find("PoolRoot"))->addComponent<Awakened>(); });
+    });
+    ASSERT_TRUE(engine.loadSceneNow("Boot"));
+    GameObject::dontDestroyOnLoad(GameObject::find("PoolRoot"));
+    Awakened::count = 0;
+    ASSERT_TRUE(engine.loadSceneNow("Lane"));
+    // The new ball lives under the kept root, not in the new scene, so nothing else would wake it.
+    EXPECT_EQ(Awakened::count, 1);
+    EXPECT_TRUE(GameObject::find("PoolRoot")->findChild("ball")->isBorn());
+}
+
+}  // namespace
+}  // namespace vt
