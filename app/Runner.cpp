@@ -1,20 +1,26 @@
 #include "app/Runner.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 
 #include "app/Game.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunReport.h"
 #include "engine/platform/Bot.h"
+#include "engine/platform/EventPump.h"
+#include "engine/platform/GameWindow.h"
 #include "engine/platform/HeadlessDriver.h"
 #include "engine/platform/SessionRecorder.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 
 namespace vt::app {
@@ -119,30 +125,87 @@ int run(const Options& optionsIn) {
         if (!recorder->ok()) return 2;
     }
 
+    std::unique_ptr<GameWindow> window;
+    std::unique_ptr<EventPump> pump;
+    if (!o.headless) {
+        std::string why;
+        window = GameWindow::open(WindowConfig{"Vantrel", o.screenWidth, o.screenHeight}, &why);
+        if (!window) {
+            std::fprintf(stderr, "vantrel: cannot open the game window (%s); use --headless to run without one\n",
+                         why.c_str());
+            return 1;
+        }
+        window->attach(engine);
+        pump = std::make_unique<EventPump>(*window);
+        engine.ensureSystem<AudioSystem>().start({.backend = AudioBackendKind::OpenAL});
+    }
+    Renderer& renderer = Renderer::instance();
+    if (!o.screenshotDir.empty()) renderer.setScreenshotDir(o.screenshotDir);
+
     if (!engine.loadSceneNow(bootScene())) return 1;
 
-    if (!o.headless) {
-        // The window arrives with the drawing layer; until then the game runs headless.
-        Log::warning("No window in this build; running headless");
-    }
+    // Screenshots: once a scene has had a moment to fade in, and whenever the shown windows change.
+    std::size_t windowsSeen = 0;
+    std::uint64_t shotSceneFrame = 0;
+    std::size_t scenesSeen = 0;
+    auto takeScreenshots = [&] {
+        if (o.screenshotDir.empty()) return;
+        if (engine.scenesEntered().size() != scenesSeen) {
+            scenesSeen = engine.scenesEntered().size();
+            shotSceneFrame = engine.frameCount() + static_cast<std::uint64_t>(o.fps);  // a second later
+        }
+        if (shotSceneFrame != 0 && engine.frameCount() >= shotSceneFrame) {
+            shotSceneFrame = 0;
+            renderer.screenshotToDir(engine.activeSceneName());
+        }
+        const auto& doc = RunReport::document();
+        const auto it = doc.find("windows");
+        if (it != doc.end() && it->is_array() && it->size() != windowsSeen) {
+            windowsSeen = it->size();
+            if (windowsSeen > 0 && it->back().is_string()) renderer.screenshotToDir(it->back().get<std::string>());
+        }
+    };
 
     HeadlessDriver driver(engine, o.fps);
     const std::uint64_t frameLimit =
         o.frames ? static_cast<std::uint64_t>(*o.frames)
                  : (o.seconds ? static_cast<std::uint64_t>(*o.seconds * o.fps + 0.5) : ~std::uint64_t{0});
+    const double secondsLimit = o.seconds ? *o.seconds : 1e300;
     int exitCode = 0;
-    while (engine.frameCount() < frameLimit && !engine.quitRequested()) {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!engine.quitRequested()) {
+        if (window ? engine.unscaledTime() >= secondsLimit || (o.frames && engine.frameCount() >= frameLimit)
+                   : engine.frameCount() >= frameLimit) {
+            break;
+        }
         if (replay) replay->beforeFrame(engine.frameCount() + 1);
         if (bot) {
             if (bot->finished()) break;
             bot->beforeFrame();
         }
-        driver.step();
+        if (window) {
+            // A windowed frame lasts as long as it really took (vsync paces it).
+            const auto now = Clock::now();
+            const double real = std::chrono::duration<double>(now - last).count();
+            last = now;
+            pump->pump(engine, static_cast<float>(real));
+            if (pump->quitRequested()) break;
+            engine.frame(replay || bot ? driver.frameSeconds() : real);
+            window->swap();
+        } else {
+            driver.step();
+        }
+        takeScreenshots();
         if (bot && !bot->finished() && engine.unscaledTime() - bot->lastProgressTime() > kStuckSeconds) {
             Log::errorf("Autoplay %s is stuck: %s", o.autoplay.c_str(), bot->status().c_str());
             exitCode = kExitStuck;
             break;
         }
+    }
+    if (!o.screenshotDir.empty() && renderer.drawsPixels()) {
+        renderer.screenshotToDir("last");
+        engine.frame(driver.frameSeconds());
     }
     recorder.reset();
     if (!o.reportFile.empty() && !writeReport(o, engine, driver) && exitCode == 0) exitCode = 1;
