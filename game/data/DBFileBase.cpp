@@ -103,9 +103,9 @@ std::string DBFileBase::GetString(ByteBuffer& buffer) {
         Fault("a text of " + std::to_string(length) + " bytes at byte " + std::to_string(at) + " passes the end (" +
               std::to_string(left) + " bytes left)");
     }
-    std::string text(static_cast<std::size_t>(length), '\0');
-    for (char& c : text) c = static_cast<char>(buffer.ReadByte());
-    return text;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length));
+    buffer.ReadBytes(bytes, 0, length);
+    return std::string(bytes.begin(), bytes.end());
 }
 
 void DBFileBase::ParseHeader(std::span<const std::uint8_t> bytes) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "game/data/AsyncAssetRequest.h"
 #include "game/data/TextAsset.h"
 
 std::map<ResourceScope, std::string> MyResourceLoader::_prefixContainer;
@@ -49,6 +50,18 @@ std::shared_ptr<Asset> MyResourceLoader::LoadAnyAssetToMemory(const std::string&
     }
     // Stored even when nothing was found, as an empty entry.
     return StoreLoaded(path, ReadAsset(path));
+}
+
+vt::Coroutine MyResourceLoader::LoadAssetAsyncToMemory(std::string path, ResourceScope rs) {
+    const std::string* const prefix = PrefixOf(rs);
+    if (prefix == nullptr) {
+        vt::Log::error("资源路径错误");
+        co_return;
+    }
+    vt::Log::debug("finalPath = " + *prefix + path);
+    AsyncAssetRequest request(path);
+    while (!request.isDone()) co_await vt::NextFrame{};
+    StoreLoaded(path, request.asset());
 }
 
 void MyResourceLoader::UnloadAsset(const std::string& path, bool /*unloadAllLoadedObjects*/) {

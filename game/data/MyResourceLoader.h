@@ -9,9 +9,13 @@
 
 #include "game/data/ResourceLoaderBase.h"
 
-class MyResourceLoader : public ResourceLoaderBase {
+class MyResourceLoader final : public ResourceLoaderBase {
 public:
     void Init() override;
+
+    // Checks each frame, from the frame it starts in, whether the background read is over; then
+    // caches the asset unless a load that overlapped this one has cached the path already.
+    vt::Coroutine LoadAssetAsyncToMemory(std::string path, ResourceScope rs) override;
 
     void UnloadAsset(const std::string& path, bool unloadAllLoadedObjects) override;
     void UnloadAllAssets() override;

@@ -4,7 +4,7 @@
 
 PrototypeManagerCenter* PrototypeManagerCenter::instance = nullptr;
 
-PrototypeManagerCenter::~PrototypeManagerCenter() {
+void PrototypeManagerCenter::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 

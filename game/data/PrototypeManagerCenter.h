@@ -1,23 +1,21 @@
 #pragma once
-// The centre of the three game tables. InitRunTimeData loads them all at once, at boot; every other
+// The centre of the three game tables, on the data object beside the resource facade, which calls
+// InitRunTimeData when it wakes: the tables load at once, during boot. Every other
 // part of the game reaches a table through `instance`. A table that fails to load is named in an
 // error and in GetFailedTables(); it stays empty, so its look-ups find no row.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
+
 #include "game/data/CrazyModeDataManager.h"
 #include "game/data/HelixModeDataManager.h"
 #include "game/data/LanguageInfoDataManager.h"
 
-class PrototypeManagerCenter {
+class PrototypeManagerCenter final : public vt::Behaviour {
 public:
     static PrototypeManagerCenter* instance;
-
-    PrototypeManagerCenter() = default;
-    PrototypeManagerCenter(const PrototypeManagerCenter&) = delete;
-    PrototypeManagerCenter& operator=(const PrototypeManagerCenter&) = delete;
-    ~PrototypeManagerCenter();
 
     // Becomes `instance`, creates the managers (crazy levels, info, helix levels) and loads them in
     // that order. True when all three loaded completely.
@@ -29,6 +27,9 @@ public:
     std::unique_ptr<CrazyModeDataManager> _pCrazyModeManager;
     std::unique_ptr<LanguageInfoDataManager> _pLanguageInfoManager;
     std::unique_ptr<HelixModeDataManager> _pHelixModeManager;
+
+protected:
+    void OnDestroy() override;
 
 private:
     void Load(excel2db_read::excel2db::NdbDataManagerBase& manager);

@@ -1,18 +1,22 @@
 #pragma once
-// The abstract loader behind the resource facade: a cache of loaded assets keyed by the caller's path
-// (without the scope's prefix, so one path in two scopes is one entry).
+// The abstract loader behind the resource facade, carried by the facade's child object
+// "ResourceLoaderBase": a cache of loaded assets keyed by the caller's path (without the scope's
+// prefix, so one path in two scopes is one entry).
 #include <memory>
 #include <string>
 #include <unordered_map>
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/Coroutine.h"
 #include "game/data/Asset.h"
 #include "game/data/ResourceScope.h"
 
-class ResourceLoaderBase {
+class ResourceLoaderBase : public vt::Behaviour {
 public:
-    virtual ~ResourceLoaderBase() = default;
-
     virtual void Init() {}
+
+    // A routine that waits one frame.
+    virtual vt::Coroutine PrepareLoadAsset(std::string path, ResourceScope rt);
 
     bool IsAlreadyInMemory(const std::string& path) const;
     // The held asset if it is a T; nothing if it is not, or (with an error) if `path` was never loaded.
@@ -25,6 +29,8 @@ public:
     std::shared_ptr<T> LoadAssetToMemory(const std::string& path, ResourceScope rt) {
         return std::dynamic_pointer_cast<T>(LoadAnyAssetToMemory(path, rt));
     }
+    // A routine that loads `path` in scope `rt` into the cache in the background.
+    virtual vt::Coroutine LoadAssetAsyncToMemory(std::string path, ResourceScope rt) = 0;
     // Assets are shared: one nothing refers to any more is released at once, so there is nothing
     // left over for the engine to sweep.
     void RecoverMemory() {}
@@ -35,6 +41,8 @@ public:
     std::size_t CachedCount() const { return _resourceContainer.size(); }
 
 protected:
+    ResourceLoaderBase() = default;
+
     virtual std::shared_ptr<Asset> LoadAnyAssetToMemory(const std::string& path, ResourceScope rt) = 0;
     std::shared_ptr<Asset> GetHeldAsset(const std::string& path) const;
 

@@ -1,23 +1,20 @@
 #pragma once
-// The resource facade: assets by path and scope, cached by the loader it owns. Starting it loads the
-// three game tables (PrototypeManagerCenter).
+// The resource facade, on the long-lived data object the boot scene makes: assets by path and scope,
+// cached by the loader on its child object "ResourceLoaderBase". Waking it loads the three game tables
+// (PrototypeManagerCenter, added to the same object), so they are ready before boot goes on.
 #include <memory>
 #include <string>
 
-#include "game/data/MyResourceLoader.h"
-#include "game/data/PrototypeManagerCenter.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Coroutine.h"
+#include "game/data/ResourceLoaderBase.h"
 #include "game/data/ResourceScope.h"
 
-class ResourceManagerCenter {
+class ResourceManagerCenter final : public vt::Behaviour {
 public:
     static ResourceManagerCenter* instance;
 
-    ResourceManagerCenter();
-    ResourceManagerCenter(const ResourceManagerCenter&) = delete;
-    ResourceManagerCenter& operator=(const ResourceManagerCenter&) = delete;
-    ~ResourceManagerCenter();
-
-    // Makes the loader, then the table centre, which loads the tables.
+    // Makes the loader's object, then the table centre, which loads the tables.
     void Init();
 
     template <class T>
@@ -25,6 +22,10 @@ public:
         if (_resourceLoader->IsAlreadyInMemory(path)) return _resourceLoader->GetAsset<T>(path);
         return _resourceLoader->LoadAssetToMemory<T>(path, rs);
     }
+    // A routine: loads `path` in the background unless it is cached already.
+    vt::Coroutine LoadAssetAsyncToMemory(std::string path, ResourceScope rs);
+    // A routine: the loader's one-frame preparation.
+    vt::Coroutine PrepareLoadAsset(std::string path);
     template <class T>
     std::shared_ptr<T> GetAsset(const std::string& path) const {
         return _resourceLoader->GetAsset<T>(path);
@@ -33,10 +34,13 @@ public:
     void UnloadAllAssets();
     void UnloadUnusedAssets();
 
-    ResourceLoaderBase* GetResourceLoader() const { return _resourceLoader.get(); }
-    PrototypeManagerCenter* GetPrototypeManagerCenter() const { return _prototypeManagerCenter.get(); }
+    ResourceLoaderBase* GetResourceLoader() const { return _resourceLoader; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
-    std::unique_ptr<MyResourceLoader> _resourceLoader;
-    std::unique_ptr<PrototypeManagerCenter> _prototypeManagerCenter;
+    // Lives on the child object, which owns it.
+    ResourceLoaderBase* _resourceLoader = nullptr;
 };

@@ -6,6 +6,8 @@
 
 #include "LogCapture.h"
 #include "TableBytes.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "game/data/CaptionText.h"
 #include "game/data/PrototypeManagerCenter.h"
@@ -28,18 +30,20 @@ class ShippedTables : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         assets_ = new AssetsDir(VANTREL_ASSETS);
+        engine_ = new vt::Engine();
         LogCapture log;
-        facade_ = new ResourceManagerCenter();
-        facade_->Init();
+        // As the boot scene does: the data object, whose facade loads the tables as it wakes.
+        facade_ = vt::GameObject::create("DataCenter")->addComponent<ResourceManagerCenter>();
         bootErrors_ = log.all();
     }
     static void TearDownTestSuite() {
-        delete facade_;
+        delete engine_;
         delete assets_;
     }
     static PrototypeManagerCenter& tables() { return *PrototypeManagerCenter::instance; }
 
     static inline AssetsDir* assets_ = nullptr;
+    static inline vt::Engine* engine_ = nullptr;
     static inline ResourceManagerCenter* facade_ = nullptr;
     static inline std::string bootErrors_;
 };
@@ -97,10 +101,10 @@ TEST(GameTables, AMissingTableIsNamedAndStaysEmpty) {
     const std::filesystem::path empty = std::filesystem::temp_directory_path() / "vantrel-no-tables";
     std::filesystem::create_directories(empty);
     AssetsDir assets(empty);
+    vt::Engine engine;
     LogCapture log;
-    ResourceManagerCenter facade;
-    facade.Init();
-    PrototypeManagerCenter& tables = *facade.GetPrototypeManagerCenter();
+    vt::GameObject::create("DataCenter")->addComponent<ResourceManagerCenter>();
+    PrototypeManagerCenter& tables = *PrototypeManagerCenter::instance;
     EXPECT_EQ(tables.GetFailedTables(), (std::vector<std::string>{"P_CrazyMode", "P_LanguageInfo", "P_HelixMode"}));
     EXPECT_TRUE(log.has("Error reading from package_data_prototype/P_CrazyMode. Message = the table file is missing"))
         << log.all();
