@@ -1,0 +1,55 @@
+#pragma once
+// The labels' font (DejaVu Sans, from the assets) read with stb_truetype. Glyphs are rasterised at
+// the label's pixel size the first time they are drawn and packed onto the sprite atlas's pages, so
+// text batches with pictures. A code point the font lacks (the CJK captions) is drawn as a box. If the
+// font file cannot be read, that is logged once and every glyph is a box of the same metrics.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/ui/FontGlyph.h"
+
+namespace vt {
+
+class SpriteAtlas;
+
+class Font {
+public:
+    static constexpr std::string_view kDefaultPath = "fonts/DejaVuSans.ttf";
+
+    explicit Font(SpriteAtlas& atlas);
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    // Loads a TrueType file from memory; false (logged) when it is not one.
+    bool load(std::vector<std::uint8_t> ttf);
+    // Loads `kDefaultPath` from the assets the first time a metric is asked for.
+    bool loaded() const { return loaded_; }
+
+    // Ascent (above the baseline) and descent (below, negative) at a pixel size.
+    float ascent(int size);
+    float descent(int size);
+    float kerning(char32_t left, char32_t right, int size);
+    // Metrics of a glyph; its picture is not made.
+    const FontGlyph& glyph(char32_t codePoint, int size);
+    // The glyph with its picture placed on the atlas.
+    const FontGlyph& placedGlyph(char32_t codePoint, int size);
+
+private:
+    struct State;
+    void ensureLoaded();
+    FontGlyph measure(char32_t codePoint, int size);
+    void rasterise(FontGlyph& glyph, char32_t codePoint, int size);
+
+    SpriteAtlas& atlas_;
+    std::unique_ptr<State> state_;
+    bool loaded_ = false;
+    bool triedDefault_ = false;
+    std::unordered_map<std::uint64_t, FontGlyph> glyphs_;
+};
+
+}  // namespace vt

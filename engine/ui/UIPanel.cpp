@@ -1,0 +1,261 @@
+#include "engine/ui/UIPanel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/UI.h"
+#include "engine/ui/UIHierarchy.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/UIWidget.h"
+
+namespace vt {
+namespace {
+
+bool sameMatrix(const Mat4& a, const Mat4& b) {
+    for (int c = 0; c < 4; ++c) {
+        for (int r = 0; r < 4; ++r) {
+            if (std::abs(a[c][r] - b[c][r]) > 1e-4f) return false;
+        }
+    }
+    return true;
+}
+
+bool sameRect(const Rect& a, const Rect& b) {
+    return std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f && std::abs(a.width - b.width) < 1e-3f &&
+           std::abs(a.height - b.height) < 1e-3f;
+}
+
+Rect intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x);
+    const float y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width);
+    const float y1 = std::min(a.y + a.height, b.y + b.height);
+    return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+}  // namespace
+
+void UIPanel::setClipping(bool on) {
+    if (clipping_ != on) dirty_ = true;
+    clipping_ = on;
+}
+
+void UIPanel::setClipRegion(Rect region) {
+    clipRegion_ = region;
+    dirty_ = true;
+}
+
+void UIPanel::setClipOffset(Vec2 offset) {
+    if (offset != clipOffset_) dirty_ = true;
+    clipOffset_ = offset;
+}
+
+Rect UIPanel::clipRect() const {
+    return Rect{clipRegion_.x + clipOffset_.x, clipRegion_.y + clipOffset_.y, clipRegion_.width, clipRegion_.height};
+}
+
+float UIPanel::finalAlpha() const {
+    float a = alpha_;
+    for (const GameObject* o = gameObject().parent(); o; o = o->parent()) {
+        for (const auto& c : o->components()) {
+            if (const auto* w = dynamic_cast<const UIWidget*>(c.get()); w && w->isActiveAndEnabled()) a *= w->alpha();
+            if (const auto* p = dynamic_cast<const UIPanel*>(c.get()); p && p->isActiveAndEnabled()) a *= p->alpha();
+        }
+    }
+    return a;
+}
+
+UIPanel* UIPanel::parentPanel() const {
+    const GameObject* parent = gameObject().parent();
+    return parent ? ui_hierarchy::panelOf(*parent) : nullptr;
+}
+
+UIRoot* UIPanel::root() const { return ui_hierarchy::rootOf(gameObject()); }
+
+bool UIPanel::isVisible(Vec3 worldPoint) const {
+    for (const UIPanel* p = this; p; p = p->parentPanel()) {
+        if (!p->clipping_) continue;
+        const Vec3 local = p->transform().inverseTransformPoint(worldPoint);
+        if (!p->clipRect().contains(Vec2{local.x, local.y})) return false;
+    }
+    return true;
+}
+
+bool UIPanel::effectiveClip(Rect& out) const {
+    bool any = false;
+    const Mat4 toThis = transform().worldToLocalMatrix();
+    for (const UIPanel* p = this; p; p = p->parentPanel()) {
+        if (!p->clipping_) continue;
+        const Rect r = p->clipRect();
+        const Mat4 m = p == this ? Mat4(1.0f) : toThis * p->transform().localToWorldMatrix();
+        Vec2 lo{1e30f};
+        Vec2 hi{-1e30f};
+        for (const Vec2 corner : {Vec2{r.x, r.y}, Vec2{r.x + r.width, r.y}, Vec2{r.x, r.y + r.height},
+                                  Vec2{r.x + r.width, r.y + r.height}}) {
+            const Vec2 q = Vec2(m * Vec4(corner, 0.0f, 1.0f));
+            lo = glm::min(lo, q);
+            hi = glm::max(hi, q);
+        }
+        const Rect mine{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+        out = any ? intersect(out, mine) : mine;
+        any = true;
+    }
+    return any;
+}
+
+void UIPanel::Awake() { gameObject().setLayer(UIRoot::kLayer); }
+
+void UIPanel::OnEnable() {
+    dirty_ = true;
+    UI::system().addPanel(this);
+    // Widgets below that the panel above drew until now are this panel's from here on.
+    if (UIPanel* parent = parentPanel()) parent->markDirty();
+}
+
+void UIPanel::OnDisable() {
+    if (UISystem* system = Engine::currentOrNull() ? Engine::current().system<UISystem>() : nullptr) system->removePanel(this);
+    hideDrawCalls();
+    if (UIPanel* parent = parentPanel()) parent->markDirty();
+}
+
+void UIPanel::OnDestroy() { hideDrawCalls(); }
+
+void UIPanel::hideDrawCalls() {
+    for (auto& r : renderers_) {
+        if (MeshRenderer* m = r.get()) m->setEnabled(false);
+    }
+    activeDrawCalls_ = 0;
+}
+
+bool UIPanel::needsRebuild() {
+    if (dirty_) return true;
+    if (UI::atlas().revision() != seenAtlasRevision_) return true;
+    Rect clip{};
+    const bool clipOn = effectiveClip(clip);
+    if (clipOn != seenClipOn_ || (clipOn && !sameRect(clip, seenClip_))) return true;
+
+    const std::uint64_t panelVersion = transform().worldVersion();
+    const bool panelMoved = panelVersion != seenPanelVersion_;
+    Mat4 inverse{1.0f};
+    bool haveInverse = false;
+    for (Tracked& t : tracked_) {
+        UIWidget* w = t.widget.get();
+        if (!w || !w->isActiveAndEnabled()) return true;
+        const std::uint64_t v = w->transform().worldVersion();
+        if (v == t.version && !panelMoved) continue;
+        if (!haveInverse) {
+            inverse = transform().worldToLocalMatrix();
+            haveInverse = true;
+        }
+        const Mat4 toPanel = inverse * w->transform().localToWorldMatrix();
+        if (!sameMatrix(toPanel, t.toPanel)) return true;
+        t.version = v;
+    }
+    seenPanelVersion_ = panelVersion;
+    return false;
+}
+
+void UIPanel::collect(GameObject& object, float chainAlpha, const Mat4& panelInverse) {
+    if (!object.activeInHierarchy()) return;
+    if (&object != &gameObject()) {
+        for (const auto& c : object.components()) {
+            if (auto* p = dynamic_cast<UIPanel*>(c.get()); p && p->isActiveAndEnabled()) return;  // draws its own
+        }
+    }
+    float below = chainAlpha;
+    for (const auto& c : object.components()) {
+        auto* w = dynamic_cast<UIWidget*>(c.get());
+        if (!w || !w->isActiveAndEnabled()) continue;
+        Tracked t;
+        t.widget = w;
+        t.version = object.transform().worldVersion();
+        t.toPanel = panelInverse * object.transform().localToWorldMatrix();
+        t.chainAlpha = chainAlpha;
+        scratch_.push_back(t);
+        below *= w->alpha();
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i) collect(*object.child(i), below, panelInverse);
+}
+
+void UIPanel::rebuild() {
+    ++rebuilds_;
+    dirty_ = false;
+    seenAtlasRevision_ = UI::atlas().revision();
+    seenPanelVersion_ = transform().worldVersion();
+    seenClipOn_ = effectiveClip(seenClip_);
+
+    scratch_.clear();
+    collect(gameObject(), 1.0f, transform().worldToLocalMatrix());
+    std::stable_sort(scratch_.begin(), scratch_.end(),
+                     [](const Tracked& a, const Tracked& b) { return a.widget->depth() < b.widget->depth(); });
+    tracked_.swap(scratch_);
+
+    geometry_.clear();
+    for (const Tracked& t : tracked_) {
+        UIWidget* w = t.widget.get();
+        const float alpha = w->alpha() * t.chainAlpha;
+        if (alpha <= 0.0f) continue;
+        geometry_.setTransform(t.toPanel);
+        geometry_.setClip(seenClipOn_, seenClip_);
+        w->fill(geometry_, alpha);
+    }
+}
+
+int UIPanel::updateDrawing(int sortingOrder) {
+    if (needsRebuild()) {
+        rebuild();
+        submitMeshes_ = true;
+    }
+    submit(sortingOrder);
+    return sortingOrder;
+}
+
+void UIPanel::submit(int& sortingOrder) {
+    const auto& runs = geometry_.runs();
+    const float alpha = finalAlpha();
+    const bool visible = alpha > 0.001f;
+    while (renderers_.size() < runs.size()) {
+        auto mesh = std::make_shared<Mesh>("UIPanel " + gameObject().name());
+        mesh->dynamic = true;
+        auto material = std::make_shared<Material>(Color::white(), Shading::Unlit, BlendMode::Transparent);
+        material->name = "UI";
+        material->cull = CullMode::Off;
+        material->depthTest = false;
+        material->depthWrite = false;
+        auto* renderer = gameObject().addComponent<MeshRenderer>(mesh, material);
+        renderers_.emplace_back(renderer);
+        meshes_.push_back(std::move(mesh));
+        materials_.push_back(std::move(material));
+        submitMeshes_ = true;
+    }
+    activeDrawCalls_ = 0;
+    for (std::size_t i = 0; i < renderers_.size(); ++i) {
+        MeshRenderer* renderer = renderers_[i].get();
+        if (!renderer) continue;
+        const bool used = i < runs.size() && visible;
+        if (i < runs.size() && submitMeshes_) {
+            const UIGeometry::Run& run = runs[i];
+            const auto& v = geometry_.vertices();
+            const auto& x = geometry_.indices();
+            meshes_[i]->editVertices().assign(v.begin() + run.firstVertex, v.begin() + run.firstVertex + run.vertexCount);
+            meshes_[i]->editIndices().assign(x.begin() + run.firstIndex, x.begin() + run.firstIndex + run.indexCount);
+            materials_[i]->mainTexture = run.texture;
+        }
+        if (used) {
+            materials_[i]->color = Color::rgba(1.0f, 1.0f, 1.0f, std::min(alpha, 1.0f));
+            renderer->sortingOrder = sortingOrder++;
+            ++activeDrawCalls_;
+        }
+        if (renderer->enabled() != used) renderer->setEnabled(used);
+    }
+    submitMeshes_ = false;
+}
+
+}  // namespace vt

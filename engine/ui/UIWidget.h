@@ -1,0 +1,67 @@
+#pragma once
+// Base of everything the UI draws: a rectangle of `size` UI units placed on its object by `pivot`
+// (0..1 across and up; the centre by default), a colour whose alpha multiplies with the alphas of the
+// widgets and panels above it, and a depth: within a panel, higher depths draw later (on top), equal
+// depths in hierarchy order. A change marks the widget's panel for rebuilding.
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace vt {
+
+class UIGeometry;
+class UIPanel;
+
+class UIWidget : public Component {
+public:
+    Vec2 size() const { return size_; }
+    float width() const { return size_.x; }
+    float height() const { return size_.y; }
+    void setSize(Vec2 size);
+    void setWidth(float width) { setSize(Vec2{width, size_.y}); }
+    void setHeight(float height) { setSize(Vec2{size_.x, height}); }
+
+    Vec2 pivot() const { return pivot_; }
+    void setPivot(Vec2 pivot);
+
+    Color color() const { return color_; }
+    void setColor(Color color);
+    float alpha() const { return color_.a; }
+    void setAlpha(float alpha);
+
+    int depth() const { return depth_; }
+    void setDepth(int depth);
+
+    // The widget's rectangle in its object's own space.
+    Rect localRect() const;
+    // Its alpha times every widget and panel alpha above it.
+    float finalAlpha() const;
+    // The nearest live panel at or above this widget.
+    UIPanel* panel() const;
+
+    // Asks for the widget's pieces to be built again.
+    void markChanged();
+
+    // Adds the widget's pieces to its panel's geometry (already set to this widget's transform).
+    // `alpha` is the widget's own alpha times the widget alphas between it and its panel.
+    virtual void fill(UIGeometry& out, float alpha) = 0;
+
+protected:
+    UIWidget() = default;
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    // The size was set from outside (labels lay their text out again).
+    virtual void onSizeChanged() {}
+    // Sets the size without calling onSizeChanged (labels that size themselves).
+    void assignSize(Vec2 size);
+
+private:
+    Vec2 size_{100.0f, 100.0f};
+    Vec2 pivot_{0.5f, 0.5f};
+    Color color_ = Color::white();
+    int depth_ = 0;
+};
+
+}  // namespace vt
