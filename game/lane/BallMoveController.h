@@ -1,0 +1,113 @@
+#pragma once
+// The ball on the lane: it waits at the foot until the player flicks it, turns the flick into a launch
+// (a swipe on the screen for novices, a drag traced on the lane for experts), rolls up the lane, and at
+// the ramp top is re-aimed into its flight toward the holes. It also steers by tilt, bounces off the
+// side walls, plays its contact sounds and slows time for the round's last ball.
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace vt {
+class GameObject;
+class Rigidbody;
+class TrailRenderer;
+struct Touch;
+}  // namespace vt
+
+class BallMoveController final : public vt::Behaviour {
+public:
+    static constexpr int BALL_STATE_HOLD = -1;
+    static constexpr int BALL_STATE_ROLLING = 1;
+    static constexpr int BALL_STATE_FLYING = 2;
+
+    static constexpr float BALL_RADIUS = 0.045f;
+    static constexpr float FLICK_DELTA_TIME = 0.03f;
+    static constexpr float DELTA_END_TIME = 0.3f;
+    static constexpr float GRAVITY_SENSIVITY = 1.5f;
+    static constexpr float LEFT_LIMITE_1 = 0.3f;
+    static constexpr float LEFT_LIMITE_2 = 0.6f;
+    static constexpr float RIGHT_LIMITE_1 = -0.3f;
+    static constexpr float RIGHT_LIMITE_2 = -0.6f;
+    static constexpr float PRESS_X_SENSIVITY = 0.15f;
+    static constexpr float PRESS_Z_SENSIVITY = 0.45f;
+    static constexpr float FLY_Z_SENSIVITY = 0.75f;
+    // Where a ball handed out waits, before the launch puts it on the start line.
+    static constexpr vt::Vec3 HOLD_POSITION{0.01f, 1.2f, -3.5f};
+    // The time scale of the last ball's slow motion, and how long it lasts in game time.
+    static constexpr float SLOW_TIME_SCALE = 0.3f;
+    static constexpr float SLOW_TIME_SECONDS = 0.8f;
+
+    int ballState = BALL_STATE_HOLD;
+
+    vt::Ref<vt::GameObject> zeroPoint;
+    vt::Ref<vt::GameObject> passBox;
+    vt::Ref<vt::GameObject> railWay;
+    vt::Ref<vt::GameObject> ballInitPosLeft;
+    vt::Ref<vt::GameObject> ballInitPosRight;
+    vt::Ref<vt::TrailRenderer> trail;
+    vt::Ref<vt::GameObject> fireEffect;
+
+    bool startFlag = false;
+    float startTime = 0.0f;
+    float endTime = 0.0f;
+    vt::Vec2 startPoint{0.0f};
+    vt::Vec2 endPoint{0.0f};
+    vt::Vec3 startPosition{0.0f};
+    vt::Vec3 endPosition{0.0f};
+    float lastFrameTime = 0.0f;
+    vt::Vec3 lastFramePos{0.0f};
+    float curFrameTime = 0.0f;
+    vt::Vec3 curFramePos{0.0f};
+    float FLICK_DELTA_LENGTH = 200.0f;
+    // Kept across Reset: a new ball cannot be flicked within 0.3 s of the last launch of this object.
+    float flickEndTime = -1.0f;
+    bool playOnce = true;
+    bool flagPlayOnceModelHit = true;
+    bool flagPlayOnceBallHit = true;
+    int gravityLevel = 3;
+    // This ball's launch took the round's last ball; only it may start the slow motion.
+    bool isLastBall = false;
+
+    // What the last launch of this ball was, for the run's report and for anyone watching the lane:
+    // the scheme, the gesture's speed and angle, and the push (novice) or speed (expert) it gave.
+    bool launchedExpert = false;
+    vt::Vec2 launchGesture{0.0f};
+    vt::Vec2 launchForce{0.0f};
+    // Its entry in the report's list of launches, or -1.
+    int launchRecord = -1;
+
+    // Back to the foot of the lane, waiting for a flick (the ball pool calls this at every hand-out).
+    void Reset();
+    // The hole (1..8) this ball dropped into; the score trigger tells it.
+    void MarkHole(int hole);
+
+    void OnCollisionEnter(const vt::Collision& collision) override;
+    void OnCollisionExit(const vt::Collision& collision) override;
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void LateUpdate() override;
+
+private:
+    vt::Rigidbody* body() const;
+    void CheckInput(const vt::Touch& touch);
+    void FlickBall(const vt::Touch& touch);
+    void CheckInput2();
+    void FlickBall2();
+    void InitPosition();
+    void InitPosition2();
+    // The steps both launches share once the ball is on its start line.
+    void CommonLaunch();
+    // True when this launch took the last ball: the camera follows it.
+    bool LastBallCamera();
+    void GravityControl();
+    bool PassSlope() const;
+    void MoveBall();
+    vt::Coroutine SlowTime();
+    void RecordLaunch();
+};

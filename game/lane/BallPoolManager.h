@@ -1,0 +1,17 @@
+#pragma once
+// The balls of the round: template 0 the classic ball, 1 the classic ball of ball skins 26 to 28 (a
+// second model), 2 and 3 the same for the Pro lane. Each ball handed out is reset to wait at the foot
+// of the lane; they stay in play until the next round takes them all back.
+#include "game/lane/LanePoolManager.h"
+
+class BallPoolManager final : public LanePoolManager {
+public:
+    static BallPoolManager* instance;
+
+    vt::GameObject* InitEffect(int index);
+    void retry();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+};
