@@ -1,0 +1,17 @@
+#include "app/Game.h"
+
+#include "engine/core/Engine.h"
+#include "game/native/NativeHostSetup.h"
+#include "game/scenes/GameScenes.h"
+
+namespace vt::app {
+
+void registerGame(Engine& engine, const Options& options) {
+    // A replay carries the host's answers; the host then only stands in for the phone.
+    NativeHostSetup::install(engine, options.host, options.dataDir, !options.replayFile.empty());
+    registerGameScenes(engine, options.scene);
+}
+
+std::string bootScene() { return bootSceneName(); }
+
+}  // namespace vt::app

@@ -1,0 +1,237 @@
+#include "engine/host/SimulatedHost.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/host/HostNumbers.h"
+
+namespace vt {
+namespace {
+
+// The callbacks of the three boards, classic, crazy levels and bridge.
+constexpr const char* kBoardCallbacks[SimulatedHost::kBoardCount] = {
+    "didPopLeaderBoardClassicSuccess", "didPopLeaderBoardChallengeSuccess", "didPopLeaderBoardBridgeSuccess"};
+
+// A score as a store's leaderboard shows it: "1,234".
+std::string grouped(int value) {
+    std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), ",");
+    return value < 0 ? "-" + digits : digits;
+}
+
+}  // namespace
+
+SimulatedHost::SimulatedHost(SimulatedHostConfig config) : config_(std::move(config)) { load(); }
+
+// ---------------------------------------------------------------- frame tick
+
+void SimulatedHost::update(float unscaledDeltaTime) {
+    if (pending_.empty()) return;
+    // Answers due this frame go out in the order they were asked for.
+    std::vector<Pending> due;
+    for (Pending& p : pending_) p.secondsLeft -= unscaledDeltaTime;
+    auto firstLater = std::stable_partition(pending_.begin(), pending_.end(),
+                                            [](const Pending& p) { return p.secondsLeft <= 0.0f; });
+    due.assign(std::make_move_iterator(pending_.begin()), std::make_move_iterator(firstLater));
+    pending_.erase(pending_.begin(), firstLater);
+    for (const Pending& p : due) {
+        if (p.advert) toast("Advert finished");
+        if (config_.answers) Application::sendMessage(config_.receiver, p.method, p.text);
+    }
+}
+
+std::optional<float> SimulatedHost::advertSecondsLeft() const {
+    for (const Pending& p : pending_) {
+        if (p.advert) return std::max(0.0f, p.secondsLeft);
+    }
+    return std::nullopt;
+}
+
+// ---------------------------------------------------------------- calls
+
+void SimulatedHost::handle(const HostCall& call) {
+    if (call.side != HostCall::Side::Android) {
+        Log::warningf("Simulated host: %s ignored (this host is an Android phone)", call.describe().c_str());
+        return;
+    }
+    Log::debugf("Simulated host: %s", call.describe().c_str());
+    const std::string& m = call.name;
+    if (m == "internalShowVedioAds") {
+        showAdvert(config_.videoSeconds, "receiveVedioAdsSuccess", std::to_string(config_.videoReward));
+    } else if (m == "internalShowAdmobIntertitial") {
+        showAdvert(config_.interstitialSeconds, "receiveAdsSuccess", "");
+    } else if (m == "internalCheckWhetherAdsCacheReady") {
+        later(0.0f, "didAdsCacheReadyState", "1");
+    } else if (m == "internalShowAdmob" || m == "internalHideAdmob") {
+        banner_ = m == "internalShowAdmob";
+    } else if (m == "internalShowAdmobNative" || m == "internalHideAdmobNative") {
+        nativeAd_ = m == "internalShowAdmobNative";
+    } else if (m == "internalShowApp") {
+        toast("The store page of the game would open here, for a rating");
+    } else if (m == "internalMoreApp") {
+        toast("The maker's other games would be listed here");
+    } else if (m == "internalShowDialoge") {
+        toast(call.text);
+    } else if (m == "internalBuyItem") {
+        buy(call);
+    } else if (m == "internalInitBillingManager") {
+        initBilling();
+    } else if (m == "internalUpdateLeaderBoard") {
+        updateBoard(call);
+    } else if (m == "internalPopLeaderBoard") {
+        popBoards();
+    } else if (m == "internalEscapseCanWork") {
+        if (call.text == "True" || call.text == "False") {
+            backKeyWorks_ = call.text == "True";
+        } else {
+            Log::errorf("Simulated host: internalEscapseCanWork takes \"True\" or \"False\", not \"%s\"", call.text.c_str());
+        }
+    } else if (m == "internalVibrate") {
+        ++vibrations_;
+        Log::info("Simulated host: *bzz* (vibration)");
+    } else if (m == "internalShowGDPRForm") {
+        toast("The consent form would be shown here");
+    } else if (m == "internalCheckSmallPhone") {
+        later(0.0f, "currentDeviceSize", HostNumbers::formatDecimal(config_.screenInches));
+    } else if (m == "internalGoogleGetInstallReferrer") {
+        // Asked once on a first start; the host keeps the referrer to itself.
+    } else {
+        Log::warningf("Simulated host: no such host method: %s", call.describe().c_str());
+    }
+}
+
+bool SimulatedHost::handleQuestion(const HostCall& call) {
+    handle(call);
+    return false;
+}
+
+void SimulatedHost::toast(std::string text) {
+    Log::infof("Simulated host: [%s]", text.c_str());
+    toasts_.push_back(std::move(text));
+}
+
+void SimulatedHost::later(float seconds, std::string method, std::string text, bool advert) {
+    pending_.push_back(Pending{seconds, std::move(method), std::move(text), advert});
+}
+
+void SimulatedHost::showAdvert(float seconds, std::string method, std::string text) {
+    if (advertSecondsLeft()) {
+        Log::warning("Simulated host: an advert is already on screen; the new request is dropped");
+        return;
+    }
+    char line[64];
+    std::snprintf(line, sizeof line, "Advert: %.0f s", static_cast<double>(seconds));
+    toast(line);
+    later(seconds, std::move(method), std::move(text), true);
+}
+
+// ---------------------------------------------------------------- store
+
+const SimulatedHostConfig::Product* SimulatedHost::product(std::string_view id) const {
+    for (const auto& p : config_.products) {
+        if (p.id == id) return &p;
+    }
+    return nullptr;
+}
+
+void SimulatedHost::buy(const HostCall& call) {
+    const SimulatedHostConfig::Product* p = product(call.text);
+    if (!p) {
+        toast("The store knows no product \"" + call.text + "\"");
+        return;
+    }
+    char order[32];
+    std::snprintf(order, sizeof order, "SIM.%06llu", static_cast<unsigned long long>(nextOrder_++));
+    if (!p->consumable) owned_.push_back(OwnedPurchase{p->id, order});
+    save();
+    toast("Bought " + p->id + " for " + p->price);
+    later(config_.purchaseSeconds, "didBuyItemResultSuccess", p->id + "+" + order);
+}
+
+void SimulatedHost::initBilling() {
+    for (const auto& p : config_.products) later(0.0f, "didRefreshGoogleShopItemInfoSuccess", p.id + "+" + p.price);
+    for (const OwnedPurchase& o : owned_) later(0.0f, "didRestorePurchaseDataResultSuccess", o.productId + "+" + o.orderId);
+}
+
+void SimulatedHost::updateBoard(const HostCall& call) {
+    if (call.argument != HostCall::Argument::Ints || call.ints.size() != 2 || call.ints[0] < 0 ||
+        call.ints[0] >= kBoardCount) {
+        Log::errorf("Simulated host: internalUpdateLeaderBoard takes {board 0..2, score}, not %s", call.describe().c_str());
+        return;
+    }
+    int& best = boards_[call.ints[0]];
+    if (call.ints[1] > best) {
+        best = call.ints[1];
+        save();
+    }
+}
+
+void SimulatedHost::popBoards() {
+    toast("Leaderboards");
+    for (int b = 0; b < kBoardCount; ++b) later(0.3f, kBoardCallbacks[b], grouped(boards_[b]));
+}
+
+// ---------------------------------------------------------------- state file
+
+void SimulatedHost::load() {
+    if (config_.stateFile.empty()) return;
+    std::ifstream in(config_.stateFile);
+    if (!in) return;  // a first run
+    const nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
+    const auto bad = [&](const char* what) {
+        Log::errorf("Simulated host: %s in %s; the simulated store starts empty", what, config_.stateFile.c_str());
+        owned_.clear();
+        std::fill(std::begin(boards_), std::end(boards_), 0);
+        nextOrder_ = 1;
+    };
+    if (!state.is_object()) return bad("not a JSON object");
+    if (const auto it = state.find("next_order"); it != state.end()) {
+        if (!it->is_number_unsigned()) return bad("a bad next_order");
+        nextOrder_ = std::max<std::uint64_t>(1, it->get<std::uint64_t>());
+    }
+    if (const auto it = state.find("owned"); it != state.end()) {
+        if (!it->is_array()) return bad("a bad owned list");
+        for (const auto& o : *it) {
+            if (!o.is_object() || !o.value("product", nlohmann::json()).is_string() ||
+                !o.value("order", nlohmann::json()).is_string()) {
+                return bad("a bad owned purchase");
+            }
+            owned_.push_back(OwnedPurchase{o["product"].get<std::string>(), o["order"].get<std::string>()});
+        }
+    }
+    if (const auto it = state.find("boards"); it != state.end()) {
+        if (!it->is_array() || it->size() != kBoardCount) return bad("a bad boards list");
+        for (int b = 0; b < kBoardCount; ++b) {
+            if (!(*it)[b].is_number_integer()) return bad("a bad board score");
+            boards_[b] = (*it)[b].get<int>();
+        }
+    }
+}
+
+void SimulatedHost::save() const {
+    if (config_.stateFile.empty()) return;
+    nlohmann::json owned = nlohmann::json::array();
+    for (const OwnedPurchase& o : owned_) owned.push_back({{"product", o.productId}, {"order", o.orderId}});
+    const nlohmann::json state = {
+        {"next_order", nextOrder_}, {"owned", owned}, {"boards", {boards_[0], boards_[1], boards_[2]}}};
+    // Written beside and renamed over, so a kill mid-write leaves the old state whole.
+    std::filesystem::path temp = config_.stateFile;
+    temp += ".tmp";
+    {
+        std::ofstream out(temp, std::ios::trunc);
+        out << state.dump(2) << '\n';
+        if (!out) {
+            Log::errorf("Simulated host: cannot write %s", temp.c_str());
+            return;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, config_.stateFile, ec);
+    if (ec) Log::errorf("Simulated host: cannot replace %s (%s)", config_.stateFile.c_str(), ec.message().c_str());
+}
+
+}  // namespace vt

@@ -1,0 +1,32 @@
+#pragma once
+// What the simulated host sells and how it behaves. The game fills the catalogue; the rest has
+// defaults that feel like a phone without keeping a player waiting.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace vt {
+
+struct SimulatedHostConfig {
+    struct Product {
+        std::string id;
+        std::string price;        // display text, as a store reports it ("$0.99")
+        bool consumable = true;   // consumables are used up; the others are owned and restorable
+    };
+
+    std::vector<Product> products;
+    // Owned purchases, leaderboards and the order counter, kept between runs; empty: memory only.
+    std::filesystem::path stateFile;
+    // The object the host's answers go to.
+    std::string receiver = "AndroidManager";
+    float videoSeconds = 3.0f;         // a rewarded video, counted down before its reward
+    float interstitialSeconds = 2.0f;  // a full-screen advert
+    float purchaseSeconds = 0.5f;      // the store's confirmation
+    int videoReward = 20;              // tickets a watched video earns
+    double screenInches = 6.1;         // the diagonal the phone reports
+    // False when the answers come from elsewhere (a replay carries them): calls are still taken and
+    // shown, but nothing is sent back.
+    bool answers = true;
+};
+
+}  // namespace vt

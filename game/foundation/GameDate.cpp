@@ -1,0 +1,678 @@
+#include "game/foundation/GameDate.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/host/NativeHost.h"
+#include "engine/prefs/Prefs.h"
+#include "game/foundation/iOSSDK.h"
+
+using vt::Log;
+using vt::NativeHost;
+using vt::Prefs;
+
+static_assert(GameDate::ballSkinPrice[6] == 500 && GameDate::ballSkinPrice[13] == 1000 &&
+              GameDate::ballSkinPrice[15] == 1500 && GameDate::ballSkinPrice[17] == 2000 &&
+              GameDate::ballSkinPrice[21] == 2500 && GameDate::ballSkinPrice[25] == 3000 &&
+              GameDate::ballSkinPrice[26] == 0 && GameDate::ballSkinPrice[37] == 0);
+static_assert(GameDate::ballAdsCountNeed[6] == 3 && GameDate::ballAdsCountNeed[13] == 6 &&
+              GameDate::ballAdsCountNeed[15] == 10 && GameDate::ballAdsCountNeed[17] == 12 &&
+              GameDate::ballAdsCountNeed[21] == 15 && GameDate::ballAdsCountNeed[25] == 20 &&
+              GameDate::ballAdsCountNeed[27] == 40);
+
+namespace {
+
+// Key names after the "Vantrel_" prefix.
+constexpr std::string_view kFirstStartGame = "firstStartGame";
+constexpr std::string_view kFirstStartGameVantrel = "firstStartGameVantrel";
+constexpr std::string_view kWhetherRemoveAds = "WhetherRemoveAds";
+constexpr std::string_view kTutorial = "tutorial";
+constexpr std::string_view kCanGetFreeTickets = "canGetFreeTickets";
+constexpr std::string_view kPlayCount = "playCount";
+constexpr std::string_view kTotalTickets = "totalTickets";
+constexpr std::string_view kTotalLottery = "totalLottery";
+constexpr std::string_view kHintCount = "hintCount";
+constexpr std::string_view kBestScore = "bestScore";
+constexpr std::string_view kBestScoreChallenge = "bestScoreChallenge";
+constexpr std::string_view kBestScoreRollerMode = "bestScoreRollerMode";
+constexpr std::string_view kCrazyModeLevel = "crazyModeLevel";
+constexpr std::string_view kHelixModeCurrentLevel = "helixModeCurrentLevel";
+constexpr std::string_view kMusicValue = "musicValue";
+constexpr std::string_view kSoundValue = "soundValue";
+constexpr std::string_view kGravity = "gravity";
+constexpr std::string_view kVibration = "vibration";
+constexpr std::string_view kWake = "wake";
+constexpr std::string_view kTrail = "trail";
+constexpr std::string_view kSnowEffect = "snowEffect";
+constexpr std::string_view kSensitivity = "sensitivity";
+constexpr std::string_view kRotateSensitivity = "rotateSensitivity";
+constexpr std::string_view kShopPart = "shopPart";
+constexpr std::string_view kSceneTexture = "sceneTexture";
+constexpr std::string_view kBallTexture = "ballTexture";
+constexpr std::string_view kBallCountLevel = "ballCountLevel";
+constexpr std::string_view kRateApp = "rateAppAddGold";
+constexpr std::string_view kLotteryChoosedIndex = "lotteryChoosedIndex";
+constexpr std::string_view kAdsCount = "adsCount";
+constexpr std::string_view kAdsCountRoller = "adsCountRoller";
+constexpr std::string_view kWhetherGetLotteryReward = "whetherGetLotteryReward";
+constexpr std::string_view kCrazyModeLevelLock = "crazyModeLevelLock";
+constexpr std::string_view kCrazyModeLevelFinishLock = "crazyModeLevelFinishLock";
+constexpr std::string_view kHelixModeLevelFinishLock = "helixModeLevelFinishLock";
+constexpr std::string_view kSceneLock = "sceneLock";
+constexpr std::string_view kBallLock = "ballLock";
+constexpr std::string_view kWatchAdsScene = "watchadscounthasdonecurrentscene_";
+constexpr std::string_view kWatchAdsBall = "watchadscounthasdonecurrentball_";
+
+// Volumes and the helix turn rate are slider values 0..1; the lane's sensitivity slider spans 0.95..1.05.
+constexpr float kSensitivityMin = 0.95f;
+constexpr float kSensitivityMax = 1.05f;
+
+std::string key(std::string_view name) {
+    std::string k(GameDate::kKeyPrefix);
+    k += name;
+    return k;
+}
+
+std::string elementKey(std::string_view name, int index) { return key(name) + std::to_string(index); }
+
+// Inverted: true exactly when the stored integer is 0, which a missing key reads as.
+bool readInverted(std::string_view name) { return Prefs::GetInt(key(name), 0) == 0; }
+void saveInverted(std::string_view name, bool value) { Prefs::SetInt(key(name), value ? 0 : 1); }
+
+// Stored 1 = true.
+bool readStored1(std::string_view name, int missing = 0) { return Prefs::GetInt(key(name), missing) == 1; }
+void saveStored1(std::string_view name, bool value) { Prefs::SetInt(key(name), value ? 1 : 0); }
+
+int readInt(std::string_view name, int missing) { return Prefs::GetInt(key(name), missing); }
+int saveInt(std::string_view name, int value) {
+    Prefs::SetInt(key(name), value);
+    return value;
+}
+
+// A stored value that later code uses as an index: one outside its range (a damaged or foreign store)
+// is read as the nearest valid value, and said so.
+int readIndex(std::string_view name, int missing, int lowest, int highest) {
+    const int stored = Prefs::GetInt(key(name), missing);
+    if (stored >= lowest && stored <= highest) return stored;
+    const int mended = std::clamp(stored, lowest, highest);
+    Log::errorf("Profile: stored %s is %d, outside %d..%d; read as %d", key(name).c_str(), stored, lowest, highest,
+                mended);
+    return mended;
+}
+
+float readFloat(std::string_view name, float missing, float lowest, float highest) {
+    const float stored = Prefs::GetFloat(key(name), missing);
+    if (!std::isfinite(stored)) {
+        Log::errorf("Profile: stored %s is not a number; read as %g", key(name).c_str(), static_cast<double>(missing));
+        return missing;
+    }
+    if (stored >= lowest && stored <= highest) return stored;
+    const float mended = std::clamp(stored, lowest, highest);
+    Log::errorf("Profile: stored %s is %g, outside %g..%g; read as %g", key(name).c_str(), static_cast<double>(stored),
+                static_cast<double>(lowest), static_cast<double>(highest), static_cast<double>(mended));
+    return mended;
+}
+
+// An index a caller passes for one of the arrays; a bad one is a caller's fault, logged, nothing stored.
+bool indexIn(const char* operation, int index, int count) {
+    if (index >= 0 && index < count) return true;
+    Log::errorf("Profile: %s(%d): no such element (0..%d)", operation, index, count - 1);
+    return false;
+}
+
+// Locks and finish flags: true (locked, not finished) exactly when the stored integer is 0.
+// Gift flags: true (collected) exactly when it is 1.
+template <std::size_t N>
+void readFlags(std::array<bool, N>& flags, std::string_view name, bool trueWhenStoredOne) {
+    for (std::size_t i = 0; i < N; ++i) {
+        const int stored = Prefs::GetInt(elementKey(name, static_cast<int>(i)), 0);
+        flags[i] = trueWhenStoredOne ? stored == 1 : stored == 0;
+    }
+}
+
+void logWrapper(const char* name) { Log::debugf("---------  %s  ------", name); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- start-up
+
+void GameDate::init() {
+    // 1. platform
+    isAndroidPlatform();
+    isIOSPlatform();
+
+    // 2. a fresh install's first start, recognised once
+    if (readFirstStartGame()) {
+        Log::info("---------  First start: setting up the profile  ------");
+        internalGoogleGetInstallReferrer();
+        saveSceneLock(0);
+        saveBallLock(0);
+        saveToTalTickets(0);
+        unLockCrazyModeLevel(0);
+        saveFirstStartGame(false);
+    }
+
+    // 3. everything else
+    readSnowEffect();
+    readTutorial();
+    readFirstStartGameVantrel();
+    readToTalTickets();
+    readToTalLottery();
+    readWhetherGetLotteryReward();
+    readHintCount();
+    readCanGetFreeTickets();
+    readPlayCount();
+    readadsCount();
+    readadsCountRoller();
+    readBestScore();
+    readBestScoreChallenge();
+    readBestScoreRollerMode();
+    readCrazyModeLevel();
+    readCrazyModeLevelLock();
+    readCrazyModeLevelFinishLock();
+    readHelixModeCurrentLevel();
+    readHelixModeLevelFinishLock();
+    readMusicValue();
+    readSoundValue();
+    readGravity();
+    readVibration();
+    readWake();
+    readTrail();
+    readSensitivity();
+    readRotateSensitivity();
+    readShopPart();
+    readSceneTexture();
+    readSceneLock();
+    readWatchAdsCountRequireCurrentScene();
+    readBallTexture();
+    readBallLock();
+    readWatchAdsCountRequireCurrentBall();
+    readBallCountLevel();
+    readRateApp();
+    readLotteryChoosedItemIndex();
+    readWhetherRemoveAds();
+}
+
+// ---------------------------------------------------------------- scalars
+
+bool GameDate::readFirstStartGame() { return firstStartGame = readInverted(kFirstStartGame); }
+bool GameDate::saveFirstStartGame(bool value) {
+    saveInverted(kFirstStartGame, value);
+    return firstStartGame = value;
+}
+
+bool GameDate::readFirstStartGameVantrel() { return firstStartGameVantrel = readInverted(kFirstStartGameVantrel); }
+bool GameDate::saveFirstStartGameVantrel(bool value) {
+    saveInverted(kFirstStartGameVantrel, value);
+    return firstStartGameVantrel = value;
+}
+
+bool GameDate::readWhetherRemoveAds() { return whetherRemoveAds = readStored1(kWhetherRemoveAds); }
+bool GameDate::saveWhetherRemoveAds(bool value) {
+    saveStored1(kWhetherRemoveAds, value);
+    return whetherRemoveAds = value;
+}
+
+bool GameDate::readTutorial() { return showTutorial = readInverted(kTutorial); }
+bool GameDate::saveTutorial(bool value) {
+    saveInverted(kTutorial, value);
+    return showTutorial = value;
+}
+
+bool GameDate::readCanGetFreeTickets() { return canGetFreeTickets = readStored1(kCanGetFreeTickets); }
+bool GameDate::saveCanGetFreeTickets(bool value) {
+    saveStored1(kCanGetFreeTickets, value);
+    return canGetFreeTickets = value;
+}
+
+int GameDate::readPlayCount() { return PlayCount = readIndex(kPlayCount, 0, 0, maxPlayCount); }
+int GameDate::savePlayCount(int newValue) { return PlayCount = saveInt(kPlayCount, std::min(newValue, maxPlayCount)); }
+
+int GameDate::readToTalTickets() { return totalTickets = readInt(kTotalTickets, 0); }
+int GameDate::saveToTalTickets(int value) { return totalTickets = saveInt(kTotalTickets, value); }
+
+int GameDate::readToTalLottery() { return totalLottery = readInt(kTotalLottery, 0); }
+int GameDate::saveToTalLottery(int value) { return totalLottery = saveInt(kTotalLottery, value); }
+
+int GameDate::readHintCount() { return hintCount = readInt(kHintCount, 0); }
+int GameDate::saveHintCount(int value) { return hintCount = saveInt(kHintCount, value); }
+
+int GameDate::readBestScore() { return bestScore = readInt(kBestScore, 0); }
+int GameDate::saveBestScore(int value) { return bestScore = saveInt(kBestScore, value); }
+
+int GameDate::readBestScoreChallenge() { return bestScoreChallenge = readInt(kBestScoreChallenge, 0); }
+int GameDate::saveBestScoreChallenge(int value) { return bestScoreChallenge = saveInt(kBestScoreChallenge, value); }
+
+int GameDate::readBestScoreRollerMode() { return bestScoreRollerMode = readInt(kBestScoreRollerMode, 0); }
+int GameDate::saveBestScoreRollerMode(int value) { return bestScoreRollerMode = saveInt(kBestScoreRollerMode, value); }
+
+int GameDate::readCrazyModeLevel() { return crazyModeLevel = readIndex(kCrazyModeLevel, 0, 0, crazyModeLevelCount - 1); }
+int GameDate::saveCrazyModeLevel(int level) {
+    if (level < 0) Log::errorf("Profile: saveCrazyModeLevel(%d): levels start at 0", level);
+    return crazyModeLevel = saveInt(kCrazyModeLevel, std::clamp(level, 0, crazyModeLevelCount - 1));
+}
+
+int GameDate::readHelixModeCurrentLevel() {
+    return helixModeCurrentLevel = readIndex(kHelixModeCurrentLevel, 1, 1, helixModeLevelCount);
+}
+int GameDate::saveHelixModeCurrentLevel(int level) {
+    if (level < 1) Log::errorf("Profile: saveHelixModeCurrentLevel(%d): helix levels start at 1", level);
+    return helixModeCurrentLevel = saveInt(kHelixModeCurrentLevel, std::clamp(level, 1, helixModeLevelCount));
+}
+
+float GameDate::readMusicValue() { return musicValue = readFloat(kMusicValue, 0.5f, 0.0f, 1.0f); }
+float GameDate::saveMusicValue(float value) {
+    Prefs::SetFloat(key(kMusicValue), value);
+    return musicValue = value;
+}
+
+float GameDate::readSoundValue() { return soundValue = readFloat(kSoundValue, 0.5f, 0.0f, 1.0f); }
+float GameDate::saveSoundValue(float value) {
+    Prefs::SetFloat(key(kSoundValue), value);
+    return soundValue = value;
+}
+
+bool GameDate::readGravity() { return isGravityOn = readStored1(kGravity); }
+bool GameDate::saveGravity(bool value) {
+    saveStored1(kGravity, value);
+    return isGravityOn = value;
+}
+
+bool GameDate::readVibration() { return isVibrationOn = readStored1(kVibration, 1); }
+bool GameDate::saveVibration(bool value) {
+    saveStored1(kVibration, value);
+    return isVibrationOn = value;
+}
+
+bool GameDate::readWake() { return isWakeOn = readStored1(kWake); }
+bool GameDate::saveWake(bool value) {
+    saveStored1(kWake, value);
+    return isWakeOn = value;
+}
+
+bool GameDate::readTrail() { return isTrailOn = readInverted(kTrail); }
+bool GameDate::saveTrail(bool value) {
+    saveInverted(kTrail, value);
+    return isTrailOn = value;
+}
+
+bool GameDate::readSnowEffect() { return isSnowEffectOn = readInverted(kSnowEffect); }
+bool GameDate::saveSnowEffect(bool value) {
+    saveInverted(kSnowEffect, value);
+    return isSnowEffectOn = value;
+}
+
+float GameDate::readSensitivity() {
+    return sensitivity = readFloat(kSensitivity, 1.0f, kSensitivityMin, kSensitivityMax);
+}
+float GameDate::saveSensitivity(float value) {
+    Prefs::SetFloat(key(kSensitivity), value);
+    return sensitivity = value;
+}
+
+float GameDate::readRotateSensitivity() { return rotateSensitivity = readFloat(kRotateSensitivity, 0.5f, 0.0f, 1.0f); }
+float GameDate::saveRotateSensitivity(float value) {
+    Prefs::SetFloat(key(kRotateSensitivity), value);
+    return rotateSensitivity = value;
+}
+
+int GameDate::readShopPart() { return ShopPart = readIndex(kShopPart, 0, 0, shopPartCount - 1); }
+int GameDate::saveShopPart(int value) {
+    if (!indexIn("saveShopPart", value, shopPartCount)) return ShopPart;
+    return ShopPart = saveInt(kShopPart, value);
+}
+
+int GameDate::readSceneTexture() { return sceneTexture = readIndex(kSceneTexture, 0, 0, sceneSkinCount - 1); }
+int GameDate::saveSceneTexture(int value) {
+    if (!indexIn("saveSceneTexture", value, sceneSkinCount)) return sceneTexture;
+    return sceneTexture = saveInt(kSceneTexture, value);
+}
+
+int GameDate::readBallTexture() { return ballTexture = readIndex(kBallTexture, 0, 0, ballSkinCount - 1); }
+int GameDate::saveBallTexture(int value) {
+    if (!indexIn("saveBallTexture", value, ballSkinCount)) return ballTexture;
+    return ballTexture = saveInt(kBallTexture, value);
+}
+
+int GameDate::readBallCountLevel() { return BallCountLevel = readIndex(kBallCountLevel, 0, 0, maxBallCountLevel); }
+int GameDate::saveBallCountLevel(int value) {
+    if (!indexIn("saveBallCountLevel", value, maxBallCountLevel + 1)) return BallCountLevel;
+    return BallCountLevel = saveInt(kBallCountLevel, value);
+}
+
+bool GameDate::readRateApp() { return WhetherHasRateApp = readStored1(kRateApp); }
+bool GameDate::saveRateApp(bool value) {
+    saveStored1(kRateApp, value);
+    return WhetherHasRateApp = value;
+}
+
+int GameDate::readLotteryChoosedItemIndex() {
+    return LotteryChoosedIndex = readIndex(kLotteryChoosedIndex, 0, 0, lotteryChoiceCount - 1);
+}
+int GameDate::saveLotteryChoosedItemIndex(int value) {
+    if (!indexIn("saveLotteryChoosedItemIndex", value, lotteryChoiceCount)) return LotteryChoosedIndex;
+    return LotteryChoosedIndex = saveInt(kLotteryChoosedIndex, value);
+}
+
+int GameDate::readadsCount() { return adsCount = readInt(kAdsCount, 0); }
+int GameDate::saveadsCount(int value) { return adsCount = saveInt(kAdsCount, value); }
+
+int GameDate::readadsCountRoller() { return adsCountRoller = readInt(kAdsCountRoller, 0); }
+int GameDate::saveadsCountRoller(int value) { return adsCountRoller = saveInt(kAdsCountRoller, value); }
+
+// ---------------------------------------------------------------- arrays
+
+const std::array<bool, GameDate::lotteryRewardCount>& GameDate::readWhetherGetLotteryReward() {
+    readFlags(whetherGetLotteryReward, kWhetherGetLotteryReward, true);
+    return whetherGetLotteryReward;
+}
+const std::array<bool, GameDate::crazyModeLevelCount>& GameDate::readCrazyModeLevelLock() {
+    readFlags(crazyModeLevelLock, kCrazyModeLevelLock, false);
+    return crazyModeLevelLock;
+}
+const std::array<bool, GameDate::crazyModeLevelCount>& GameDate::readCrazyModeLevelFinishLock() {
+    readFlags(crazyModeLevelFinishLock, kCrazyModeLevelFinishLock, false);
+    return crazyModeLevelFinishLock;
+}
+const std::array<bool, GameDate::helixModeLevelCount>& GameDate::readHelixModeLevelFinishLock() {
+    readFlags(helixModeLevelFinishLock, kHelixModeLevelFinishLock, false);
+    return helixModeLevelFinishLock;
+}
+const std::array<bool, GameDate::sceneSkinCount>& GameDate::readSceneLock() {
+    readFlags(sceneLock, kSceneLock, false);
+    return sceneLock;
+}
+const std::array<bool, GameDate::ballSkinCount>& GameDate::readBallLock() {
+    readFlags(ballLock, kBallLock, false);
+    return ballLock;
+}
+
+const std::array<bool, GameDate::lotteryRewardCount>& GameDate::saveWhetherGetLotteryReward(int index) {
+    if (indexIn("saveWhetherGetLotteryReward", index, lotteryRewardCount)) {
+        whetherGetLotteryReward[static_cast<std::size_t>(index)] = true;
+        Prefs::SetInt(elementKey(kWhetherGetLotteryReward, index), 1);
+    }
+    return whetherGetLotteryReward;
+}
+
+const std::array<bool, GameDate::crazyModeLevelCount>& GameDate::unLockCrazyModeLevel(int index) {
+    index = std::min(index, crazyModeLevelCount - 1);
+    if (indexIn("unLockCrazyModeLevel", index, crazyModeLevelCount)) {
+        crazyModeLevelLock[static_cast<std::size_t>(index)] = false;
+        Prefs::SetInt(elementKey(kCrazyModeLevelLock, index), 1);
+    }
+    return crazyModeLevelLock;
+}
+
+const std::array<bool, GameDate::crazyModeLevelCount>& GameDate::saveCrazyModeLevelFinishLock(int index) {
+    index = std::min(index, crazyModeLevelCount - 1);
+    if (indexIn("saveCrazyModeLevelFinishLock", index, crazyModeLevelCount)) {
+        crazyModeLevelFinishLock[static_cast<std::size_t>(index)] = false;
+        Prefs::SetInt(elementKey(kCrazyModeLevelFinishLock, index), 1);
+    }
+    return crazyModeLevelFinishLock;
+}
+
+const std::array<bool, GameDate::helixModeLevelCount>& GameDate::saveHelixModeLevelFinishLock(int level) {
+    const int element = std::min(level, helixModeLevelCount) - 1;
+    if (indexIn("saveHelixModeLevelFinishLock", element, helixModeLevelCount)) {
+        helixModeLevelFinishLock[static_cast<std::size_t>(element)] = false;
+        Prefs::SetInt(elementKey(kHelixModeLevelFinishLock, element), 1);
+    }
+    return helixModeLevelFinishLock;
+}
+
+const std::array<bool, GameDate::sceneSkinCount>& GameDate::saveSceneLock(int index) {
+    if (indexIn("saveSceneLock", index, sceneSkinCount)) {
+        sceneLock[static_cast<std::size_t>(index)] = false;
+        Prefs::SetInt(elementKey(kSceneLock, index), 1);
+    }
+    return sceneLock;
+}
+
+const std::array<bool, GameDate::ballSkinCount>& GameDate::saveBallLock(int index) {
+    if (indexIn("saveBallLock", index, ballSkinCount)) {
+        ballLock[static_cast<std::size_t>(index)] = false;
+        Prefs::SetInt(elementKey(kBallLock, index), 1);
+    }
+    return ballLock;
+}
+
+void GameDate::UnlockBallPackage(int index) {
+    constexpr int kFirstBall[] = {26, 32};
+    constexpr int kBallsPerPackage = 6;
+    if (index != 0 && index != 1) return;
+    for (int ball = kFirstBall[index]; ball < kFirstBall[index] + kBallsPerPackage; ++ball) saveBallLock(ball);
+}
+
+// ---------------------------------------------------------------- advert counters
+
+const std::array<int, GameDate::sceneSkinCount>& GameDate::readWatchAdsCountRequireCurrentScene() {
+    std::copy(sceneAdsCountNeed.begin(), sceneAdsCountNeed.end(), WatchAdsCountRequireCurrentScene.begin());
+    return WatchAdsCountRequireCurrentScene;
+}
+
+const std::array<int, GameDate::ballAdsItemCount>& GameDate::readWatchAdsCountRequireCurrentBall() {
+    std::copy(ballAdsCountNeed.begin(), ballAdsCountNeed.end(), WatchAdsCountRequireCurrentBall.begin());
+    return WatchAdsCountRequireCurrentBall;
+}
+
+int GameDate::readWatchAdsCountHasDoneCurrentScene(int index) {
+    if (!indexIn("readWatchAdsCountHasDoneCurrentScene", index, sceneSkinCount)) return 0;
+    return watchAdsCountHasDoneCurrentScene = Prefs::GetInt(elementKey(kWatchAdsScene, index), 0);
+}
+
+int GameDate::readWatchAdsCountHasDoneCurrentBall(int index) {
+    if (!indexIn("readWatchAdsCountHasDoneCurrentBall", index, ballAdsItemCount)) return 0;
+    return watchAdsCountHasDoneCurrentBall = Prefs::GetInt(elementKey(kWatchAdsBall, index), 0);
+}
+
+// The count is that index's own stored count + 1, not the shared field + 1: a late advert callback
+// after another item's dialog was opened still credits the item it was watched for.
+int GameDate::saveWatchAdsCountHasDoneCurrentScene(int index) {
+    if (!indexIn("saveWatchAdsCountHasDoneCurrentScene", index, sceneSkinCount)) return watchAdsCountHasDoneCurrentScene;
+    const std::string k = elementKey(kWatchAdsScene, index);
+    const int count = Prefs::GetInt(k, 0) + 1;
+    Prefs::SetInt(k, count);
+    return watchAdsCountHasDoneCurrentScene = count;
+}
+
+int GameDate::saveWatchAdsCountHasDoneCurrentBall(int index) {
+    if (!indexIn("saveWatchAdsCountHasDoneCurrentBall", index, ballAdsItemCount)) return watchAdsCountHasDoneCurrentBall;
+    const std::string k = elementKey(kWatchAdsBall, index);
+    const int count = Prefs::GetInt(k, 0) + 1;
+    Prefs::SetInt(k, count);
+    return watchAdsCountHasDoneCurrentBall = count;
+}
+
+// ---------------------------------------------------------------- order memory
+
+bool GameDate::isValidOrderId(std::string_view orderID) {
+    return !orderID.empty() && !orderID.starts_with(kKeyPrefix);
+}
+
+bool GameDate::checkOrderSuccess(std::string_view orderID) {
+    if (!isValidOrderId(orderID)) {
+        Log::errorf("Profile: bad order id \"%.*s\" from the store; treated as already processed",
+                    static_cast<int>(orderID.size()), orderID.data());
+        return true;
+    }
+    return Prefs::GetInt(orderID, 0) != 0;
+}
+
+void GameDate::saveOrder(std::string_view orderID) {
+    if (!isValidOrderId(orderID)) {
+        Log::errorf("Profile: bad order id \"%.*s\" from the store; not remembered", static_cast<int>(orderID.size()),
+                    orderID.data());
+        return;
+    }
+    Prefs::SetInt(orderID, 1);
+}
+
+// ---------------------------------------------------------------- platform
+
+bool GameDate::isAndroidPlatform() {
+    return androidPlatform = vt::Application::platform() == vt::RuntimePlatform::Android;
+}
+
+bool GameDate::isIOSPlatform() { return iosPlatform = vt::Application::platform() == vt::RuntimePlatform::IPhone; }
+
+// ---------------------------------------------------------------- native host wrappers
+
+void GameDate::internalShowAdmob() {
+    logWrapper("internalShowAdmob");
+    if (androidPlatform) NativeHost::current().callActivity("internalShowAdmob");
+    if (iosPlatform) iOSSDK::ActivateShowAdmobButton();
+}
+
+void GameDate::internalHideAdmob() {
+    logWrapper("internalHideAdmob");
+    if (androidPlatform) NativeHost::current().callActivity("internalHideAdmob");
+    if (iosPlatform) iOSSDK::ActivateHideAdmobButton();
+}
+
+void GameDate::internalShowAdmobNative() {
+    logWrapper("internalShowAdmobNative");
+    if (androidPlatform) NativeHost::current().callActivity("internalShowAdmobNative");
+}
+
+void GameDate::internalHideAdmobNative() {
+    logWrapper("internalHideAdmobNative");
+    if (androidPlatform) NativeHost::current().callActivity("internalHideAdmobNative");
+}
+
+void GameDate::internalShowAdmobIntertitial() {
+    logWrapper("internalShowAdmobIntertitial");
+    if (androidPlatform) NativeHost::current().callActivity("internalShowAdmobIntertitial");
+    if (iosPlatform) iOSSDK::ActivateAdmobInterButton();
+}
+
+void GameDate::internalShowApp() {
+    logWrapper("internalShowApp");
+    if (androidPlatform) NativeHost::current().callActivity("internalShowApp");
+    if (iosPlatform) iOSSDK::ActivateRateButton();
+}
+
+void GameDate::internalShowAppNormal() {
+    logWrapper("internalShowAppNormal");
+    // The Android host has one rating page for both.
+    if (androidPlatform) NativeHost::current().callActivity("internalShowApp");
+    if (iosPlatform) iOSSDK::ActivateRateButtonNormal();
+}
+
+void GameDate::internalShowVedioAds() {
+    logWrapper("internalShowVedioAds");
+    if (androidPlatform) NativeHost::current().callActivity("internalShowVedioAds");
+    if (iosPlatform) iOSSDK::ActivateShowVedioAdsButton();
+}
+
+void GameDate::internalMoreApp() {
+    logWrapper("internalMoreApp");
+    if (androidPlatform) NativeHost::current().callActivity("internalMoreApp");
+    if (iosPlatform) iOSSDK::ActivateShowMoreAppButton();
+}
+
+void GameDate::internalCheckWhetherAdsCacheReady() {
+    logWrapper("internalCheckWhetherAdsCacheReady");
+    if (androidPlatform) NativeHost::current().callActivity("internalCheckWhetherAdsCacheReady");
+    if (iosPlatform) iOSSDK::ActivateCheckAdsWhetherCacheReadyButton();
+}
+
+void GameDate::internalShowDialoge(std::string_view info) {
+    logWrapper("internalShowDialoge");
+    if (androidPlatform) NativeHost::current().callActivity("internalShowDialoge", info);
+    if (iosPlatform) iOSSDK::ActivateOnShowDialoge(info);
+}
+
+void GameDate::internalBuyItem(std::string_view itemID) {
+    logWrapper("internalBuyItem");
+    if (androidPlatform) NativeHost::current().callActivity("internalBuyItem", itemID);
+    if (iosPlatform) iOSSDK::ActivateBuyProduct(itemID);
+}
+
+void GameDate::internalUpdateLeaderBoard(int index, int count) {
+    logWrapper("internalUpdateLeaderBoard");
+    const int values[2] = {index, count};
+    if (androidPlatform) NativeHost::current().callActivity("internalUpdateLeaderBoard", values);
+}
+
+void GameDate::internalEscapseCanWork(bool canWork) {
+    logWrapper("internalEscapseCanWork");
+    if (androidPlatform) NativeHost::current().callActivity("internalEscapseCanWork", canWork ? "True" : "False");
+}
+
+void GameDate::internalVibrate() {
+    logWrapper("internalVibrate");
+    if (androidPlatform) NativeHost::current().callActivity("internalVibrate");
+}
+
+void GameDate::internalPopLeaderBoard() {
+    logWrapper("internalPopLeaderBoard");
+    if (androidPlatform) NativeHost::current().callActivity("internalPopLeaderBoard");
+}
+
+void GameDate::internalInitBillingManager() {
+    logWrapper("internalInitBillingManager");
+    if (androidPlatform) NativeHost::current().callActivity("internalInitBillingManager");
+}
+
+void GameDate::internalShowGDPRForm() {
+    logWrapper("internalShowGDPRForm");
+    if (androidPlatform) NativeHost::current().callActivity("internalShowGDPRForm");
+}
+
+void GameDate::internalCheckSmallPhone() {
+    logWrapper("internalCheckSmallPhone");
+    if (androidPlatform) NativeHost::current().callActivity("internalCheckSmallPhone");
+}
+
+void GameDate::internalGoogleGetInstallReferrer() {
+    logWrapper("internalGoogleGetInstallReferrer");
+    if (androidPlatform) NativeHost::current().callActivity("internalGoogleGetInstallReferrer");
+}
+
+// ---------------------------------------------------------------- tests
+
+void GameDate::resetToDefaults() {
+    firstStartGame = true;
+    firstStartGameVantrel = true;
+    whetherRemoveAds = false;
+    showTutorial = true;
+    canGetFreeTickets = false;
+    PlayCount = totalTickets = totalLottery = hintCount = 0;
+    bestScore = bestScoreChallenge = bestScoreRollerMode = 0;
+    crazyModeLevel = 0;
+    helixModeCurrentLevel = 1;
+    musicValue = soundValue = 0.5f;
+    isGravityOn = false;
+    isVibrationOn = true;
+    isWakeOn = false;
+    isTrailOn = isSnowEffectOn = true;
+    sensitivity = 1.0f;
+    rotateSensitivity = 0.5f;
+    ShopPart = sceneTexture = ballTexture = BallCountLevel = 0;
+    WhetherHasRateApp = false;
+    LotteryChoosedIndex = adsCount = adsCountRoller = 0;
+    whetherGetLotteryReward.fill(false);
+    crazyModeLevelLock.fill(true);
+    crazyModeLevelFinishLock.fill(true);
+    helixModeLevelFinishLock.fill(true);
+    sceneLock.fill(true);
+    ballLock.fill(true);
+    watchAdsCountHasDoneCurrentScene = watchAdsCountHasDoneCurrentBall = 0;
+    WatchAdsCountRequireCurrentScene.fill(0);
+    WatchAdsCountRequireCurrentBall.fill(0);
+    androidPlatform = iosPlatform = smallPhone = false;
+    showEnglishVersion = true;
+    for (std::string* price : {&scenePackage7Price, &scenePackage8Price, &ballPackage0Price, &ballPackage1Price,
+                               &removeAdsPrice, &lotteryPrice, &tickets0, &tickets1, &tickets2, &tickets3, &tickets4}) {
+        price->clear();
+    }
+    shopItemDataList.clear();
+    purchaseDataList.clear();
+    whetherAdsCacheReady = false;
+    whetherShowDialogeIfLoadFailed = whetherAddAdsReward = whetherDoubleReward = false;
+    whetherAddFreeUnlockCount = whetherAddFreeUnlockCountForBallPackage = whetherAddLottery = false;
+}
