@@ -16,18 +16,19 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-uniform mat4 uModel;
+layout(location = 4) in mat4 iModel;  // locations 4 to 7
+layout(location = 8) in vec4 iColor;
+layout(location = 9) in vec4 iUvTransform;
 uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
-uniform vec4 uUvTransform;
+uniform bool uLit;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
-    gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
-    vNormal = uNormalMatrix * aNormal;
-    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
-    vColor = aColor;
+    gl_Position = uViewProjection * (iModel * vec4(aPosition, 1.0));
+    vNormal = uLit ? transpose(inverse(mat3(iModel))) * aNormal : aNormal;
+    vUv = aUv * iUvTransform.xy + iUvTransform.zw;
+    vColor = aColor * iColor;
 }
 )";
 
@@ -37,14 +38,13 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
-uniform vec4 uColor;
 uniform bool uLit;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 out vec4 fragColor;
 void main() {
-    vec4 c = texture(uTexture, vUv) * vColor * uColor;
+    vec4 c = texture(uTexture, vUv) * vColor;
     if (uLit) {
         float diffuse = max(dot(normalize(vNormal), -uLightDirection), 0.0);
         c.rgb *= uAmbient + uLightColor * diffuse;
@@ -110,8 +110,9 @@ GLuint compile(GLenum type, const char* source) {
     return shader;
 }
 
-// The vertex layout shared by every mesh and the streaming buffer.
-void describeVertices() {
+// The vertex layout shared by every mesh and the streaming buffer (bound to GL_ARRAY_BUFFER), then
+// the per-instance layout read from `instances`.
+void describeVertices(GLuint instances) {
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, position)));
@@ -121,6 +122,21 @@ void describeVertices() {
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, uv)));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    const auto istride = static_cast<GLsizei>(sizeof(DrawInstance));
+    for (GLuint column = 0; column < 4; ++column) {
+        glEnableVertexAttribArray(4 + column);
+        glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, istride,
+                              reinterpret_cast<const void*>(offsetof(DrawInstance, model) + column * sizeof(Vec4)));
+        glVertexAttribDivisor(4 + column, 1);
+    }
+    glEnableVertexAttribArray(8);
+    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, istride, reinterpret_cast<const void*>(offsetof(DrawInstance, color)));
+    glVertexAttribDivisor(8, 1);
+    glEnableVertexAttribArray(9);
+    glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, istride,
+                          reinterpret_cast<const void*>(offsetof(DrawInstance, uvTransform)));
+    glVertexAttribDivisor(9, 1);
 }
 
 }  // namespace
@@ -149,24 +165,21 @@ bool GlBackend::init() {
         Log::errorf("GL: shaders do not link: %s", log);
         return false;
     }
-    uModel_ = glGetUniformLocation(program_, "uModel");
     uViewProjection_ = glGetUniformLocation(program_, "uViewProjection");
-    uNormalMatrix_ = glGetUniformLocation(program_, "uNormalMatrix");
-    uUvTransform_ = glGetUniformLocation(program_, "uUvTransform");
-    uColor_ = glGetUniformLocation(program_, "uColor");
     uLit_ = glGetUniformLocation(program_, "uLit");
     uLightDirection_ = glGetUniformLocation(program_, "uLightDirection");
     uLightColor_ = glGetUniformLocation(program_, "uLightColor");
     uAmbient_ = glGetUniformLocation(program_, "uAmbient");
     uTexture_ = glGetUniformLocation(program_, "uTexture");
 
+    glGenBuffers(1, &instanceVbo_);
     glGenVertexArrays(1, &streamVao_);
     glGenBuffers(1, &streamVbo_);
     glGenBuffers(1, &streamIbo_);
     glBindVertexArray(streamVao_);
     glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, streamIbo_);
-    describeVertices();
+    describeVertices(instanceVbo_);
 
     // The overlay: two triangles over the whole of clip space.
     const Vertex corners[6] = {
@@ -179,7 +192,7 @@ bool GlBackend::init() {
     glBindVertexArray(overlayVao_);
     glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
     glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
-    describeVertices();
+    describeVertices(instanceVbo_);
     glBindVertexArray(0);
 
     glUseProgram(program_);
@@ -195,6 +208,7 @@ GlBackend::~GlBackend() {
     glDeleteVertexArrays(1, &streamVao_);
     glDeleteBuffers(1, &streamVbo_);
     glDeleteBuffers(1, &streamIbo_);
+    glDeleteBuffers(1, &instanceVbo_);
     glDeleteVertexArrays(1, &overlayVao_);
     glDeleteBuffers(1, &overlayVbo_);
 }
@@ -321,20 +335,24 @@ void GlBackend::bindTexture(const Texture& texture) {
     }
 }
 
-void GlBackend::applyMaterial(const Material& material, bool baked) {
+void GlBackend::applyMaterial(const Material& material) {
     setBlend(material.blend);
     setCull(material.cull);
     setDepth(material.depthTest, material.writesDepth());
     bindTexture(material.texture());
-    const Color c = baked ? Color::white() : material.color;
-    glUniform4f(uColor_, c.r, c.g, c.b, c.a);
-    if (baked) {
-        glUniform4f(uUvTransform_, 1.0f, 1.0f, 0.0f, 0.0f);
-    } else {
-        glUniform4f(uUvTransform_, material.mainTextureScale.x, material.mainTextureScale.y,
-                    material.mainTextureOffset.x, material.mainTextureOffset.y);
-    }
-    glUniform1i(uLit_, material.shading == Shading::Lit ? 1 : 0);
+    setLit(material.shading == Shading::Lit);
+}
+
+void GlBackend::setLit(bool lit) {
+    if (lit_ == static_cast<int>(lit)) return;
+    lit_ = lit;
+    glUniform1i(uLit_, lit ? 1 : 0);
+}
+
+void GlBackend::uploadInstances(const DrawInstance* instances, std::size_t count) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    // Orphan and refill: the driver hands out fresh storage instead of waiting on the last draw.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(DrawInstance)), instances, GL_STREAM_DRAW);
 }
 
 unsigned GlBackend::meshVertexArray(const Mesh& mesh) {
@@ -345,7 +363,7 @@ unsigned GlBackend::meshVertexArray(const Mesh& mesh) {
         glBindVertexArray(gpu->vao);
         glBindBuffer(GL_ARRAY_BUFFER, gpu->vbo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu->ibo);
-        describeVertices();
+        describeVertices(instanceVbo_);
     } else {
         glBindVertexArray(gpu->vao);
     }
@@ -363,30 +381,24 @@ unsigned GlBackend::meshVertexArray(const Mesh& mesh) {
 }
 
 void GlBackend::draw(const DrawCommand& command) {
-    if (!command.material) return;
+    if (!command.material || !command.instances || command.instanceCount == 0) return;
+    applyMaterial(*command.material);
+    uploadInstances(command.instances, command.instanceCount);
+    GLsizei indexCount = 0;
     if (command.mesh) {
-        applyMaterial(*command.material, false);
-        glUniformMatrix4fv(uModel_, 1, GL_FALSE, glm::value_ptr(command.model));
-        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(command.model)));
-        glUniformMatrix3fv(uNormalMatrix_, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-        const unsigned count = meshVertexArray(*command.mesh);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, nullptr);
-        return;
+        indexCount = static_cast<GLsizei>(meshVertexArray(*command.mesh));
+    } else {
+        if (command.indexCount == 0) return;
+        glBindVertexArray(streamVao_);
+        glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(command.vertexCount * sizeof(Vertex)), command.vertices,
+                     GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(command.indexCount * sizeof(std::uint32_t)),
+                     command.indices, GL_STREAM_DRAW);
+        indexCount = static_cast<GLsizei>(command.indexCount);
     }
-    if (command.indexCount == 0) return;
-    applyMaterial(*command.material, true);
-    const Mat4 identity{1.0f};
-    const glm::mat3 identity3{1.0f};
-    glUniformMatrix4fv(uModel_, 1, GL_FALSE, glm::value_ptr(identity));
-    glUniformMatrix3fv(uNormalMatrix_, 1, GL_FALSE, glm::value_ptr(identity3));
-    glBindVertexArray(streamVao_);
-    // Orphan and refill: the driver hands out fresh storage instead of waiting on the last draw.
-    glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(command.vertexCount * sizeof(Vertex)), command.vertices,
-                 GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(command.indexCount * sizeof(std::uint32_t)),
-                 command.indices, GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT, nullptr);
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(command.instanceCount));
 }
 
 void GlBackend::drawOverlay(const Texture* texture, Color tint) {
@@ -395,16 +407,14 @@ void GlBackend::drawOverlay(const Texture* texture, Color tint) {
     setCull(CullMode::Off);
     setDepth(false, false);
     bindTexture(texture ? *texture : *Texture::white());
-    glUniform4f(uColor_, tint.r, tint.g, tint.b, tint.a);
-    glUniform4f(uUvTransform_, 1.0f, 1.0f, 0.0f, 0.0f);
-    glUniform1i(uLit_, 0);
+    setLit(false);
+    DrawInstance instance;
+    instance.color = tint;
+    uploadInstances(&instance, 1);
     const Mat4 identity{1.0f};
-    const glm::mat3 identity3{1.0f};
-    glUniformMatrix4fv(uModel_, 1, GL_FALSE, glm::value_ptr(identity));
     glUniformMatrix4fv(uViewProjection_, 1, GL_FALSE, glm::value_ptr(identity));
-    glUniformMatrix3fv(uNormalMatrix_, 1, GL_FALSE, glm::value_ptr(identity3));
     glBindVertexArray(overlayVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 6);
+    glDrawArraysInstanced(GL_TRIANGLES, 0, 6, 1);
 }
 
 void GlBackend::endFrame() { glBindVertexArray(0); }

@@ -1,7 +1,8 @@
 #pragma once
 // Draws with OpenGL ES 3.0 in the context current on this thread (the window makes it). One shader
-// pair does lit and unlit surfaces; meshes and textures are uploaded when their version moves;
-// merged geometry streams through one buffer. GL state is cached so a run of similar draws changes
+// pair does lit and unlit surfaces; every draw is instanced (placement, colour and uv transform per
+// instance); meshes and textures are uploaded when their version moves; merged geometry and instances
+// stream through their own buffers. GL state is cached so a run of similar draws changes
 // nothing between them.
 #include <memory>
 
@@ -28,7 +29,9 @@ public:
 private:
     GlBackend() = default;
     bool init();
-    void applyMaterial(const Material& material, bool baked);
+    void applyMaterial(const Material& material);
+    void setLit(bool lit);
+    void uploadInstances(const DrawInstance* instances, std::size_t count);
     void bindTexture(const Texture& texture);
     void setBlend(BlendMode mode);
     void setCull(CullMode mode);
@@ -38,16 +41,13 @@ private:
     // Marks GPU data as made by this backend; data left by a backend that has gone is not touched.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     unsigned program_ = 0;
-    int uModel_ = -1;
     int uViewProjection_ = -1;
-    int uNormalMatrix_ = -1;
-    int uUvTransform_ = -1;
-    int uColor_ = -1;
     int uLit_ = -1;
     int uLightDirection_ = -1;
     int uLightColor_ = -1;
     int uAmbient_ = -1;
     int uTexture_ = -1;
+    unsigned instanceVbo_ = 0;
     unsigned streamVao_ = 0;
     unsigned streamVbo_ = 0;
     unsigned streamIbo_ = 0;
@@ -61,6 +61,7 @@ private:
     int cull_ = -1;
     int depthTest_ = -1;
     int depthWrite_ = -1;
+    int lit_ = -1;
     unsigned boundTexture_ = 0;
 };
 

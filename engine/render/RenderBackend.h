@@ -25,14 +25,23 @@ struct CameraPass {
     Color ambient = Color::black();
 };
 
-// One draw call. Either a mesh at `model`, drawn with its material as it is, or world-space geometry
-// of several renderers merged (model is identity and their material colours, tiling and offsets are
-// already in the vertices, so only the material's state and texture apply).
+// One copy of a mesh in a draw call: where it goes, the colour its vertices are multiplied by and its
+// uv tiling (xy) and offset (zw).
+struct DrawInstance {
+    Mat4 model{1.0f};
+    Color color = Color::white();
+    Vec4 uvTransform{1.0f, 1.0f, 0.0f, 0.0f};
+};
+
+// One draw call: a mesh drawn once per instance, or (mesh nullptr) world-space geometry merged from
+// several renderers, with one identity instance (their colours, tiling and offsets are already in the
+// vertices). Only the material's state, shading and texture apply; its colour is in the instances.
 struct DrawCommand {
     const Material* material = nullptr;
-    const Mesh* mesh = nullptr;  // nullptr for merged geometry
-    Mat4 model{1.0f};
-    const Vertex* vertices = nullptr;
+    const Mesh* mesh = nullptr;
+    const DrawInstance* instances = nullptr;
+    std::size_t instanceCount = 0;
+    const Vertex* vertices = nullptr;  // merged geometry only
     std::size_t vertexCount = 0;
     const std::uint32_t* indices = nullptr;
     std::size_t indexCount = 0;

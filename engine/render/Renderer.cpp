@@ -37,6 +37,12 @@ void frustumPlanes(const Mat4& m, Plane (&out)[6]) {
     }
 }
 
+// m × (p, 1), spelled out: glm's generic product does not always inline, and this runs per vertex.
+inline Vec3 transformPoint(const Mat4& m, Vec3 p) {
+    return {m[0][0] * p.x + m[1][0] * p.y + m[2][0] * p.z + m[3][0], m[0][1] * p.x + m[1][1] * p.y + m[2][1] * p.z + m[3][1],
+            m[0][2] * p.x + m[1][2] * p.y + m[2][2] * p.z + m[3][2]};
+}
+
 bool sphereOutside(const Plane (&planes)[6], Vec3 centre, float radius) {
     for (const Plane& p : planes) {
         if (glm::dot(p.normal, centre) + p.d < -radius) return true;
@@ -164,7 +170,7 @@ void Renderer::gather(const Camera& camera) {
         if (!mesh || !material || mesh->empty()) continue;
         const Mat4& model = c->drawMatrix();
         const Bounds& local = mesh->bounds();
-        const Vec3 centre = Vec3(model * Vec4(local.center, 1.0f));
+        const Vec3 centre = transformPoint(model, local.center);
         const float radius = glm::length(local.extents) * maxAxisScale(model);
         if (sphereOutside(planes, centre, radius)) {
             ++stats_.itemsCulled;
@@ -177,7 +183,9 @@ void Renderer::gather(const Camera& camera) {
         item.model = &model;
         item.queue = material->queue();
         item.sortingOrder = c->sortingOrder;
-        item.depth = -(view * Vec4(centre, 1.0f)).z;
+        item.depth = -transformPoint(view, centre).z;
+        item.textureKey = stateKey(*material);
+        item.stateBits = stateBits(*material);
         item.hierarchy = c->hierarchyOrder();
         items_.push_back(item);
     }
@@ -190,10 +198,9 @@ void Renderer::sortItems(bool orthographic) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
         if (orthographic) return a.hierarchy != b.hierarchy ? a.hierarchy < b.hierarchy : tie(a, b);
         if (a.queue < render_queue::kTransparent) {
-            const std::uintptr_t ka = stateKey(*a.material), kb = stateKey(*b.material);
-            if (ka != kb) return ka < kb;
-            const int sa = stateBits(*a.material), sb = stateBits(*b.material);
-            if (sa != sb) return sa < sb;
+            if (a.textureKey != b.textureKey) return a.textureKey < b.textureKey;
+            if (a.stateBits != b.stateBits) return a.stateBits < b.stateBits;
+            if (a.mesh != b.mesh) return a.mesh < b.mesh;  // copies of a mesh side by side: instances
             if (a.depth != b.depth) return a.depth < b.depth;  // front to back
             return tie(a, b);
         }
@@ -206,68 +213,110 @@ void Renderer::submit() {
     std::size_t i = 0;
     while (i < items_.size()) {
         const Item& first = items_[i];
+        auto joins = [&](const Item& next) {
+            return next.queue == first.queue && next.material->batchesWith(*first.material);
+        };
         std::size_t end = i + 1;
-        if (batching && first.mesh->vertexCount() <= maxBatchedMeshVertices) {
+        if (batching) {
+            // Copies of one mesh go as instances, whatever its size...
+            while (end < items_.size() && items_[end].mesh == first.mesh && joins(items_[end])) ++end;
+            if (end - i > 1) {
+                drawInstanced(i, end);
+                i = end;
+                continue;
+            }
+            // ...different small meshes are merged into one.
             std::size_t vertices = first.mesh->vertexCount();
-            while (end < items_.size()) {
-                const Item& next = items_[end];
-                if (next.mesh->vertexCount() > maxBatchedMeshVertices || next.queue != first.queue ||
-                    !next.material->batchesWith(*first.material) ||
-                    vertices + next.mesh->vertexCount() > kMaxMergedVertices) {
-                    break;
+            if (vertices <= maxBatchedMeshVertices) {
+                while (end < items_.size()) {
+                    const Item& next = items_[end];
+                    const std::size_t count = next.mesh->vertexCount();
+                    if (count > maxBatchedMeshVertices || vertices + count > kMaxMergedVertices || !joins(next)) break;
+                    vertices += count;
+                    ++end;
                 }
-                vertices += next.mesh->vertexCount();
-                ++end;
+            }
+            if (end - i > 1) {
+                drawMerged(i, end);
+                i = end;
+                continue;
             }
         }
-        if (end - i == 1) {
-            DrawCommand command;
-            command.material = first.material;
-            command.mesh = first.mesh;
-            command.model = *first.model;
-            backend_->draw(command);
-            ++stats_.drawCalls;
-            ++stats_.itemsDrawn;
-        } else {
-            flushMerged(i, end);
-        }
+        drawInstanced(i, i + 1);
         i = end;
     }
 }
 
-void Renderer::flushMerged(std::size_t first, std::size_t last) {
+void Renderer::drawInstanced(std::size_t first, std::size_t last) {
+    ++stats_.drawCalls;
+    if (last - first > 1) ++stats_.instancedDrawCalls;
+    stats_.itemsDrawn += static_cast<int>(last - first);
+    if (!backend_->drawsPixels()) return;
+    instances_.clear();
+    for (std::size_t k = first; k < last; ++k) {
+        const Material& m = *items_[k].material;
+        instances_.push_back(DrawInstance{*items_[k].model, m.color,
+                                          Vec4(m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
+                                               m.mainTextureOffset.y)});
+    }
+    DrawCommand command;
+    command.material = items_[first].material;
+    command.mesh = items_[first].mesh;
+    command.instances = instances_.data();
+    command.instanceCount = instances_.size();
+    backend_->draw(command);
+}
+
+void Renderer::drawMerged(std::size_t first, std::size_t last) {
     ++stats_.drawCalls;
     ++stats_.mergedDrawCalls;
     stats_.itemsDrawn += static_cast<int>(last - first);
     if (!backend_->drawsPixels()) return;
-    mergedVertices_.clear();
-    mergedIndices_.clear();
+    std::size_t vertexTotal = 0, indexTotal = 0;
+    for (std::size_t k = first; k < last; ++k) {
+        vertexTotal += items_[k].mesh->vertexCount();
+        indexTotal += items_[k].mesh->indices().size();
+    }
+    mergedVertices_.resize(vertexTotal);
+    mergedIndices_.resize(indexTotal);
+    // Unlit surfaces never read their normals: no need to turn them.
+    const bool lit = items_[first].material->shading == Shading::Lit;
+    Vertex* out = mergedVertices_.data();
+    std::uint32_t* outIndex = mergedIndices_.data();
     for (std::size_t k = first; k < last; ++k) {
         const Item& item = items_[k];
         const Mat4& m = *item.model;
-        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(m)));
+        const glm::mat3 normalMatrix = lit ? glm::transpose(glm::inverse(glm::mat3(m))) : glm::mat3(1.0f);
         const Material& material = *item.material;
         const Color tint = material.color;
         const Vec2 scale = material.mainTextureScale;
         const Vec2 offset = material.mainTextureOffset;
-        const auto base = static_cast<std::uint32_t>(mergedVertices_.size());
+        const auto base = static_cast<std::uint32_t>(out - mergedVertices_.data());
+        const Vec3 n0 = normalMatrix[0], n1 = normalMatrix[1], n2 = normalMatrix[2];
         for (const Vertex& v : item.mesh->vertices()) {
-            Vertex out;
-            out.position = Vec3(m * Vec4(v.position, 1.0f));
-            const Vec3 n = normalMatrix * v.normal;
-            const float len = glm::length(n);
-            out.normal = len > 1e-12f ? n / len : v.normal;
-            out.uv = v.uv * scale + offset;
-            out.color = Color::rgba(v.color.r * tint.r, v.color.g * tint.g, v.color.b * tint.b, v.color.a * tint.a);
-            mergedVertices_.push_back(out);
+            out->position = transformPoint(m, v.position);
+            if (lit) {
+                const Vec3 a = v.normal;
+                const Vec3 n{n0.x * a.x + n1.x * a.y + n2.x * a.z, n0.y * a.x + n1.y * a.y + n2.y * a.z,
+                             n0.z * a.x + n1.z * a.y + n2.z * a.z};
+                const float len2 = glm::dot(n, n);
+                out->normal = len2 > 1e-24f ? n * (1.0f / std::sqrt(len2)) : v.normal;
+            } else {
+                out->normal = v.normal;
+            }
+            out->uv = v.uv * scale + offset;
+            out->color = Color{v.color.r * tint.r, v.color.g * tint.g, v.color.b * tint.b, v.color.a * tint.a};
+            ++out;
         }
+        // Indices past the mesh's vertices would reach into its neighbour's: they point at its first.
         const auto count = static_cast<std::uint32_t>(item.mesh->vertexCount());
-        for (const std::uint32_t index : item.mesh->indices()) {
-            if (index < count) mergedIndices_.push_back(base + index);
-        }
+        for (const std::uint32_t index : item.mesh->indices()) *outIndex++ = base + (index < count ? index : 0);
     }
+    instances_.assign(1, DrawInstance{});
     DrawCommand command;
     command.material = items_[first].material;
+    command.instances = instances_.data();
+    command.instanceCount = 1;
     command.vertices = mergedVertices_.data();
     command.vertexCount = mergedVertices_.size();
     command.indices = mergedIndices_.data();

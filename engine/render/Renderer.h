@@ -8,9 +8,10 @@
 // queue by sortingOrder, then in hierarchy order (depth first through the scenes, parents before
 // children, siblings in order).
 //
-// Neighbours in that order whose materials batch (same texture and state) and whose meshes are small
-// are merged into one draw call, in world space with their material colours baked in. The same
-// decisions are taken with the null backend, so draw-call counts headless match the screen's.
+// Neighbours in that order whose materials batch (same texture and state, colours may differ) share a
+// draw call: copies of one mesh as instances of it, small different meshes merged into one in world
+// space with their material colours baked in. The same decisions are taken with the null backend, so
+// draw-call counts headless match the screen's.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -33,7 +34,8 @@ struct RenderStats {
     int cameras = 0;
     int itemsDrawn = 0;      // renderers that reached a draw call (a merged call holds several)
     int itemsCulled = 0;     // renderers a camera saw by layer but that lay outside its view
-    int mergedDrawCalls = 0;  // draw calls that carried more than one renderer
+    int mergedDrawCalls = 0;     // draw calls of several meshes merged into one
+    int instancedDrawCalls = 0;  // draw calls of several copies of one mesh
     int overlays = 0;
 };
 
@@ -54,8 +56,9 @@ public:
     Color ambientLight = Color::rgba(0.35f, 0.35f, 0.38f, 1.0f);
     // Merging of neighbouring small meshes into one draw call.
     bool batching = true;
-    // Meshes with more vertices than this are drawn alone.
-    std::size_t maxBatchedMeshVertices = 600;
+    // Meshes with more vertices than this are never merged with others (copies of one mesh still
+    // share a call as instances).
+    std::size_t maxBatchedMeshVertices = 300;
 
     // Counts of the last frame drawn.
     const RenderStats& lastFrameStats() const { return stats_; }
@@ -91,13 +94,16 @@ private:
         int sortingOrder = 0;
         float depth = 0.0f;  // distance in front of the camera
         std::uint32_t hierarchy = 0;
+        std::uintptr_t textureKey = 0;  // what opaque queues group by, to share draw calls
+        int stateBits = 0;
     };
 
     void drawCamera(const Camera& camera);
     void gather(const Camera& camera);
     void sortItems(bool orthographic);
     void submit();
-    void flushMerged(std::size_t first, std::size_t last);
+    void drawInstanced(std::size_t first, std::size_t last);
+    void drawMerged(std::size_t first, std::size_t last);
     void assignHierarchyOrder();
     void drawOverlays();
     void writeScreenshots();
@@ -105,6 +111,7 @@ private:
     std::unique_ptr<RenderBackend> backend_;
     RenderStats stats_{};
     std::vector<Item> items_;
+    std::vector<DrawInstance> instances_;
     std::vector<Vertex> mergedVertices_;
     std::vector<std::uint32_t> mergedIndices_;
     std::vector<const ScreenOverlay*> overlays_;

@@ -11,7 +11,7 @@ public:
     struct Draw {
         const Material* material = nullptr;
         const Mesh* mesh = nullptr;
-        Mat4 model{1.0f};
+        std::vector<DrawInstance> instances;
         std::vector<Vertex> vertices;  // merged draws only
         std::size_t indexCount = 0;
         int pass = -1;
@@ -33,7 +33,7 @@ public:
         Draw d;
         d.material = c.material;
         d.mesh = c.mesh;
-        d.model = c.model;
+        d.instances.assign(c.instances, c.instances + c.instanceCount);
         if (!c.mesh) d.vertices.assign(c.vertices, c.vertices + c.vertexCount);
         d.indexCount = c.mesh ? c.mesh->indices().size() : c.indexCount;
         d.pass = static_cast<int>(passes.size()) - 1;

@@ -103,6 +103,7 @@ struct BatchCase {
     bool sameTexture;
     bool batching;
     std::size_t meshVertices;  // 4 for a quad
+    bool sharedMesh;           // all copies of one mesh
     int drawCalls;
 };
 
@@ -114,9 +115,11 @@ TEST_P(BatchingTest, DrawCalls) {
     makeCamera({0, 0, -10}, true);
     auto texA = std::make_shared<Texture>(4, 4, Color::white());
     auto texB = std::make_shared<Texture>(4, 4, Color::white());
-    auto mesh = c.meshVertices == 4 ? quad_ : MeshBuilder::sphere(0.5f, 40, 30);
-    ASSERT_EQ(mesh->vertexCount() > Renderer::instance().maxBatchedMeshVertices, c.meshVertices > 4);
+    auto make = [&] { return c.meshVertices == 4 ? MeshBuilder::quad() : MeshBuilder::sphere(0.5f, 40, 30); };
+    const auto shared = make();
+    ASSERT_EQ(shared->vertexCount() > Renderer::instance().maxBatchedMeshVertices, c.meshVertices > 4);
     for (int i = 0; i < c.renderers; ++i) {
+        const auto mesh = c.sharedMesh ? shared : make();
         // Each its own material (colours differ), alternating textures when they differ.
         auto mat = Material::transparent(Color::rgba(1, 1, 1, 0.1f * static_cast<float>(i % 10)),
                                          c.sameTexture || i % 2 == 0 ? texA : texB);
@@ -129,10 +132,12 @@ TEST_P(BatchingTest, DrawCalls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderer, BatchingTest,
-                         ::testing::Values(BatchCase{"OneMaterialStateOneCall", 50, true, true, 4, 1},
-                                           BatchCase{"AlternatingTexturesBreakRuns", 6, false, true, 4, 6},
-                                           BatchCase{"BatchingOff", 10, true, false, 4, 10},
-                                           BatchCase{"BigMeshesDrawAlone", 5, true, true, 1000, 5}),
+                         ::testing::Values(BatchCase{"SmallMeshesMergeIntoOneCall", 50, true, true, 4, false, 1},
+                                           BatchCase{"CopiesOfOneMeshAreInstances", 50, true, true, 4, true, 1},
+                                           BatchCase{"AlternatingTexturesBreakRuns", 6, false, true, 4, false, 6},
+                                           BatchCase{"BatchingOff", 10, true, false, 4, true, 10},
+                                           BatchCase{"BigMeshesDrawAlone", 5, true, true, 1000, false, 5},
+                                           BatchCase{"CopiesOfABigMeshAreInstances", 5, true, true, 1000, true, 1}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(RendererTest, MergedGeometryIsInWorldSpaceWithMaterialColourBakedIn) {
@@ -141,13 +146,16 @@ TEST_F(RendererTest, MergedGeometryIsInWorldSpaceWithMaterialColourBakedIn) {
     auto blue = Material::transparent(Color::rgba(0, 0, 1, 1));
     blue->mainTextureScale = {2, 2};
     blue->mainTextureOffset = {0.5f, 0};
-    makeRenderer("A", {1, 0, 0}, red);
-    MeshRenderer* b = makeRenderer("B", {-1, 2, 0}, blue);
+    makeRenderer("A", {1, 0, 0}, red, MeshBuilder::quad());
+    MeshRenderer* b = makeRenderer("B", {-1, 2, 0}, blue, MeshBuilder::quad());
     b->transform().setLocalScale({3, 3, 3});
     frame();
     ASSERT_EQ(recorded_->draws.size(), 1u);
     const auto& d = recorded_->draws[0];
     EXPECT_EQ(d.mesh, nullptr);
+    ASSERT_EQ(d.instances.size(), 1u);
+    EXPECT_EQ(d.instances[0].model, Mat4(1.0f));
+    EXPECT_EQ(d.instances[0].color, Color::white());
     ASSERT_EQ(d.vertices.size(), 8u);
     EXPECT_EQ(d.indexCount, 12u);
     // Quad corners at ±0.5, moved and scaled.
@@ -156,6 +164,26 @@ TEST_F(RendererTest, MergedGeometryIsInWorldSpaceWithMaterialColourBakedIn) {
     EXPECT_EQ(d.vertices[4].position, Vec3(-2.5f, 0.5f, 0));
     EXPECT_EQ(d.vertices[4].color, Color::rgba(0, 0, 1, 1));
     EXPECT_EQ(d.vertices[6].uv, Vec2(2.5f, 2.0f));
+}
+
+TEST_F(RendererTest, InstancesCarryEachRenderersPlacementColourAndTiling) {
+    makeCamera({0, 0, -10});
+    auto ball = MeshBuilder::sphere(0.5f, 24, 16);
+    auto red = Material::lit(Color::rgba(1, 0, 0));
+    auto green = Material::lit(Color::rgba(0, 1, 0));
+    green->mainTextureOffset = {0.25f, 0.5f};
+    makeRenderer("Near", {0, 0, 0}, red, ball);
+    makeRenderer("Far", {1, 0, 5}, green, ball);
+    frame();
+    ASSERT_EQ(recorded_->draws.size(), 1u);
+    const auto& d = recorded_->draws[0];
+    EXPECT_EQ(d.mesh, ball.get());
+    ASSERT_EQ(d.instances.size(), 2u);
+    // Front to back within the run.
+    EXPECT_EQ(d.instances[0].color, Color::rgba(1, 0, 0));
+    EXPECT_EQ(Vec3(d.instances[1].model[3]), Vec3(1, 0, 5));
+    EXPECT_EQ(d.instances[1].uvTransform, Vec4(1, 1, 0.25f, 0.5f));
+    EXPECT_EQ(Renderer::instance().lastFrameStats().instancedDrawCalls, 1);
 }
 
 TEST_F(RendererTest, HeadlessCountsTheSameDrawCallsAsTheScreen) {

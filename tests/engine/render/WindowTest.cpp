@@ -1,5 +1,6 @@
 // Drawing through a real window and GL ES context. Needs a display: ./scripts/test runs the suite
 // under xvfb-run when there is none; with no display at all these tests are skipped.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,8 +13,10 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/GameWindow.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -223,6 +226,114 @@ TEST_F(WindowTest, ScreenshotIsWrittenAsPng) {
     // The file keeps the screen's orientation: the sky at the top, the box in the middle.
     EXPECT_TRUE(near(back->pixel(240, 400), Color::rgba(1, 0, 0)));
     EXPECT_TRUE(near(back->pixel(240, 790), kSky));
+}
+
+TEST_F(WindowTest, SharedDrawCallsLookLikeOneCallPerRenderer) {
+    Camera* camera = makeCamera({0, 3, -8});
+    camera->transform().setEulerAngles({20, 0, 0});
+    GameObject* sun = GameObject::create("Sun");
+    sun->transform().setEulerAngles({50, -30, 0});
+    sun->addComponent<Light>();
+    auto checker = std::make_shared<Texture>(2, 2, Color::white());
+    checker->setPixel(0, 0, Color::rgba(0.2f, 0.2f, 0.2f));
+    checker->setPixel(1, 1, Color::rgba(0.2f, 0.2f, 0.2f));
+    checker->filter = TextureFilter::Point;
+    checker->wrap = TextureWrap::Repeat;
+    auto ball = MeshBuilder::sphere(0.4f, 20, 14);
+    for (int i = 0; i < 12; ++i) {
+        const float x = static_cast<float>(i % 4) - 1.5f;
+        const float z = static_cast<float>(i / 4) * 1.5f;
+        // Lit boxes of different sizes and colours (merged), copies of one ball (instanced), tiled glass.
+        auto lit = Material::lit(Color::rgba(0.3f + 0.05f * static_cast<float>(i), 0.5f, 0.9f - 0.05f * static_cast<float>(i)), checker);
+        lit->mainTextureScale = {2.0f, 1.0f + static_cast<float>(i % 3)};
+        makeBox({x, 0, z}, lit, Vec3{0.5f, 0.3f + 0.1f * static_cast<float>(i % 4), 0.5f})
+            ->transform().setEulerAngles({0, 15.0f * static_cast<float>(i), 0});
+        GameObject* b = GameObject::create("Ball");
+        b->transform().setPosition({x, 0.8f, z});
+        b->transform().setLocalScale({1.0f, 0.6f + 0.1f * static_cast<float>(i % 3), 1.0f});
+        b->addComponent<MeshRenderer>(ball, Material::lit(Color::rgba(1.0f, 0.2f * static_cast<float>(i % 5), 0.1f)));
+        makeBox({x, 1.6f, z - 0.5f}, Material::transparent(Color::rgba(0.1f, 1.0f, 0.3f, 0.4f)), Vec3{0.6f, 0.2f, 0.05f});
+    }
+    Renderer& renderer = Renderer::instance();
+    renderer.batching = false;
+    auto alone = drawFrame();
+    const int aloneCalls = renderer.drawCallsLastFrame();
+    renderer.batching = true;
+    auto shared = drawFrame();
+    EXPECT_EQ(aloneCalls, 36);
+    EXPECT_LT(renderer.drawCallsLastFrame(), 6);
+    EXPECT_GT(renderer.lastFrameStats().mergedDrawCalls, 0);
+    EXPECT_GT(renderer.lastFrameStats().instancedDrawCalls, 0);
+    ASSERT_TRUE(alone && shared);
+    int differing = 0;
+    for (int y = 0; y < alone->height(); ++y) {
+        for (int x = 0; x < alone->width(); ++x) {
+            if (!near(alone->pixel(x, y), shared->pixel(x, y), 0.02f)) ++differing;
+        }
+    }
+    // Rounding may flip the odd edge pixel, nothing more.
+    EXPECT_LT(differing, 100) << "of " << alone->width() * alone->height();
+}
+
+TEST_F(WindowTest, EventPumpTurnsMouseKeysAndCloseIntoGameInput) {
+    EventPump pump(*window_);
+    std::vector<InputEvent> got;
+    pump.sink = [&](const InputEvent& e) { got.push_back(e); };
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+
+    auto push = [](SDL_Event e) { SDL_PushEvent(&e); };
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.windowID = window_->windowId();
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = 10;
+    press.button.y = 20;  // from the top in window terms
+    push(press);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    push(key);
+    key.key.keysym.sym = SDLK_RIGHT;
+    push(key);
+    pump.pump(*engine_, 0.1f);
+
+    using T = InputEvent::Type;
+    auto find = [&](T type) {
+        for (const InputEvent& e : got) {
+            if (e.type == type) return e;
+        }
+        ADD_FAILURE() << "no event of type " << static_cast<int>(type);
+        return InputEvent{};
+    };
+    // The left button is finger 0, in pixels from the bottom left.
+    const InputEvent touch = find(T::TouchDown);
+    EXPECT_EQ(touch.id, 0);
+    EXPECT_FLOAT_EQ(touch.x, 10.5f);
+    EXPECT_FLOAT_EQ(touch.y, 800.0f - 20.5f);
+    EXPECT_EQ(find(T::MouseDown).id, 0);
+    EXPECT_EQ(find(T::KeyDown).id, static_cast<int>(Key::Escape));
+    // Holding the right arrow tilts towards +1, letting go eases back to 0.
+    EXPECT_NEAR(find(T::Acceleration).x, 0.3f, 1e-5f);
+    got.clear();
+    pump.pump(*engine_, 1.0f);
+    EXPECT_NEAR(find(T::Acceleration).x, 1.0f, 1e-5f);
+    SDL_Event release{};
+    release.type = SDL_KEYUP;
+    release.key.keysym.sym = SDLK_RIGHT;
+    push(release);
+    got.clear();
+    pump.pump(*engine_, 0.2f);
+    EXPECT_NEAR(find(T::Acceleration).x, 0.4f, 1e-5f);
+    pump.pump(*engine_, 1.0f);
+    EXPECT_FLOAT_EQ(pump.tilt(), 0.0f);
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+    pump.pump(*engine_, 0.0f);
+    EXPECT_TRUE(pump.quitRequested());
+    EXPECT_TRUE(engine_->quitRequested());
 }
 
 }  // namespace
