@@ -3,7 +3,8 @@
 // components on the layers of its culling mask, then the full-screen overlays.
 //
 // Within a camera: lower render queues first. Opaque queues (below render_queue::kTransparent) sort by
-// sortingOrder, then by material state (to batch), then front to back. Transparent queues sort by
+// sortingOrder, then by texture and state, then by mesh (so copies of a mesh can share a call), then
+// front to back. Transparent queues sort by
 // sortingOrder, then back to front. Orthographic cameras (the UI's) sort every
 // queue by sortingOrder, then in hierarchy order (depth first through the scenes, parents before
 // children, siblings in order).

@@ -206,15 +206,17 @@ TEST_F(RendererTest, OpaqueFirstThenTransparentFarthestFirst) {
     auto opaque = Material::unlit(Color::white());
     auto glass = Material::transparent(Color::rgba(1, 1, 1, 0.5f));
     auto meshNear = MeshBuilder::quad(), meshMid = MeshBuilder::quad(), meshFar = MeshBuilder::quad();
-    auto wallNear = MeshBuilder::quad(), wallFar = MeshBuilder::quad();
+    // Opaque copies of one mesh (which would be instances of it) go front to back.
+    auto wall = MeshBuilder::quad();
     makeRenderer("GlassNear", {0, 0, 1}, glass, meshNear);
     makeRenderer("GlassFar", {0, 0, 9}, glass, meshFar);
-    makeRenderer("WallFar", {0, 0, 10}, opaque, wallFar);
+    makeRenderer("WallFar", {0, 0, 10}, opaque, wall);
     makeRenderer("GlassMid", {0, 0, 5}, glass, meshMid);
-    makeRenderer("WallNear", {0, 0, 2}, opaque, wallNear);
+    MeshRenderer* wallNear = makeRenderer("WallNear", {0, 0, 2}, opaque, wall);
     frame();
-    const std::vector<const Mesh*> want = {wallNear.get(), wallFar.get(), meshFar.get(), meshMid.get(), meshNear.get()};
+    const std::vector<const Mesh*> want = {wall.get(), wall.get(), meshFar.get(), meshMid.get(), meshNear.get()};
     EXPECT_EQ(meshesDrawn(), want);
+    EXPECT_EQ(Vec3(recorded_->draws[0].instances[0].model[3]), wallNear->transform().position());
 }
 
 TEST_F(RendererTest, SortingOrderComesBeforeDistance) {
