@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/host/NativeHost.h"
+#include "engine/host/SimulatedHost.h"
+
+namespace vt {
+namespace {
+
+class Receiver : public Behaviour {
+public:
+    std::vector<std::string> got;
+    bool OnMessage(std::string_view method, std::string_view text) override {
+        got.push_back(std::string(method) + ":" + std::string(text));
+        return true;
+    }
+};
+
+SimulatedHostConfig shop(const std::filesystem::path& stateFile = {}) {
+    SimulatedHostConfig c;
+    c.products = {{"gold", "$0.99", true}, {"noads", "$1.99", false}};
+    c.stateFile = stateFile;
+    return c;
+}
+
+struct SimFixture : ::testing::Test {
+    Engine engine;
+    Receiver* receiver = nullptr;
+    SimulatedHost* host = nullptr;
+    RuntimePlatform platformBefore = Application::platform();
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("vantrel-sim-" + std::to_string(getpid()));
+
+    void SetUp() override {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        engine.registerScene("s", [this](SceneBuild& b) {
+            b.step([this] { receiver = GameObject::create("AndroidManager")->addComponent<Receiver>(); });
+        });
+        ASSERT_TRUE(engine.loadSceneNow("s"));
+    }
+    void TearDown() override {
+        Application::setPlatform(platformBefore);
+        std::filesystem::remove_all(dir);
+    }
+    void use(SimulatedHostConfig config) {
+        host = static_cast<SimulatedHost*>(&NativeHost::install(engine, std::make_unique<SimulatedHost>(std::move(config))));
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) engine.frame(1.0 / 60.0);
+    }
+};
+
+TEST_F(SimFixture, PresentsItselfAsAnAndroidPhone) {
+    use(shop());
+    EXPECT_EQ(Application::platform(), RuntimePlatform::Android);
+    EXPECT_STREQ(NativeHost::current().kind(), "sim");
+}
+
+TEST_F(SimFixture, AVideoIsACountdownThenItsRewardEvenWhileTheGameIsPaused) {
+    use(shop());
+    engine.setTimeScale(0.0f);  // a pause window is open; the advert runs in real time
+    NativeHost::current().callActivity("internalShowVedioAds");
+    ASSERT_TRUE(host->advertSecondsLeft());
+    frames(170);
+    EXPECT_TRUE(receiver->got.empty());
+    frames(15);
+    EXPECT_EQ(receiver->got, std::vector<std::string>{"receiveVedioAdsSuccess:20"});
+    EXPECT_FALSE(host->advertSecondsLeft());
+}
+
+TEST_F(SimFixture, ASecondAdvertWhileOneShowsIsDropped) {
+    use(shop());
+    NativeHost::current().callActivity("internalShowVedioAds");
+    NativeHost::current().callActivity("internalShowAdmobIntertitial");
+    frames(400);
+    EXPECT_EQ(receiver->got, std::vector<std::string>{"receiveVedioAdsSuccess:20"});
+}
+
+TEST_F(SimFixture, AnInterstitialEndsWithTheAdvertSuccessCallback) {
+    use(shop());
+    NativeHost::current().callActivity("internalShowAdmobIntertitial");
+    frames(130);
+    EXPECT_EQ(receiver->got, std::vector<std::string>{"receiveAdsSuccess:"});
+}
+
+TEST_F(SimFixture, PurchasesGetOrderIdsAndOwnedOnesAreRestoredInALaterRun) {
+    const auto state = dir / "sim.json";
+    use(shop(state));
+    NativeHost::current().callActivity("internalBuyItem", "gold");
+    NativeHost::current().callActivity("internalBuyItem", "noads");
+    NativeHost::current().callActivity("internalBuyItem", "unknown");
+    frames(40);
+    EXPECT_EQ(receiver->got,
+              (std::vector<std::string>{"didBuyItemResultSuccess:gold+SIM.000001", "didBuyItemResultSuccess:noads+SIM.000002"}));
+    EXPECT_EQ(host->toasts().back(), "The store knows no product \"unknown\"");
+
+    // The next run: prices of every product, and the owned (not used-up) purchase to restore.
+    receiver->got.clear();
+    use(shop(state));
+    NativeHost::current().callActivity("internalInitBillingManager");
+    frames(2);
+    EXPECT_EQ(receiver->got, (std::vector<std::string>{"didRefreshGoogleShopItemInfoSuccess:gold+$0.99",
+                                                       "didRefreshGoogleShopItemInfoSuccess:noads+$1.99",
+                                                       "didRestorePurchaseDataResultSuccess:noads+SIM.000002"}));
+    // Order ids never repeat across runs.
+    receiver->got.clear();
+    NativeHost::current().callActivity("internalBuyItem", "gold");
+    frames(40);
+    EXPECT_EQ(receiver->got, std::vector<std::string>{"didBuyItemResultSuccess:gold+SIM.000003"});
+}
+
+TEST_F(SimFixture, LeaderboardsKeepTheBestAndReportItAsAStoreShowsIt) {
+    use(shop(dir / "sim.json"));
+    const int first[] = {0, 1234};
+    const int lower[] = {0, 99};
+    const int bridge[] = {2, 1234567};
+    const int badBoard[] = {3, 5};
+    NativeHost::current().callActivity("internalUpdateLeaderBoard", first);
+    NativeHost::current().callActivity("internalUpdateLeaderBoard", lower);
+    NativeHost::current().callActivity("internalUpdateLeaderBoard", bridge);
+    const std::size_t errorsBefore = Log::errors().size();
+    NativeHost::current().callActivity("internalUpdateLeaderBoard", badBoard);
+    EXPECT_EQ(Log::errors().size(), errorsBefore + 1);
+    use(shop(dir / "sim.json"));
+    EXPECT_EQ(host->boardScore(0), 1234);
+    NativeHost::current().callActivity("internalPopLeaderBoard");
+    frames(30);
+    EXPECT_EQ(receiver->got, (std::vector<std::string>{"didPopLeaderBoardClassicSuccess:1,234",
+                                                       "didPopLeaderBoardChallengeSuccess:0",
+                                                       "didPopLeaderBoardBridgeSuccess:1,234,567"}));
+}
+
+TEST_F(SimFixture, SmallAnswersAndStateCalls) {
+    use(shop());
+    NativeHost::current().callActivity("internalCheckWhetherAdsCacheReady");
+    NativeHost::current().callActivity("internalCheckSmallPhone");
+    NativeHost::current().callActivity("internalShowAdmob");
+    NativeHost::current().callActivity("internalEscapseCanWork", "False");
+    NativeHost::current().callActivity("internalVibrate");
+    NativeHost::current().callActivity("internalShowDialoge", "Purchase Success!");
+    NativeHost::current().callActivity("internalGoogleGetInstallReferrer");
+    frames(2);
+    EXPECT_EQ(receiver->got, (std::vector<std::string>{"didAdsCacheReadyState:1", "currentDeviceSize:6.1"}));
+    EXPECT_TRUE(host->bannerShown());
+    EXPECT_FALSE(host->backKeyHandledByGame());
+    EXPECT_EQ(host->vibrations(), 1);
+    EXPECT_EQ(host->toasts().back(), "Purchase Success!");
+}
+
+TEST_F(SimFixture, ADamagedStateFileIsReportedAndTheStoreStartsEmpty) {
+    const auto state = dir / "sim.json";
+    std::ofstream(state) << "{\"owned\": 7}";
+    const std::size_t errorsBefore = Log::errors().size();
+    use(shop(state));
+    EXPECT_EQ(Log::errors().size(), errorsBefore + 1);
+    EXPECT_TRUE(host->owned().empty());
+    NativeHost::current().callActivity("internalBuyItem", "noads");
+    frames(40);
+    EXPECT_EQ(receiver->got, std::vector<std::string>{"didBuyItemResultSuccess:noads+SIM.000001"});
+}
+
+TEST_F(SimFixture, AReplayedRunTakesTheCallsButAnswersNothing) {
+    SimulatedHostConfig quiet = shop();
+    quiet.answers = false;
+    use(quiet);
+    NativeHost::current().callActivity("internalShowVedioAds");
+    NativeHost::current().callActivity("internalCheckSmallPhone");
+    frames(400);
+    EXPECT_TRUE(receiver->got.empty());
+    EXPECT_EQ(Application::platform(), RuntimePlatform::Android);
+}
+
+}  // namespace
+}  // namespace vt
