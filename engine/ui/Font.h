@@ -27,8 +27,11 @@ public:
 
     // Loads a TrueType file from memory; false (logged) when it is not one.
     bool load(std::vector<std::uint8_t> ttf);
-    // Loads `kDefaultPath` from the assets the first time a metric is asked for.
-    bool loaded() const { return loaded_; }
+    // The font in use, loaded from `kDefaultPath` in the assets the first time anything is asked.
+    bool loaded() {
+        ensureLoaded();
+        return loaded_;
+    }
 
     // Ascent (above the baseline) and descent (below, negative) at a pixel size.
     float ascent(int size);
