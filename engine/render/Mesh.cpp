@@ -3,11 +3,32 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/Log.h"
+
 namespace vt {
 
 void Mesh::changed() {
     ++version_;
     boundsDirty_ = true;
+    validityDirty_ = true;
+}
+
+bool Mesh::indicesValid() const {
+    if (!validityDirty_) return valid_;
+    validityDirty_ = false;
+    valid_ = indices_.size() % 3 == 0;
+    if (!valid_) {
+        Log::errorf("Mesh \"%s\": %zu indices do not make whole triangles; not drawn", name_.c_str(), indices_.size());
+        return valid_;
+    }
+    for (const std::uint32_t index : indices_) {
+        if (index >= vertices_.size()) {
+            Log::errorf("Mesh \"%s\": index %u past its %zu vertices; not drawn", name_.c_str(), index, vertices_.size());
+            valid_ = false;
+            break;
+        }
+    }
+    return valid_;
 }
 
 void Mesh::setVertices(std::vector<Vertex> vertices) {

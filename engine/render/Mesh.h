@@ -49,6 +49,9 @@ public:
 
     // Local-space box around the vertices, recomputed after a change.
     const Bounds& bounds() const;
+    // True when every index names a vertex and they come in threes; checked once per change, an
+    // invalid mesh logged then. Renderers draw only valid meshes.
+    bool indicesValid() const;
 
     std::uint64_t version() const { return version_; }
     // Marks the mesh as rebuilt often, so backends stream it instead of keeping it resident.
@@ -69,6 +72,8 @@ private:
     std::uint64_t version_ = 1;
     mutable Bounds bounds_{};
     mutable bool boundsDirty_ = true;
+    mutable bool validityDirty_ = true;
+    mutable bool valid_ = true;
     mutable std::unique_ptr<GpuData> gpu_;
 };
 

@@ -116,15 +116,8 @@ void Renderer::render() {
 
     const Engine& engine = Engine::current();
     backend_->beginFrame(engine.screenWidth(), engine.screenHeight());
-    bool ordered = false;
-    for (const Camera* camera : Camera::allCameras()) {
-        // Only orthographic cameras order by hierarchy; the walk is done once, when the first needs it.
-        if (camera->orthographic && !ordered) {
-            assignHierarchyOrder();
-            ordered = true;
-        }
-        drawCamera(*camera);
-    }
+    hierarchyAssigned_ = false;
+    for (const Camera* camera : Camera::allCameras()) drawCamera(*camera);
     drawOverlays();
     backend_->endFrame();
     writeScreenshots();
@@ -154,8 +147,27 @@ void Renderer::drawCamera(const Camera& camera) {
     }
     backend_->beginCamera(pass);
     gather(camera);
+    if (camera.orthographic && needsHierarchy()) {
+        // The walk through the scenes is done at most once a frame, and only when sortingOrder leaves ties.
+        if (!hierarchyAssigned_) {
+            assignHierarchyOrder();
+            hierarchyAssigned_ = true;
+        }
+        for (Item& item : items_) item.hierarchy = item.component->hierarchyOrder();
+    }
     sortItems(camera.orthographic);
     submit();
+}
+
+bool Renderer::needsHierarchy() {
+    // Sorted by queue and sortingOrder alone, are there neighbours that only hierarchy could order?
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        return a.queue != b.queue ? a.queue < b.queue : a.sortingOrder < b.sortingOrder;
+    });
+    for (std::size_t i = 1; i < items_.size(); ++i) {
+        if (items_[i].queue == items_[i - 1].queue && items_[i].sortingOrder == items_[i - 1].sortingOrder) return true;
+    }
+    return false;
 }
 
 void Renderer::gather(const Camera& camera) {
@@ -167,7 +179,7 @@ void Renderer::gather(const Camera& camera) {
         if (!camera.seesLayer(c->layer())) continue;
         const Mesh* mesh = c->drawMesh();
         const Material* material = c->drawMaterial();
-        if (!mesh || !material || mesh->empty()) continue;
+        if (!mesh || !material || mesh->empty() || !mesh->indicesValid()) continue;
         const Mat4& model = c->drawMatrix();
         const Bounds& local = mesh->bounds();
         const Vec3 centre = transformPoint(model, local.center);
@@ -186,7 +198,6 @@ void Renderer::gather(const Camera& camera) {
         item.depth = -transformPoint(view, centre).z;
         item.textureKey = stateKey(*material);
         item.stateBits = stateBits(*material);
-        item.hierarchy = c->hierarchyOrder();
         items_.push_back(item);
     }
 }
@@ -308,9 +319,7 @@ void Renderer::drawMerged(std::size_t first, std::size_t last) {
             out->color = Color{v.color.r * tint.r, v.color.g * tint.g, v.color.b * tint.b, v.color.a * tint.a};
             ++out;
         }
-        // Indices past the mesh's vertices would reach into its neighbour's: they point at its first.
-        const auto count = static_cast<std::uint32_t>(item.mesh->vertexCount());
-        for (const std::uint32_t index : item.mesh->indices()) *outIndex++ = base + (index < count ? index : 0);
+        for (const std::uint32_t index : item.mesh->indices()) *outIndex++ = base + index;
     }
     instances_.assign(1, DrawInstance{});
     DrawCommand command;

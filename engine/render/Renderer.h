@@ -105,6 +105,7 @@ private:
     void submit();
     void drawInstanced(std::size_t first, std::size_t last);
     void drawMerged(std::size_t first, std::size_t last);
+    bool needsHierarchy();
     void assignHierarchyOrder();
     void drawOverlays();
     void writeScreenshots();
@@ -125,6 +126,7 @@ private:
     std::vector<std::filesystem::path> written_;
     std::filesystem::path screenshotDir_;
     int screenshotCounter_ = 0;
+    bool hierarchyAssigned_ = false;
 };
 
 }  // namespace vt

@@ -96,6 +96,27 @@ TEST_F(RendererTest, DisabledRenderersAndInactiveObjectsDrawNothing) {
     EXPECT_TRUE(recorded_->draws.empty());
 }
 
+TEST_F(RendererTest, MeshWithIndicesPastItsVerticesIsLoggedOnceAndSkipped) {
+    makeCamera({0, 0, -10});
+    auto broken = MeshBuilder::quad();
+    broken->setName("Broken");
+    broken->editIndices()[4] = 99;
+    auto mat = Material::unlit(Color::white());
+    makeRenderer("Broken", {0, 0, 0}, mat, broken);
+    makeRenderer("Fine", {1, 0, 0}, mat, MeshBuilder::quad());
+    Log::clearErrors();
+    frame();
+    frame();
+    ASSERT_EQ(Log::errors().size(), 1u);
+    EXPECT_NE(Log::errors()[0].find("Broken"), std::string::npos);
+    EXPECT_EQ(Renderer::instance().lastFrameStats().itemsDrawn, 1);
+    // Mended, it draws again.
+    broken->editIndices()[4] = 2;
+    frame();
+    EXPECT_EQ(Renderer::instance().lastFrameStats().itemsDrawn, 2);
+    Log::clearErrors();
+}
+
 // Cases of neighbours that may or may not share one draw call.
 struct BatchCase {
     const char* name;
