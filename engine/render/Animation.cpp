@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/AlphaAnimatable.h"
 #include "engine/render/AnimationSystem.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -90,10 +91,19 @@ bool Animation::play(std::string_view name, AnimationWrap wrap) {
     baseRotation_ = t.localEulerAngles();
     baseScale_ = t.localScale();
     alphaRenderers_.clear();
+    alphaComponent_.reset();
     if (!current_->alpha.empty() && !alphaTarget) {
-        std::vector<MeshRenderer*> renderers;
-        gameObject().getComponentsInChildren(renderers, true);
-        for (MeshRenderer* r : renderers) alphaRenderers_.emplace_back(r);
+        for (const auto& c : gameObject().components()) {
+            if (dynamic_cast<AlphaAnimatable*>(c.get())) {
+                alphaComponent_ = c.get();
+                break;
+            }
+        }
+        if (!alphaComponent_) {
+            std::vector<MeshRenderer*> renderers;
+            gameObject().getComponentsInChildren(renderers, true);
+            for (MeshRenderer* r : renderers) alphaRenderers_.emplace_back(r);
+        }
     }
     apply(0.0f);
     return true;
@@ -152,6 +162,8 @@ void Animation::apply(float t) {
         const float a = c.sampleAlpha(t);
         if (alphaTarget) {
             alphaTarget(a);
+        } else if (Component* receiver = alphaComponent_.get()) {
+            dynamic_cast<AlphaAnimatable*>(receiver)->setAnimatedAlpha(a);
         } else {
             for (const Ref<MeshRenderer>& ref : alphaRenderers_) {
                 if (MeshRenderer* r = ref.get()) r->material().color.a = a;

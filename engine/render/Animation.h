@@ -1,8 +1,9 @@
 #pragma once
 // Plays named clips on its object: once, looping or back and forth; stop, is-playing, and an end
 // callback when a clip that plays once reaches its last key. Clips advance in game time (scaled) by
-// default, after Update and the timed sequences. Alpha keys go to the materials of the MeshRenderers on
-// the object and below it (each gets its own material instance), or to `alphaTarget` when one is set.
+// default, after Update and the timed sequences. Alpha keys go to `alphaTarget` when one is set, else
+// to a component of the object that is AlphaAnimatable (a UI panel), else to the materials of the
+// MeshRenderers on the object and below it (each gets its own material instance).
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 
 namespace vt {
 
+class AlphaAnimatable;
 class MeshRenderer;
 
 class Animation final : public Component {
@@ -71,6 +73,7 @@ private:
     Vec3 baseRotation_{0.0f};
     Vec3 baseScale_{1.0f};
     std::vector<Ref<MeshRenderer>> alphaRenderers_;
+    Ref<Component> alphaComponent_;
     int listSlot_ = -1;
 };
 

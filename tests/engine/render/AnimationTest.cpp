@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/AlphaAnimatable.h"
 #include "engine/render/Animation.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -138,6 +139,25 @@ TEST_F(AnimationTest, AlphaKeysFadeEachRendererOnItsOwnMaterial) {
     anim_->play("FadeOut");
     frames(2);
     EXPECT_NEAR(panelAlpha, 0.5f, 1e-4f);
+}
+
+// Stands in for a UI panel: its own alpha, not a material's.
+class FadingPanel final : public Component, public AlphaAnimatable {
+public:
+    void setAnimatedAlpha(float a) override { alpha = a; }
+    float alpha = 1.0f;
+};
+
+TEST_F(AnimationTest, AlphaGoesToAnAlphaAnimatableComponentBeforeRenderers) {
+    auto shared = Material::transparent(Color::white());
+    auto* renderer = object_->addComponent<MeshRenderer>(MeshBuilder::quad(), shared);
+    auto* panel = object_->addComponent<FadingPanel>();
+    panel->alpha = 0.01f;
+    anim_->addClip(AnimationClip("Open").alphaKey(0, 0.01f).alphaKey(0.2f, 1.0f));
+    anim_->play("Open");
+    frames(1);
+    EXPECT_NEAR(panel->alpha, 0.505f, 1e-4f);
+    EXPECT_FALSE(renderer->hasMaterialInstance());
 }
 
 TEST_F(AnimationTest, EndCallbackMayChainTheNextClip) {
