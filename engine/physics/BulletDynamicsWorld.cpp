@@ -12,7 +12,8 @@ bool BulletDynamicsWorld::isPredictive(const btPersistentManifold* manifold) con
 }
 
 void BulletDynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
-    // Bullet adds gravity and forces inside its solver; before that the drag, then the motion the
+    // Bullet adds gravity and forces inside its solver. Before that: the drag, the cap on spin (here,
+    // not after the solver, so contacts that need a faster spin still hold), then the motion that
     // continuous collision sweeps along.
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
         btRigidBody* body = m_nonStaticRigidBodies[i];
@@ -20,23 +21,14 @@ void BulletDynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
         auto* state = static_cast<BodyState*>(body->getUserPointer());
         const btVector3 v = body->getLinearVelocity() * state->linearKeep;
         body->setLinearVelocity(v);
-        body->setAngularVelocity(body->getAngularVelocity() * state->angularKeep);
+        btVector3 w = body->getAngularVelocity() * state->angularKeep;
+        const btScalar limit = state->maxAngularVelocity;
+        const btScalar spin2 = w.length2();
+        if (spin2 > limit * limit) w *= limit / btSqrt(spin2);
+        body->setAngularVelocity(w);
         state->velocityBeforeStep = toVec3(v);
         body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
     }
-}
-
-void BulletDynamicsWorld::integrateTransforms(btScalar timeStep) {
-    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-        btRigidBody* body = m_nonStaticRigidBodies[i];
-        if (body->isStaticOrKinematicObject() || !body->isActive()) continue;
-        const auto* state = static_cast<const BodyState*>(body->getUserPointer());
-        const btVector3& w = body->getAngularVelocity();
-        const btScalar limit = state->maxAngularVelocity;
-        const btScalar speed2 = w.length2();
-        if (speed2 > limit * limit) body->setAngularVelocity(w * (limit / btSqrt(speed2)));
-    }
-    btDiscreteDynamicsWorld::integrateTransforms(timeStep);
 }
 
 void BulletDynamicsWorld::createPredictiveContacts(btScalar timeStep) {

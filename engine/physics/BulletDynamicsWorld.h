@@ -1,7 +1,7 @@
 #pragma once
 // Internal to the physics module: Bullet's world with the engine's rules for drag (v / (1 + drag ×
 // step), in place of Bullet's damping) and the maximum angular velocity, and with the contacts it
-// invents ahead of fast bodies told apart from real ones.
+// makes ahead of fast bodies told apart from real ones.
 #include <btBulletDynamicsCommon.h>
 
 #include <vector>
@@ -17,7 +17,6 @@ public:
 
 protected:
     void predictUnconstraintMotion(btScalar timeStep) override;
-    void integrateTransforms(btScalar timeStep) override;
     void createPredictiveContacts(btScalar timeStep) override;
 
 private:

@@ -71,6 +71,37 @@ bool nearlySame(const btTransform& a, const btTransform& b) {
     return true;
 }
 
+// About the body's origin, which is its centre of mass. Bullet would take a compound's bounding box
+// for a box and forget how far its parts sit from the origin; here each part weighs by its volume
+// and adds its distance (parallel axes).
+btVector3 inertiaOf(btCollisionShape& shape, bool compound, btScalar mass) {
+    btVector3 inertia(0, 0, 0);
+    if (!compound) {
+        shape.calculateLocalInertia(mass, inertia);
+        return inertia;
+    }
+    auto& parts = static_cast<btCompoundShape&>(shape);
+    std::vector<btScalar> volumes(static_cast<std::size_t>(parts.getNumChildShapes()));
+    btScalar total = 0;
+    for (int i = 0; i < parts.getNumChildShapes(); ++i) {
+        btVector3 lo;
+        btVector3 hi;
+        parts.getChildShape(i)->getAabb(btTransform::getIdentity(), lo, hi);
+        const btVector3 size = hi - lo;
+        volumes[static_cast<std::size_t>(i)] = btMax(size.x() * size.y() * size.z(), btScalar(1e-12));
+        total += volumes[static_cast<std::size_t>(i)];
+    }
+    for (int i = 0; i < parts.getNumChildShapes(); ++i) {
+        const btScalar m = mass * volumes[static_cast<std::size_t>(i)] / total;
+        btVector3 own(0, 0, 0);
+        parts.getChildShape(i)->calculateLocalInertia(m, own);
+        const btVector3 d = parts.getChildTransform(i).getOrigin();
+        inertia += own + m * btVector3(d.y() * d.y() + d.z() * d.z(), d.x() * d.x() + d.z() * d.z(),
+                                       d.x() * d.x() + d.y() * d.y());
+    }
+    return inertia;
+}
+
 bool belongsTo(const Collider& collider, const GameObject& object) {
     return &collider.gameObject() == &object || collider.gameObject().isChildOf(&object);
 }
@@ -280,7 +311,7 @@ struct PhysicsWorld::Impl {
         const bool dynamic = s.kind == BodyKind::Dynamic;
         const float mass = dynamic ? std::max(rb->mass, kMinimumMass) : 0.0f;
         btVector3 inertia(0, 0, 0);
-        if (dynamic) shape->calculateLocalInertia(mass, inertia);
+        if (dynamic) inertia = inertiaOf(*shape, s.compound, mass);
         if (fresh) {
             btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape.get(), inertia);
             s.body = std::make_unique<btRigidBody>(info);
@@ -551,8 +582,7 @@ struct PhysicsWorld::Impl {
         btRigidBody& body = *s->body;
         const float mass = std::max(rb.mass, kMinimumMass);
         if (mass != s->appliedMass) {
-            btVector3 inertia(0, 0, 0);
-            s->shape->calculateLocalInertia(mass, inertia);
+            const btVector3 inertia = inertiaOf(*s->shape, s->compound, mass);
             body.setMassProps(mass, inertia);
             body.updateInertiaTensor();
             s->appliedMass = mass;
@@ -614,13 +644,11 @@ struct PhysicsWorld::Impl {
                 body.applyCentralForce(toBt(rb.pendingForce_));
                 pushed = true;
             }
-            if (rb.pendingTorque_ != zero) {
-                body.applyTorque(toBt(rb.pendingTorque_));
-                pushed = true;
-            }
-            if (rb.pendingAngularAcceleration_ != zero) {
-                body.setAngularVelocity(body.getAngularVelocity() +
-                                        toBt(rb.pendingAngularAcceleration_ * stepSeconds) * body.getAngularFactor());
+            // Torques turn into spin here, before the step, so the cap on spin applies to them.
+            if (rb.pendingTorque_ != zero || rb.pendingAngularAcceleration_ != zero) {
+                const btVector3 spin = body.getInvInertiaTensorWorld() * toBt(rb.pendingTorque_ * stepSeconds) +
+                                       toBt(rb.pendingAngularAcceleration_ * stepSeconds);
+                body.setAngularVelocity(body.getAngularVelocity() + spin * body.getAngularFactor());
                 pushed = true;
             }
             if (pushed) body.activate(true);
