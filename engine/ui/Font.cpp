@@ -143,7 +143,7 @@ const FontGlyph& Font::placedGlyph(char32_t codePoint, int size) {
     size = std::clamp(size, kMinSize, kMaxSize);
     glyph(codePoint, size);
     FontGlyph& g = glyphs_[key(codePoint, size)];
-    if (g.hasInk && g.page < 0) rasterise(g, codePoint, size);
+    if (g.hasInk && (g.page < 0 || g.epoch != atlas_.epoch())) rasterise(g, codePoint, size);
     return g;
 }
 
@@ -152,10 +152,11 @@ void Font::rasterise(FontGlyph& g, char32_t codePoint, int size) {
     const int h = static_cast<int>(g.box.height);
     const auto region = atlas_.allocate(w, h);
     if (!region) {
-        g.hasInk = false;
+        g.page = -1;
         return;
     }
     g.page = region->page;
+    g.epoch = atlas_.epoch();
     g.uv = region->uv;
     if (!atlas_.pixelsEnabled()) return;
 

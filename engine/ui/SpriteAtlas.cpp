@@ -39,6 +39,17 @@ void SpriteAtlas::addBuiltIns() {
     });
 }
 
+void SpriteAtlas::setPixelsEnabled(bool enabled) {
+    if (enabled == pixelsEnabled_) return;
+    pixelsEnabled_ = enabled;
+    if (pages_.empty()) return;
+    pages_.clear();
+    for (auto& [name, sprite] : sprites_) sprite->page = -1;
+    placedCount_ = 0;
+    ++epoch_;
+    ++revision_;
+}
+
 bool SpriteAtlas::registerSprite(std::unique_ptr<AtlasSprite> sprite) {
     if (sprite->width <= 0 || sprite->height <= 0) {
         Log::errorf("Sprite \"%s\" has no size (%d x %d)", sprite->name.c_str(), sprite->width, sprite->height);
@@ -120,8 +131,10 @@ const AtlasSprite& SpriteAtlas::place(const AtlasSprite& sprite) {
             writeExtruded(inner, s.pixels);
         }
     }
-    s.pixels.clear();
-    s.pixels.shrink_to_fit();
+    if (pixelsEnabled_) {
+        s.pixels.clear();
+        s.pixels.shrink_to_fit();
+    }
     s.page = inner.page;
     s.x = inner.x;
     s.y = inner.y;

@@ -30,8 +30,9 @@ public:
     explicit SpriteAtlas(int pageSize = 1024);
 
     // Pixels are kept and painted unless switched off (headless runs draw nothing; they still place
-    // every picture, so sizes and texture coordinates are the same). Switch before the first draw.
-    void setPixelsEnabled(bool enabled) { pixelsEnabled_ = enabled; }
+    // every picture, so sizes and texture coordinates are the same). Switching after pictures were
+    // placed empties the pages: everything is placed again when next drawn.
+    void setPixelsEnabled(bool enabled);
     bool pixelsEnabled() const { return pixelsEnabled_; }
 
     // False (and logged) when the name is taken or the size is not positive.
@@ -62,6 +63,8 @@ public:
 
     const std::vector<std::unique_ptr<AtlasPage>>& pages() const { return pages_; }
     std::size_t placedCount() const { return placedCount_; }
+    // Grows whenever the pages are emptied; placements made before are void.
+    std::uint64_t epoch() const { return epoch_; }
 
 private:
     void addBuiltIns();
@@ -73,6 +76,7 @@ private:
     int pageSize_ = 1024;
     bool pixelsEnabled_ = true;
     std::uint64_t revision_ = 1;
+    std::uint64_t epoch_ = 1;
     std::size_t placedCount_ = 0;
     std::map<std::string, std::unique_ptr<AtlasSprite>, std::less<>> sprites_;
     std::set<std::string, std::less<>> reportedMissing_;

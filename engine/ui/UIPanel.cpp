@@ -247,9 +247,12 @@ void UIPanel::submit(int& sortingOrder) {
             meshes_[i]->editVertices().assign(v.begin() + run.firstVertex, v.begin() + run.firstVertex + run.vertexCount);
             meshes_[i]->editIndices().assign(x.begin() + run.firstIndex, x.begin() + run.firstIndex + run.indexCount);
             materials_[i]->mainTexture = run.texture;
+            if (renderer->hasMaterialInstance()) renderer->material().mainTexture = run.texture;
         }
         if (used) {
-            materials_[i]->color = Color::rgba(1.0f, 1.0f, 1.0f, std::min(alpha, 1.0f));
+            // Whatever the renderer draws with (an animation may have given it its own copy).
+            Material& material = renderer->hasMaterialInstance() ? renderer->material() : *materials_[i];
+            material.color = Color::rgba(1.0f, 1.0f, 1.0f, std::min(alpha, 1.0f));
             renderer->sortingOrder = sortingOrder++;
             ++activeDrawCalls_;
         }

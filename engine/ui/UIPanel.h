@@ -17,6 +17,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/render/AlphaAnimatable.h"
 #include "engine/ui/UIGeometry.h"
 
 namespace vt {
@@ -27,10 +28,12 @@ class MeshRenderer;
 class UIRoot;
 class UIWidget;
 
-class UIPanel final : public Component {
+class UIPanel final : public Component, public AlphaAnimatable {
 public:
     float alpha() const { return alpha_; }
     void setAlpha(float alpha) { alpha_ = alpha; }
+    // Animation clips' alpha keys fade the panel (windows opening from alpha 0.01).
+    void setAnimatedAlpha(float alpha) override { alpha_ = alpha; }
     int depth() const { return depth_; }
     void setDepth(int depth) { depth_ = depth; }
 

@@ -271,11 +271,8 @@ void UISystem::release(Pointer& p, Vec2 at, bool cancelled) {
 // ---------------------------------------------------------------- drawing
 
 void UISystem::render() {
-    if (!pixelsDecided_) {
-        // Headless runs place every picture but paint none.
-        atlas_->setPixelsEnabled(Renderer::instance().drawsPixels());
-        pixelsDecided_ = true;
-    }
+    // Headless runs place every picture but paint none; a window attached later paints them.
+    atlas_->setPixelsEnabled(Renderer::instance().drawsPixels());
     drawCalls_ = 0;
     for (UIRoot* root : roots_) {
         root->refresh();

@@ -85,7 +85,6 @@ private:
 
     std::unique_ptr<SpriteAtlas> atlas_;
     std::unique_ptr<Font> font_;
-    bool pixelsDecided_ = false;
     std::vector<UIRoot*> roots_;
     std::vector<bool> slots_;
     std::vector<UIPanel*> panels_;

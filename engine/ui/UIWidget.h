@@ -7,13 +7,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/AlphaAnimatable.h"
 
 namespace vt {
 
 class UIGeometry;
 class UIPanel;
 
-class UIWidget : public Component {
+class UIWidget : public Component, public AlphaAnimatable {
 public:
     Vec2 size() const { return size_; }
     float width() const { return size_.x; }
@@ -29,6 +30,8 @@ public:
     void setColor(Color color);
     float alpha() const { return color_.a; }
     void setAlpha(float alpha);
+    // Animation clips' alpha keys fade the widget.
+    void setAnimatedAlpha(float alpha) override { setAlpha(alpha); }
 
     int depth() const { return depth_; }
     void setDepth(int depth);
