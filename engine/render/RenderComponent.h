@@ -32,10 +32,6 @@ public:
     // Every enabled render component, in no particular order.
     static const std::vector<RenderComponent*>& enabledComponents();
 
-    // Place in a depth-first walk of the scenes, set by the renderer when it needs it for ordering.
-    std::uint32_t hierarchyOrder() const { return hierarchyOrder_; }
-    void setHierarchyOrder(std::uint32_t order) { hierarchyOrder_ = order; }
-
 protected:
     RenderComponent() = default;
     void OnEnable() override;
@@ -45,7 +41,6 @@ private:
     void unlist();
 
     int listSlot_ = -1;
-    std::uint32_t hierarchyOrder_ = 0;
 };
 
 }  // namespace vt

@@ -62,12 +62,25 @@ int stateBits(const Material& m) {
            static_cast<int>(m.writesDepth()) << 5 | static_cast<int>(m.blend) << 6;
 }
 
-void assignOrder(GameObject& object, std::uint32_t& counter) {
-    if (!object.activeInHierarchy()) return;
-    for (const auto& c : object.components()) {
-        if (auto* r = dynamic_cast<RenderComponent*>(c.get())) r->setHierarchyOrder(counter++);
+// Where an object sits in the hierarchy as a 128-bit number that sorts depth first: a byte for the
+// scene (the long-lived one first), then one per level from the root down holding the sibling index
+// plus one, so a parent (its path ending in zero bytes) comes before its children.
+void hierarchyKey(const GameObject& object, const Scene* persistent, std::uint64_t& high, std::uint64_t& low) {
+    constexpr int kLevels = 15;
+    std::uint8_t path[64];
+    int depth = 0;
+    const GameObject* top = &object;
+    for (const GameObject* o = &object; o && depth < 64; o = o->parent()) {
+        path[depth++] = static_cast<std::uint8_t>(std::min(o->siblingIndex() + 1, 255));
+        top = o;
     }
-    for (std::size_t i = 0, n = object.childCount(); i < n; ++i) assignOrder(*object.child(i), counter);
+    std::uint8_t bytes[16] = {};
+    bytes[0] = top->scene() == persistent ? 0 : 1;
+    for (int level = 0; level < kLevels && level < depth; ++level) bytes[1 + level] = path[depth - 1 - level];
+    high = 0;
+    low = 0;
+    for (int i = 0; i < 8; ++i) high = high << 8 | bytes[i];
+    for (int i = 8; i < 16; ++i) low = low << 8 | bytes[i];
 }
 
 }  // namespace
@@ -116,19 +129,10 @@ void Renderer::render() {
 
     const Engine& engine = Engine::current();
     backend_->beginFrame(engine.screenWidth(), engine.screenHeight());
-    hierarchyAssigned_ = false;
     for (const Camera* camera : Camera::allCameras()) drawCamera(*camera);
     drawOverlays();
     backend_->endFrame();
     writeScreenshots();
-}
-
-void Renderer::assignHierarchyOrder() {
-    std::uint32_t counter = 0;
-    Engine& engine = Engine::current();
-    for (Scene* scene : {&engine.persistentScene(), &engine.activeScene()}) {
-        for (std::size_t i = 0, n = scene->rootCount(); i < n; ++i) assignOrder(*scene->root(i), counter);
-    }
 }
 
 void Renderer::drawCamera(const Camera& camera) {
@@ -147,27 +151,30 @@ void Renderer::drawCamera(const Camera& camera) {
     }
     backend_->beginCamera(pass);
     gather(camera);
-    if (camera.orthographic && needsHierarchy()) {
-        // The walk through the scenes is done at most once a frame, and only when sortingOrder leaves ties.
-        if (!hierarchyAssigned_) {
-            assignHierarchyOrder();
-            hierarchyAssigned_ = true;
-        }
-        for (Item& item : items_) item.hierarchy = item.component->hierarchyOrder();
-    }
+    if (camera.orthographic) orderTiesByHierarchy();
     sortItems(camera.orthographic);
     submit();
 }
 
-bool Renderer::needsHierarchy() {
-    // Sorted by queue and sortingOrder alone, are there neighbours that only hierarchy could order?
+void Renderer::orderTiesByHierarchy() {
+    // Sorted by queue and sortingOrder alone, only neighbours that tie need their place in the
+    // hierarchy (the UI numbers its draw calls, so it seldom has any).
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         return a.queue != b.queue ? a.queue < b.queue : a.sortingOrder < b.sortingOrder;
     });
-    for (std::size_t i = 1; i < items_.size(); ++i) {
-        if (items_[i].queue == items_[i - 1].queue && items_[i].sortingOrder == items_[i - 1].sortingOrder) return true;
+    const Scene* persistent = &Engine::current().persistentScene();
+    for (std::size_t i = 0; i < items_.size();) {
+        std::size_t end = i + 1;
+        while (end < items_.size() && items_[end].queue == items_[i].queue && items_[end].sortingOrder == items_[i].sortingOrder) {
+            ++end;
+        }
+        if (end - i > 1) {
+            for (std::size_t k = i; k < end; ++k) {
+                hierarchyKey(items_[k].component->gameObject(), persistent, items_[k].hierarchyHigh, items_[k].hierarchyLow);
+            }
+        }
+        i = end;
     }
-    return false;
 }
 
 void Renderer::gather(const Camera& camera) {
@@ -207,7 +214,11 @@ void Renderer::sortItems(bool orthographic) {
     std::sort(items_.begin(), items_.end(), [&](const Item& a, const Item& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-        if (orthographic) return a.hierarchy != b.hierarchy ? a.hierarchy < b.hierarchy : tie(a, b);
+        if (orthographic) {
+            if (a.hierarchyHigh != b.hierarchyHigh) return a.hierarchyHigh < b.hierarchyHigh;
+            if (a.hierarchyLow != b.hierarchyLow) return a.hierarchyLow < b.hierarchyLow;
+            return tie(a, b);
+        }
         if (a.queue < render_queue::kTransparent) {
             if (a.textureKey != b.textureKey) return a.textureKey < b.textureKey;
             if (a.stateBits != b.stateBits) return a.stateBits < b.stateBits;

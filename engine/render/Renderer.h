@@ -6,8 +6,9 @@
 // sortingOrder, then by texture and state, then by mesh (so copies of a mesh can share a call), then
 // front to back. Transparent queues sort by
 // sortingOrder, then back to front. Orthographic cameras (the UI's) sort every
-// queue by sortingOrder, then in hierarchy order (depth first through the scenes, parents before
-// children, siblings in order).
+// queue by sortingOrder, then in hierarchy order (depth first through the scenes, the long-lived scene
+// first, parents before children, siblings in order; only the first 15 levels and the first 254
+// siblings of each are told apart).
 //
 // Neighbours in that order whose materials batch (same texture and state, colours may differ) share a
 // draw call: copies of one mesh as instances of it, small different meshes merged into one in world
@@ -94,7 +95,10 @@ private:
         int queue = 0;
         int sortingOrder = 0;
         float depth = 0.0f;  // distance in front of the camera
-        std::uint32_t hierarchy = 0;
+        // Place in the hierarchy, compared as one 128-bit number (see hierarchyKey); set only when
+        // sortingOrder leaves ties.
+        std::uint64_t hierarchyHigh = 0;
+        std::uint64_t hierarchyLow = 0;
         std::uintptr_t textureKey = 0;  // what opaque queues group by, to share draw calls
         int stateBits = 0;
     };
@@ -105,8 +109,7 @@ private:
     void submit();
     void drawInstanced(std::size_t first, std::size_t last);
     void drawMerged(std::size_t first, std::size_t last);
-    bool needsHierarchy();
-    void assignHierarchyOrder();
+    void orderTiesByHierarchy();
     void drawOverlays();
     void writeScreenshots();
 
@@ -126,7 +129,6 @@ private:
     std::vector<std::filesystem::path> written_;
     std::filesystem::path screenshotDir_;
     int screenshotCounter_ = 0;
-    bool hierarchyAssigned_ = false;
 };
 
 }  // namespace vt

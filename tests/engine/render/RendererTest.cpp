@@ -273,6 +273,16 @@ TEST_F(RendererTest, OrthographicCamerasDrawBySortingOrderThenHierarchy) {
     frame();
     want = {m[0].get(), m[2].get(), m[1].get(), m[4].get(), m[3].get()};
     EXPECT_EQ(meshesDrawn(), want);
+    // Deeper levels count, and the long-lived scene comes before the active one.
+    auto deepMesh = MeshBuilder::quad(), keptMesh = MeshBuilder::quad();
+    GameObject* a = GameObject::create("A", &label->gameObject());
+    GameObject* b = GameObject::create("B", a);
+    makeRenderer("Deep", {0, 0, 0}, mat, deepMesh, b);
+    MeshRenderer* kept = makeRenderer("Kept", {0, 0, 0}, mat, keptMesh);
+    GameObject::dontDestroyOnLoad(&kept->gameObject());
+    frame();
+    want = {keptMesh.get(), m[0].get(), m[2].get(), deepMesh.get(), m[1].get(), m[4].get(), m[3].get()};
+    EXPECT_EQ(meshesDrawn(), want);
 }
 
 TEST_F(RendererTest, CamerasDrawInDepthOrderWithTheirClearAndLight) {
