@@ -86,10 +86,9 @@ protected:
             pump.pump(scratch, 0.0f);
             window_->refreshSize();
             window_->swap();
-            SDL_Delay_ms(5);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }
-    static void SDL_Delay_ms(int ms);
 
     static GameWindow* window_;
     static std::string openError_;
@@ -98,8 +97,6 @@ protected:
 
 GameWindow* WindowTest::window_ = nullptr;
 std::string WindowTest::openError_;
-
-void WindowTest::SDL_Delay_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 ::testing::AssertionResult near(Color actual, Color expected, float tolerance = 0.03f) {
     const float d = std::max({std::abs(actual.r - expected.r), std::abs(actual.g - expected.g), std::abs(actual.b - expected.b)});
