@@ -47,7 +47,8 @@ std::unique_ptr<GameWindow> GameWindow::open(const WindowConfig& config, std::st
     SDL_GL_MakeCurrent(w->window_, static_cast<SDL_GLContext>(w->context_));
     SDL_GL_SetSwapInterval(config.vsync ? 1 : 0);
     SDL_GL_GetDrawableSize(w->window_, &w->width_, &w->height_);
-    Log::infof("Window: %d x %d, %s", w->width_, w->height_, reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+    Log::infof("Window: %d x %d on %s, %s", w->width_, w->height_, SDL_GetCurrentVideoDriver(),
+               reinterpret_cast<const char*>(glGetString(GL_VERSION)));
     return w;
 }
 
