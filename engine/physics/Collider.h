@@ -5,6 +5,7 @@
 // instead of colliding. The plain fields may change at any time; the world picks them up before
 // the next step or query.
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/physics/ColliderShape.h"
@@ -12,6 +13,7 @@
 
 namespace vt {
 
+class Behaviour;
 class PhysicsWorld;
 class Rigidbody;
 struct BodyState;
@@ -50,9 +52,11 @@ private:
     ColliderShape appliedShape_{};
     PhysicsMaterial appliedMaterial_{};
     bool appliedTrigger_ = false;
-    // Whether its object (and its body's) has behaviours to tell, cached by the set of components.
+    // The behaviours told of its contacts (its object's, then its body's if that is another object),
+    // found again whenever the components of either change.
     std::uint64_t listenerStamp_ = 0;
-    bool hasListeners_ = false;
+    std::uint64_t listenerStep_ = 0;
+    std::vector<Behaviour*> listeners_;
 };
 
 }  // namespace vt

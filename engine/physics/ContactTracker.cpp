@@ -29,11 +29,10 @@ void foldComponents(const GameObject& object, std::uint64_t& stamp) {
     }
 }
 
-bool hasBehaviour(const GameObject& object) {
+void collectBehaviours(const GameObject& object, std::vector<Behaviour*>& out) {
     for (const auto& component : object.components()) {
-        if (dynamic_cast<const Behaviour*>(component.get())) return true;
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) out.push_back(behaviour);
     }
-    return false;
 }
 
 // The objects told about a collider's contacts: its own, and its body's when that is another one.
@@ -45,7 +44,10 @@ GameObject* bodyObjectBesides(const Collider& collider) {
 
 }  // namespace
 
-void ContactTracker::begin() { current_.clear(); }
+void ContactTracker::begin(std::uint64_t step) {
+    step_ = step;
+    current_.clear();
+}
 
 void ContactTracker::addManifold(const btPersistentManifold& manifold) {
     const int count = manifold.getNumContacts();
@@ -116,7 +118,10 @@ void ContactTracker::record(Phase phase, const Pair& pair) {
     Collider* a = pair.a.get();
     Collider* b = pair.b.get();
     if (!a || !b) return;
-    if (!wantsEvents(*a) && !wantsEvents(*b)) return;
+    // Both lists are brought up to date: the callbacks use them.
+    const bool aListens = wantsEvents(*a);
+    const bool bListens = wantsEvents(*b);
+    if (!aListens && !bListens) return;
 
     Event& e = events_.emplace_back();
     e.phase = phase;
@@ -148,16 +153,22 @@ bool ContactTracker::stillThere(const Ref<Collider>& ref, std::uint32_t session)
     return c && c->session_ == session;
 }
 
-bool ContactTracker::wantsEvents(Collider& collider) {
+bool ContactTracker::wantsEvents(Collider& collider) const {
+    // Components are added at any time but die only at the end of a frame, so the list found here
+    // holds for this step's callbacks.
+    if (collider.listenerStep_ == step_) return !collider.listeners_.empty();
+    collider.listenerStep_ = step_;
     std::uint64_t stamp = 1469598103934665603ull;
     foldComponents(collider.gameObject(), stamp);
-    GameObject* bodyObject = bodyObjectBesides(collider);
+    const GameObject* bodyObject = bodyObjectBesides(collider);
     if (bodyObject) foldComponents(*bodyObject, stamp);
     if (stamp != collider.listenerStamp_) {
         collider.listenerStamp_ = stamp;
-        collider.hasListeners_ = hasBehaviour(collider.gameObject()) || (bodyObject && hasBehaviour(*bodyObject));
+        collider.listeners_.clear();
+        collectBehaviours(collider.gameObject(), collider.listeners_);
+        if (bodyObject) collectBehaviours(*bodyObject, collider.listeners_);
     }
-    return collider.hasListeners_;
+    return !collider.listeners_.empty();
 }
 
 void ContactTracker::dispatch() {
@@ -199,28 +210,24 @@ void ContactTracker::deliver(const Event& e, bool toA) {
         }
     }
 
-    GameObject* receivers[2] = {&self.gameObject(), bodyObjectBesides(self)};
-    for (GameObject* object : receivers) {
-        if (!object) continue;
-        // By index: a callback may add components.
-        for (std::size_t k = 0; k < object->components().size(); ++k) {
-            auto* behaviour = dynamic_cast<Behaviour*>(object->components()[k].get());
-            if (!behaviour || !behaviour->isActiveAndEnabled()) continue;
-            if (e.trigger) {
-                switch (e.phase) {
-                    case Phase::Enter: behaviour->OnTriggerEnter(other); break;
-                    case Phase::Stay: behaviour->OnTriggerStay(other); break;
-                    case Phase::Exit: behaviour->OnTriggerExit(other); break;
-                }
-            } else {
-                switch (e.phase) {
-                    case Phase::Enter: behaviour->OnCollisionEnter(collision); break;
-                    case Phase::Stay: behaviour->OnCollisionStay(collision); break;
-                    case Phase::Exit: behaviour->OnCollisionExit(collision); break;
-                }
+    // By index, and checked before each call: a callback may change what follows.
+    for (std::size_t k = 0; k < self.listeners_.size(); ++k) {
+        Behaviour* behaviour = self.listeners_[k];
+        if (!behaviour->isActiveAndEnabled()) continue;
+        if (e.trigger) {
+            switch (e.phase) {
+                case Phase::Enter: behaviour->OnTriggerEnter(other); break;
+                case Phase::Stay: behaviour->OnTriggerStay(other); break;
+                case Phase::Exit: behaviour->OnTriggerExit(other); break;
             }
-            if (!bothThere()) return;
+        } else {
+            switch (e.phase) {
+                case Phase::Enter: behaviour->OnCollisionEnter(collision); break;
+                case Phase::Stay: behaviour->OnCollisionStay(collision); break;
+                case Phase::Exit: behaviour->OnCollisionExit(collision); break;
+            }
         }
+        if (!bothThere()) return;
     }
 }
 

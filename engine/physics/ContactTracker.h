@@ -20,7 +20,7 @@ struct BodyState;
 
 class ContactTracker {
 public:
-    void begin();
+    void begin(std::uint64_t step);
     void addManifold(const btPersistentManifold& manifold);
     // A trigger that a fast body crossed within one step, without ever overlapping it at a step.
     void addCrossing(Collider& trigger, Collider& other);
@@ -64,11 +64,12 @@ private:
     void record(Phase phase, const Pair& pair);
     void deliver(const Event& event, bool toA);
     static bool stillThere(const Ref<Collider>& ref, std::uint32_t session);
-    static bool wantsEvents(Collider& collider);
+    bool wantsEvents(Collider& collider) const;
 
     std::vector<Pair> current_;
     std::vector<Pair> previous_;
     std::vector<Event> events_;
+    std::uint64_t step_ = 0;
 };
 
 }  // namespace vt

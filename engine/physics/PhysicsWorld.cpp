@@ -713,7 +713,7 @@ struct PhysicsWorld::Impl {
         aabbsStale = true;
         writeBack();
 
-        contacts.begin();
+        contacts.begin(++stepCount);
         const int manifolds = dispatcher.getNumManifolds();
         for (int i = 0; i < manifolds; ++i) {
             const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -765,6 +765,7 @@ struct PhysicsWorld::Impl {
     std::uint32_t nextSession = 1;
     int triggerBodies = 0;
     bool aabbsStale = false;
+    std::uint64_t stepCount = 0;
     ContactTracker contacts;
 };
 
