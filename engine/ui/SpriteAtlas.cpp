@@ -126,6 +126,7 @@ const AtlasSprite& SpriteAtlas::place(const AtlasSprite& sprite) {
         if (s.painter) {
             SpriteCanvas canvas(s.width, s.height);
             s.painter(canvas);
+            canvas.bleedEdges();
             writeExtruded(inner, canvas.rgba());
         } else {
             writeExtruded(inner, s.pixels);

@@ -52,6 +52,29 @@ void SpriteCanvas::blend(int x, int y, Color c, float coverage) {
              {(c.r * sa + d.r * keep) / outA, (c.g * sa + d.g * keep) / outA, (c.b * sa + d.b * keep) / outA, outA});
 }
 
+void SpriteCanvas::bleedEdges() {
+    const std::vector<std::uint8_t> source = rgba_;
+    auto at = [&](int x, int y) { return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4u; };
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            if (source[at(x, y) + 3] != 0) continue;
+            int sum[3] = {0, 0, 0};
+            int count = 0;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = x + dx;
+                    const int ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= width_ || ny >= height_ || source[at(nx, ny) + 3] == 0) continue;
+                    for (int k = 0; k < 3; ++k) sum[k] += source[at(nx, ny) + static_cast<std::size_t>(k)];
+                    ++count;
+                }
+            }
+            if (count == 0) continue;
+            for (int k = 0; k < 3; ++k) rgba_[at(x, y) + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(sum[k] / count);
+        }
+    }
+}
+
 void SpriteCanvas::clear(Color c) {
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) setPixel(x, y, c);

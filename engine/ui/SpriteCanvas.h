@@ -35,6 +35,10 @@ public:
     void verticalGradient(Rect r, Color bottom, Color top);
     void horizontalGradient(Rect r, Color left, Color right);
 
+    // Gives fully clear pixels next to painted ones the colour of their neighbours (still clear), so
+    // smooth filtering at a shape's edge blends towards the shape's colour instead of black.
+    void bleedEdges();
+
     // Fills every pixel whose centre lies inside the shape given by `distance(point)` (negative
     // inside, in pixels), with a one-pixel smooth edge. `bounds` limits the pixels visited.
     template <class Distance>

@@ -28,7 +28,8 @@ void UIRoot::setUp() {
     GameObject& self = gameObject();
     self.setLayer(kLayer);
     slot_ = UI::system().claimRootSlot();
-    self.transform().setPosition(Vec3{static_cast<float>(slot_) * kSlotSpacing, 0.0f, 0.0f});
+    // Far from the world's origin, where the 3D scene is, in case a 3D camera also sees layer 5.
+    self.transform().setPosition(Vec3{static_cast<float>(slot_ + 1) * kSlotSpacing, 0.0f, 0.0f});
 
     GameObject* holder = GameObject::create("UICamera", &self);
     holder->setLayer(kLayer);

@@ -123,6 +123,14 @@ TEST(SpriteCanvas, ShapesHaveSmoothEdges) {
     const float edge = c.pixel(26, 16).a;
     EXPECT_GT(edge, 0.1f);
     EXPECT_LT(edge, 0.9f);
+    // Clear pixels beside the disc take its colour, so filtering its edge never darkens it.
+    EXPECT_FLOAT_EQ(c.pixel(28, 16).r, 0.0f);
+    c.bleedEdges();
+    const Color outside = c.pixel(28, 16);
+    EXPECT_FLOAT_EQ(outside.a, 0.0f);
+    EXPECT_FLOAT_EQ(c.pixel(27, 16).a, 0.0f);
+    EXPECT_FLOAT_EQ(c.pixel(27, 16).r, 1.0f);
+    EXPECT_FLOAT_EQ(c.pixel(1, 1).r, 0.0f);
 }
 
 }  // namespace

@@ -6,10 +6,13 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <chrono>
+#include <thread>
 
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/EventPump.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
@@ -37,6 +40,7 @@ protected:
 
     void SetUp() override {
         if (!window_) GTEST_SKIP() << "no window could be opened (" << openError_ << "); run under xvfb-run";
+        if (window_->drawableWidth() != 480 || window_->drawableHeight() != 800) resizeTo(480, 800);
         Resources::setAssetsDir(VANTREL_ASSETS);
         engine_ = std::make_unique<Engine>();
         window_->attach(*engine_);
@@ -50,6 +54,20 @@ protected:
         root_ = UIRoot::create();
     }
     void TearDown() override { engine_.reset(); }
+
+    static bool resizeTo(int w, int h) {
+        window_->requestSize(w, h);
+        Engine scratch;
+        window_->attach(scratch);
+        EventPump pump(*window_);
+        for (int i = 0; i < 200 && (window_->drawableWidth() != w || window_->drawableHeight() != h); ++i) {
+            pump.pump(scratch, 0.0f);
+            window_->refreshSize();
+            window_->swap();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return window_->drawableWidth() == w && window_->drawableHeight() == h;
+    }
 
     std::shared_ptr<Texture> drawFrame(const char* saveAs = nullptr) {
         engine_->frame(kFrame);
@@ -175,6 +193,30 @@ TEST_F(UIWindowTest, TheReferenceScreenFillsThePortraitWindow) {
     EXPECT_TRUE(close(frame->pixel(5, 5), green));
     EXPECT_TRUE(close(frame->pixel(474, 794), green));
     EXPECT_TRUE(close(frame->pixel(25, 25), Color::black()));
+}
+
+TEST_F(UIWindowTest, AWideWindowLetterboxesTheReferenceScreen) {
+    engine_.reset();
+    if (!resizeTo(960, 800)) GTEST_SKIP() << "the window system did not resize the window";
+    engine_ = std::make_unique<Engine>();
+    window_->attach(*engine_);
+    GameObject* cam = GameObject::create("Main Camera");
+    cam->addComponent<Camera>()->backgroundColor = Color::rgba(0, 0, 1);
+    root_ = UIRoot::create();
+    const Color green = Color::rgba(0, 1, 0);
+    // A full-height strip at the left edge of the reference screen and one beyond it, which the
+    // letterbox leaves out.
+    sprite("UI_White", {20, 800}, green)->transform().setLocalPosition(Vec3{-230, 0, 0});
+    sprite("UI_White", {100, 800}, green)->transform().setLocalPosition(Vec3{-300, 0, 0});
+    auto frame = drawFrame("letterbox.png");
+    ASSERT_TRUE(frame);
+    ASSERT_EQ(frame->width(), 960);
+    // The reference screen spans pixels 240 to 720, scaled 1:1 here.
+    EXPECT_TRUE(close(frame->pixel(245, 400), green));
+    EXPECT_TRUE(close(frame->pixel(255, 10), green));
+    EXPECT_TRUE(close(frame->pixel(265, 400), Color::rgba(0, 0, 1)));
+    EXPECT_TRUE(close(frame->pixel(200, 400), Color::rgba(0, 0, 1)));
+    EXPECT_TRUE(close(frame->pixel(100, 400), Color::rgba(0, 0, 1)));
 }
 
 }  // namespace
