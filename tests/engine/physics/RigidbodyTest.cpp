@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "PhysicsScene.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 
 namespace vt::test {
@@ -181,20 +182,41 @@ TEST(Rigidbody, KinematicBodyFollowsItsTransformAndIgnoresForces) {
 }
 
 // A paddle on an arm turned about y by its parent, like a floor segment of a turning tower.
+enum class Paddle { KinematicBody, MovingScenery, MeshOnKinematicTower };
 struct SweepCase {
     const char* name;
-    bool kinematicBody;  // the paddle carries a kinematic Rigidbody, or is plain scenery
+    Paddle paddle;
 };
 
+// The triangles of a box of `size` round the origin, as a ring segment's mesh would be.
+void giveBoxMesh(GameObject& o, Vec3 size) {
+    const Vec3 h = size * 0.5f;
+    std::vector<Vec3> corners;
+    for (int i = 0; i < 8; ++i) corners.push_back({(i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z});
+    const std::vector<std::uint32_t> faces = {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1,
+                                              2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3};
+    o.addComponent<MeshCollider>()->setMesh(corners, faces);
+}
+
 TEST(Rigidbody, KinematicColliderTurnedThroughItsParentPushesARestingBall) {
-    const SweepCase cases[] = {{"kinematic body", true}, {"moving scenery", false}};
+    const SweepCase cases[] = {{"kinematic body", Paddle::KinematicBody},
+                               {"moving scenery", Paddle::MovingScenery},
+                               {"mesh on a kinematic tower", Paddle::MeshOnKinematicTower}};
     for (const SweepCase& c : cases) {
         SCOPED_TRACE(c.name);
         PhysicsScene scene;
         scene.box("Floor", {0, -0.05f, 0}, {4, 0.1f, 4});
         GameObject* pivot = GameObject::create("Pivot");
-        GameObject* paddle = scene.box("Paddle", {0.5f, 0.1f, 0}, {0.6f, 0.2f, 0.05f}, pivot);
-        if (c.kinematicBody) paddle->addComponent<Rigidbody>()->isKinematic = true;
+        GameObject* paddle = nullptr;
+        if (c.paddle == Paddle::MeshOnKinematicTower) {
+            pivot->addComponent<Rigidbody>()->isKinematic = true;
+            paddle = GameObject::create("Paddle", pivot);
+            paddle->transform().setPosition({0.5f, 0.1f, 0});
+            giveBoxMesh(*paddle, {0.6f, 0.2f, 0.05f});
+        } else {
+            paddle = scene.box("Paddle", {0.5f, 0.1f, 0}, {0.6f, 0.2f, 0.05f}, pivot);
+        }
+        if (c.paddle == Paddle::KinematicBody) paddle->addComponent<Rigidbody>()->isKinematic = true;
         GameObject* ball = scene.ball("Ball", {0.5f, 0.1f, 0.25f}, 0.1f, 1.0f);
         scene.steps(10);  // the ball settles on the floor
         const Vec3 start = ball->transform().position();
