@@ -28,10 +28,11 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-std::vector<Camera*> Camera::allCameras() {
-    std::vector<Camera*> cams = enabledCameras();
-    std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    return cams;
+const std::vector<Camera*>& Camera::allCameras() {
+    static std::vector<Camera*> sorted;
+    sorted.assign(enabledCameras().begin(), enabledCameras().end());
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    return sorted;
 }
 
 Rect Camera::pixelRect() const {

@@ -26,8 +26,9 @@ public:
 
     // The first enabled camera tagged "MainCamera".
     static Camera* main();
-    // Enabled cameras in drawing order.
-    static std::vector<Camera*> allCameras();
+    // Enabled cameras in drawing order (a list kept by the engine and refilled on each call, so a
+    // frame allocates nothing; copy it if cameras may change while you walk it).
+    static const std::vector<Camera*>& allCameras();
 
     Rect pixelRect() const;
     float aspect() const;
