@@ -31,7 +31,13 @@ Camera* Camera::main() {
 const std::vector<Camera*>& Camera::allCameras() {
     static std::vector<Camera*> sorted;
     sorted.assign(enabledCameras().begin(), enabledCameras().end());
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // Insertion sort: stable, in place (std::stable_sort may take a buffer), and there are few cameras.
+    for (std::size_t i = 1; i < sorted.size(); ++i) {
+        Camera* c = sorted[i];
+        std::size_t j = i;
+        for (; j > 0 && sorted[j - 1]->depth > c->depth; --j) sorted[j] = sorted[j - 1];
+        sorted[j] = c;
+    }
     return sorted;
 }
 
