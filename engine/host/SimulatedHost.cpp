@@ -221,6 +221,8 @@ void SimulatedHost::save() const {
     // Written beside and renamed over, so a kill mid-write leaves the old state whole.
     std::filesystem::path temp = config_.stateFile;
     temp += ".tmp";
+    std::error_code ec;
+    if (config_.stateFile.has_parent_path()) std::filesystem::create_directories(config_.stateFile.parent_path(), ec);
     {
         std::ofstream out(temp, std::ios::trunc);
         out << state.dump(2) << '\n';
@@ -229,7 +231,6 @@ void SimulatedHost::save() const {
             return;
         }
     }
-    std::error_code ec;
     std::filesystem::rename(temp, config_.stateFile, ec);
     if (ec) Log::errorf("Simulated host: cannot replace %s (%s)", config_.stateFile.c_str(), ec.message().c_str());
 }

@@ -6,6 +6,7 @@
 #include "engine/host/NativeHost.h"
 #include "engine/host/NoneHost.h"
 #include "engine/host/SimulatedHost.h"
+#include "game/native/SimulatedHostView.h"
 #include "game/native/StoreProducts.h"
 
 namespace {
@@ -42,6 +43,7 @@ bool NativeHostSetup::install(vt::Engine& engine, std::string_view kind, const s
         vt::SimulatedHostConfig config = simulatedConfig(dataDir);
         config.answers = !replaying;
         vt::NativeHost::install(engine, std::make_unique<vt::SimulatedHost>(std::move(config)));
+        SimulatedHostView::create();
         return true;
     }
     vt::NativeHost::install(engine, std::make_unique<vt::NoneHost>());

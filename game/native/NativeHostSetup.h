@@ -1,7 +1,7 @@
 #pragma once
 // Chooses the game's native host: "none" (nothing answers, as on a plain desktop) or "sim" (the
 // simulated Android host, selling the game's products; its purchases and boards are kept in the data
-// folder). A replayed run takes the host's answers from its recording, so the simulated host then
+// folder; SimulatedHostView shows its adverts, toasts and shakes). A replayed run takes the host's answers from its recording, so the simulated host then
 // only stands in for the phone and answers nothing itself.
 #include <filesystem>
 #include <string_view>
@@ -16,6 +16,7 @@ class NativeHostSetup {
 public:
     static constexpr const char* kSimStateFile = "simulated-host.json";
 
+    // Call with `engine` current, before the first scene loads.
     // True when `kind` is known (an unknown one is logged and gets the null host).
     static bool install(vt::Engine& engine, std::string_view kind, const std::filesystem::path& dataDir, bool replaying);
 

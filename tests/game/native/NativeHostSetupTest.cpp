@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/host/NativeHost.h"
+#include "engine/host/SimulatedHost.h"
+#include "engine/platform/HeadlessDriver.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/resources/Resources.h"
+#include "game/foundation/GameDate.h"
+#include "game/native/NativeHostSetup.h"
+#include "game/native/SimulatedHostView.h"
+#include "game/native/StoreProducts.h"
+
+namespace vt::testing {
+namespace {
+
+class Receiver : public Behaviour {
+public:
+    std::vector<std::string> got;
+    bool OnMessage(std::string_view method, std::string_view text) override {
+        got.push_back(std::string(method) + ":" + std::string(text));
+        return true;
+    }
+};
+
+class SetupFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Prefs::close();
+        Prefs::DeleteAll();
+        GameDate::resetToDefaults();
+        Application::setPlatform(RuntimePlatform::LinuxDesktop);
+        Resources::setAssetsDir(VANTREL_ASSETS);
+        std::filesystem::remove_all(dir);
+    }
+    void TearDown() override {
+        Application::setPlatform(RuntimePlatform::LinuxDesktop);
+        std::filesystem::remove_all(dir);
+    }
+    void play() {
+        engine.registerScene("s", [this](SceneBuild& b) {
+            b.step([this] { receiver = GameObject::create("AndroidManager")->addComponent<Receiver>(); });
+        });
+        ASSERT_TRUE(engine.loadSceneNow("s"));
+        GameDate::isAndroidPlatform();
+    }
+    SimulatedHostView* view() {
+        for (GameObject* root : engine.persistentScene().roots()) {
+            if (auto* v = root->getComponent<SimulatedHostView>()) return v;
+        }
+        return nullptr;
+    }
+
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("vantrel-setup-" + std::to_string(getpid()));
+    Engine engine;
+    HeadlessDriver driver{engine};
+    Receiver* receiver = nullptr;
+};
+
+TEST_F(SetupFixture, TheSimulatedHostSellsEveryProductOfTheGame) {
+    const SimulatedHostConfig config = NativeHostSetup::simulatedConfig(dir);
+    ASSERT_EQ(config.products.size(), StoreProducts::kIds.size());
+    for (const auto& p : config.products) {
+        EXPECT_TRUE(StoreProducts::isProduct(p.id)) << p.id;
+        EXPECT_FALSE(p.price.empty()) << p.id;
+    }
+    EXPECT_EQ(config.stateFile, dir / NativeHostSetup::kSimStateFile);
+}
+
+TEST_F(SetupFixture, NoneAndUnknownHostsAnswerNothing) {
+    EXPECT_TRUE(NativeHostSetup::install(engine, "none", dir, false));
+    EXPECT_STREQ(NativeHost::current().kind(), "none");
+    const std::size_t errors = Log::errors().size();
+    EXPECT_FALSE(NativeHostSetup::install(engine, "cloud", dir, false));
+    EXPECT_EQ(Log::errors().size(), errors + 1);
+    EXPECT_STREQ(NativeHost::current().kind(), "none");
+    EXPECT_EQ(Application::platform(), RuntimePlatform::LinuxDesktop);
+}
+
+TEST_F(SetupFixture, AnAdvertThroughTheProfileIsShownCountedDownAndRewarded) {
+    ASSERT_TRUE(NativeHostSetup::install(engine, "sim", dir, false));
+    play();
+    ASSERT_TRUE(GameDate::androidPlatform);
+    ASSERT_NE(view(), nullptr);
+    GameDate::internalShowVedioAds();
+    driver.step();
+    EXPECT_TRUE(view()->advertShown());
+    driver.stepSeconds(2.5);
+    EXPECT_TRUE(view()->advertShown());
+    EXPECT_TRUE(receiver->got.empty());
+    driver.stepSeconds(1.0);
+    EXPECT_FALSE(view()->advertShown());
+    EXPECT_EQ(receiver->got, std::vector<std::string>{"receiveVedioAdsSuccess:20"});
+}
+
+TEST_F(SetupFixture, MessageBoxesAreToastsThatGoAway) {
+    ASSERT_TRUE(NativeHostSetup::install(engine, "sim", dir, false));
+    play();
+    GameDate::internalShowDialoge("Purchase Success!");
+    driver.step();
+    EXPECT_TRUE(view()->toastShown());
+    driver.stepSeconds(SimulatedHostView::kToastSeconds + 0.1);
+    EXPECT_FALSE(view()->toastShown());
+    GameDate::internalVibrate();
+    driver.step();
+    EXPECT_TRUE(view()->toastShown());
+    driver.stepSeconds(1.0);
+    EXPECT_FALSE(view()->toastShown());
+}
+
+TEST_F(SetupFixture, APurchaseIsAnsweredWithItsOrderAndRemembered) {
+    ASSERT_TRUE(NativeHostSetup::install(engine, "sim", dir, false));
+    play();
+    GameDate::internalBuyItem("zelkor_tobbinax_removeads");
+    driver.stepSeconds(1.0);
+    ASSERT_EQ(receiver->got.size(), 1u);
+    EXPECT_EQ(receiver->got[0], "didBuyItemResultSuccess:zelkor_tobbinax_removeads+SIM.000001");
+    EXPECT_TRUE(std::filesystem::exists(dir / NativeHostSetup::kSimStateFile));
+}
+
+TEST_F(SetupFixture, AReplayingSimulatedHostStandsInForThePhoneButAnswersNothing) {
+    ASSERT_TRUE(NativeHostSetup::install(engine, "sim", dir, true));
+    play();
+    EXPECT_TRUE(GameDate::androidPlatform);
+    GameDate::internalShowVedioAds();
+    GameDate::internalCheckSmallPhone();
+    driver.stepSeconds(5.0);
+    EXPECT_TRUE(receiver->got.empty());
+}
+
+}  // namespace
+}  // namespace vt::testing
