@@ -1,7 +1,6 @@
 #include "engine/resources/Resources.h"
 
 #include <fstream>
-#include <iterator>
 #include <system_error>
 #include <unistd.h>
 
@@ -45,9 +44,14 @@ std::optional<std::vector<std::uint8_t>> Resources::loadBytes(std::string_view p
         Log::errorf("Resources: refused asset path \"%.*s\"", static_cast<int>(path.size()), path.data());
         return std::nullopt;
     }
-    std::ifstream in(*full, std::ios::binary);
+    std::ifstream in(*full, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
+    return bytes;
 }
 
 std::optional<std::string> Resources::loadText(std::string_view path) {
