@@ -44,6 +44,8 @@ std::optional<std::vector<std::uint8_t>> Resources::loadBytes(std::string_view p
         Log::errorf("Resources: refused asset path \"%.*s\"", static_cast<int>(path.size()), path.data());
         return std::nullopt;
     }
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(*full, ec)) return std::nullopt;
     std::ifstream in(*full, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
     const std::streamoff size = in.tellg();

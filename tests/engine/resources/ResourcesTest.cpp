@@ -20,6 +20,7 @@ TEST(Resources, LoadsByRelativePathAndRefusesToLeaveTheAssets) {
     EXPECT_EQ(Resources::loadText("package_data_prototype/P_Test").value_or(""), "abc");
     EXPECT_TRUE(Resources::exists("package_data_prototype/P_Test"));
     EXPECT_FALSE(Resources::loadBytes("package_data_prototype/Missing"));
+    EXPECT_FALSE(Resources::loadBytes("package_data_prototype"));  // a folder is not an asset
     for (const char* bad : {"../outside-secret", "/etc/passwd", "package_data_prototype/../../outside-secret", ""}) {
         EXPECT_FALSE(Resources::loadBytes(bad)) << bad;
     }
