@@ -82,6 +82,13 @@ void UILabel::setSpacing(float x, float y) {
     relayout();
 }
 
+void UILabel::setEffect(UILabelEffect effect, Color color, Vec2 distance) {
+    effect_ = effect;
+    effectColor_ = color;
+    effectDistance_ = distance;
+    markChanged();
+}
+
 void UILabel::Awake() {
     UIWidget::Awake();
     relayout();
@@ -111,6 +118,18 @@ const TextLayout& UILabel::layout() {
 Vec2 UILabel::printedSize() { return layout().size(); }
 
 void UILabel::fill(UIGeometry& out, float alpha) {
+    // Effects first, so the text lies over them.
+    const Vec2 d = effectDistance_;
+    if (effect_ == UILabelEffect::Shadow) emitGlyphs(out, alpha, Vec2{d.x, -d.y}, &effectColor_);
+    if (effect_ == UILabelEffect::Outline) {
+        for (const Vec2 o : {Vec2{d.x, d.y}, Vec2{-d.x, d.y}, Vec2{d.x, -d.y}, Vec2{-d.x, -d.y}}) {
+            emitGlyphs(out, alpha, o, &effectColor_);
+        }
+    }
+    emitGlyphs(out, alpha, Vec2{0.0f}, nullptr);
+}
+
+void UILabel::emitGlyphs(UIGeometry& out, float alpha, Vec2 offset, const Color* flat) {
     const TextLayout& lay = layout();
     Font& font = UI::font();
     SpriteAtlas& atlas = UI::atlas();
@@ -142,7 +161,11 @@ void UILabel::fill(UIGeometry& out, float alpha) {
                 page = g.page;
                 out.setTexture(atlas.pages()[static_cast<std::size_t>(page)]->texture);
             }
-            const Rect where{x + laid.x + g.box.x, baseline + g.box.y, g.box.width, g.box.height};
+            const Rect where{x + laid.x + g.box.x + offset.x, baseline + g.box.y + offset.y, g.box.width, g.box.height};
+            if (flat) {
+                out.rect(where, g.uv, Color::rgba(flat->r, flat->g, flat->b, flat->a * alpha));
+                continue;
+            }
             const Color lo = shade(bottom, top, (where.y - foot) / size, tint, alpha);
             const Color hi = shade(bottom, top, (where.y + where.height - foot) / size, tint, alpha);
             out.rect(where, g.uv, lo, hi);

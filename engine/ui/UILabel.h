@@ -12,6 +12,9 @@
 namespace vt {
 
 enum class UILabelOverflow : std::uint8_t { ResizeFreely, Box };
+// A copy of the text drawn under it: a drop shadow offset by the effect distance, or an outline of
+// four copies offset each way.
+enum class UILabelEffect : std::uint8_t { None, Shadow, Outline };
 
 class UILabel final : public UIWidget {
 public:
@@ -44,6 +47,11 @@ public:
     float spacingY() const { return spacingY_; }
     void setSpacing(float x, float y);
 
+    UILabelEffect effect() const { return effect_; }
+    void setEffect(UILabelEffect effect, Color color = Color::black(), Vec2 distance = Vec2{1.0f, 1.0f});
+    Color effectColor() const { return effectColor_; }
+    Vec2 effectDistance() const { return effectDistance_; }
+
     // The size of the text as laid out.
     Vec2 printedSize();
     const TextLayout& layout();
@@ -56,6 +64,8 @@ protected:
 
 private:
     void relayout();
+    // The glyph pieces moved by `offset`; `flat` draws them all in that colour instead of the label's.
+    void emitGlyphs(UIGeometry& out, float alpha, Vec2 offset, const Color* flat);
 
     std::string text_;
     int fontSize_ = 24;
@@ -68,6 +78,9 @@ private:
     float maxWidth_ = 0.0f;
     float spacingX_ = 0.0f;
     float spacingY_ = 0.0f;
+    UILabelEffect effect_ = UILabelEffect::None;
+    Color effectColor_ = Color::black();
+    Vec2 effectDistance_{1.0f, 1.0f};
     bool layoutDirty_ = true;
     TextLayout layout_;
 };

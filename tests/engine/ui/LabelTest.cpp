@@ -150,6 +150,26 @@ TEST_F(LabelTest, GradientShadesFromTopToFoot) {
     EXPECT_LT(footShade, 0.7f);
 }
 
+TEST_F(LabelTest, EffectsDrawCopiesUnderTheText) {
+    UILabel* label = makeLabel("Hi", 30);
+    UIGeometry plain;
+    label->fill(plain, 1.0f);
+    const std::size_t glyphs = plain.pieceCount();
+    struct Case {
+        UILabelEffect effect;
+        std::size_t copies;
+    };
+    for (const Case c : {Case{UILabelEffect::Shadow, 1}, Case{UILabelEffect::Outline, 4}}) {
+        label->setEffect(c.effect, Color::black(), {2, 2});
+        UIGeometry g;
+        label->fill(g, 1.0f);
+        ASSERT_EQ(g.pieceCount(), glyphs * (c.copies + 1));
+        // The copies come first (drawn under) and are black; the text itself comes last, white.
+        EXPECT_FLOAT_EQ(g.vertices().front().color.r, 0.0f);
+        EXPECT_FLOAT_EQ(g.vertices().back().color.r, 1.0f);
+    }
+}
+
 TEST(Utf8, DecodesAndReplacesWhatItCannotRead) {
     const std::string text = "A\xC3\xA9\xE4\xBB\xBB\xF0\x9F\x8E\xB1" "\xFF" "\xE4\xBB";
     std::vector<char32_t> out;
