@@ -12,6 +12,7 @@
 #include "game/foundation/SceneFadeIn.h"
 #include "game/native/AndroidManager.h"
 #include "game/native/IOSIAPMgr.h"
+#include "game/scenes/LanePoolRoot.h"
 
 namespace {
 
@@ -73,13 +74,8 @@ vt::Prefab BootScene::audioController() {
     };
 }
 
-vt::Prefab BootScene::poolRoot() {
-    return [](vt::GameObject* parent) {
-        vt::GameObject* root = vt::GameObject::create(std::string(LoadingController::kPoolRootName), parent);
-        vt::GameObject::dontDestroyOnLoad(root);
-        return root;
-    };
-}
+// The lane's pools and their templates.
+vt::Prefab BootScene::poolRoot() { return LanePoolRoot::poolRoot(); }
 
 vt::Prefab BootScene::dataCentre() {
     return [](vt::GameObject* parent) {

@@ -1,0 +1,42 @@
+#pragma once
+// The lane scene's pictures and surfaces, all drawn here in code: the six scene-skin texture sets
+// (lane wood, cabinet, target field, back board, trim), the scoreboard's LED digits and captions, the
+// hole numbers, the bulbs, the trails of the eight scene skins, the tutorial arrow, the background hall
+// and the ball. Pictures are drawn once per process and shared by every lane scene built after.
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace vt {
+class Material;
+class Texture;
+}  // namespace vt
+
+class LaneArt {
+public:
+    static constexpr int kTextureSets = 6;     // scene skins 0, 1, 2, 4, 5, 6
+    static constexpr int kSetTextures = 5;     // lane, cabinet, field, back board, trim
+    static constexpr int kDigitTextures = 11;  // 0..9 and the multiplier sign
+    static constexpr int kSceneSkins = 8;
+
+    using TextureSet = std::vector<std::shared_ptr<vt::Texture>>;
+
+    // Set `index` (0..5) in the order of the skins it dresses: 0, 1, 2, 4, 5, 6.
+    static const TextureSet& sceneTextureSet(int index);
+    static const std::vector<std::shared_ptr<vt::Texture>>& digitTextures();
+    // A caption in the scoreboard's lettering (digits, A-Z, space), light on clear.
+    static std::shared_ptr<vt::Texture> caption(const std::string& text, vt::Color color, int scale = 2);
+    static std::shared_ptr<vt::Texture> background();
+    static std::shared_ptr<vt::Texture> tutorialArrow();
+    static std::shared_ptr<vt::Texture> ballTexture();
+    static std::shared_ptr<vt::Texture> glowDisc();
+    // The material every classic ball shares (the hall puts the equipped ball skin on it).
+    static const std::shared_ptr<vt::Material>& ballMaterial();
+    // One trail material per scene skin.
+    static std::vector<std::shared_ptr<vt::Material>> trailMaterials();
+    // The accent colour of a scene skin (bulbs, trail, hole rims).
+    static vt::Color accent(int sceneSkin);
+};

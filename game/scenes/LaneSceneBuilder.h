@@ -1,0 +1,26 @@
+#pragma once
+// "Scene_Game", the classic lane: the wooden lane with its side rails and chasing lights, the ramp top,
+// the catcher trough, the target field with its seven holes and their score triggers, the bumper posts,
+// the back board with the scoreboard and marquee, the ball box below, the background hall, the camera
+// with its moves and shakes, the flashing-hole markers, the tutorial plane and the round controller.
+#include <memory>
+#include <vector>
+
+namespace vt {
+class AnimationClip;
+class GameObject;
+class Material;
+class Mesh;
+class SceneBuild;
+}  // namespace vt
+
+class LaneSceneBuilder {
+public:
+    static void build(vt::SceneBuild& build);
+
+    // The camera's clips: the opening move, the follow of the last ball, the move back and the shakes.
+    static std::vector<vt::AnimationClip> cameraClips();
+    // The target field's surface: a plate with the seven holes cut out, in the field's own space (x
+    // across, z up its slope, facing +y). Both the drawn mesh and the collision mesh use it.
+    static std::shared_ptr<vt::Mesh> fieldMesh();
+};
