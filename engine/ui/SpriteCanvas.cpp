@@ -87,6 +87,23 @@ void SpriteCanvas::fillRoundedRect(Rect r, float radius, Color c) {
     fillDistance(r, [&](Vec2 p) { return roundedBoxDistance(p, r, radius); }, c);
 }
 
+void SpriteCanvas::fillRoundedRectGradient(Rect r, float radius, Color bottom, Color top) {
+    fillDistance(
+        r, [&](Vec2 p) { return roundedBoxDistance(p, r, radius); },
+        [&](Vec2 p) { return mix(bottom, top, r.height > 0.0f ? std::clamp((p.y - r.y) / r.height, 0.0f, 1.0f) : 0.5f); });
+}
+
+void SpriteCanvas::fillStar(Vec2 centre, float outer, float inner, int points, Color c) {
+    points = std::max(2, points);
+    std::vector<Vec2> corners;
+    for (int i = 0; i < points * 2; ++i) {
+        const float a = static_cast<float>(i) * math::kPi / static_cast<float>(points);
+        const float radius = i % 2 == 0 ? outer : inner;
+        corners.push_back(centre + Vec2{std::sin(a), std::cos(a)} * radius);
+    }
+    fillPolygon(corners, c);
+}
+
 void SpriteCanvas::strokeRoundedRect(Rect r, float radius, float thickness, Color c) {
     fillDistance(r, [&](Vec2 p) { return std::abs(roundedBoxDistance(p, r, radius) + thickness * 0.5f) - thickness * 0.5f; },
                  c);

@@ -29,6 +29,10 @@ public:
     void strokeRoundedRect(Rect r, float radius, float thickness, Color c);
     void fillCircle(Vec2 centre, float radius, Color c);
     void strokeCircle(Vec2 centre, float radius, float thickness, Color c);
+    // A rounded rectangle shaded from `bottom` to `top` (buttons and panels of the game's look).
+    void fillRoundedRectGradient(Rect r, float radius, Color bottom, Color top);
+    // A star of `points` tips between the outer and inner radius, one tip straight up.
+    void fillStar(Vec2 centre, float outer, float inner, int points, Color c);
     // A convex or concave polygon, points in order (either winding).
     void fillPolygon(const std::vector<Vec2>& points, Color c);
     // Colours blended from `from` to `to`, bottom to top or left to right, inside `r`.
@@ -43,6 +47,11 @@ public:
     // inside, in pixels), with a one-pixel smooth edge. `bounds` limits the pixels visited.
     template <class Distance>
     void fillDistance(Rect bounds, Distance&& distance, Color c) {
+        fillDistance(bounds, distance, [c](Vec2) { return c; });
+    }
+    // The same with a colour that may change across the shape.
+    template <class Distance, class Paint>
+    void fillDistance(Rect bounds, Distance&& distance, Paint&& paint) {
         const int x0 = std::max(0, static_cast<int>(bounds.x) - 1);
         const int y0 = std::max(0, static_cast<int>(bounds.y) - 1);
         const int x1 = std::min(width_, static_cast<int>(bounds.x + bounds.width) + 2);
@@ -51,7 +60,7 @@ public:
             for (int x = x0; x < x1; ++x) {
                 const float d = distance(Vec2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
                 const float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
-                if (coverage > 0.0f) blend(x, y, c, coverage);
+                if (coverage > 0.0f) blend(x, y, paint(Vec2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}), coverage);
             }
         }
     }

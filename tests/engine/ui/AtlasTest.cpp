@@ -133,5 +133,18 @@ TEST(SpriteCanvas, ShapesHaveSmoothEdges) {
     EXPECT_FLOAT_EQ(c.pixel(1, 1).r, 0.0f);
 }
 
+TEST(SpriteCanvas, GradientsAndStars) {
+    SpriteCanvas c(40, 40);
+    c.fillRoundedRectGradient(Rect{0, 0, 40, 40}, 8, Color::rgba(0, 0, 0), Color::rgba(1, 1, 1));
+    EXPECT_LT(c.pixel(20, 2).r, 0.2f);
+    EXPECT_GT(c.pixel(20, 37).r, 0.8f);
+    EXPECT_FLOAT_EQ(c.pixel(0, 0).a, 0.0f);  // the corner is rounded off
+    SpriteCanvas star(40, 40);
+    star.fillStar({20, 20}, 18, 7, 5, Color::white());
+    EXPECT_FLOAT_EQ(star.pixel(20, 20).a, 1.0f);
+    EXPECT_GT(star.pixel(20, 36).a, 0.5f);   // the top tip
+    EXPECT_FLOAT_EQ(star.pixel(2, 38).a, 0.0f);
+}
+
 }  // namespace
 }  // namespace vt
