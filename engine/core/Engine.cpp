@@ -41,6 +41,7 @@ Engine::~Engine() {
     tasks_.clear();
     systemIndex_.clear();
     while (!systems_.empty()) systems_.pop_back();
+    addedSystems_.clear();
     g_current = previous_;
 }
 
@@ -71,7 +72,7 @@ void Engine::frame(double realDeltaSeconds) {
     time_ += scaled;
 
     // 1. input and host messages
-    for (auto& s : systems_) s->beginFrame();
+    forEachSystem([](EngineSystem& s) { s.beginFrame(); });
     deliverMessages();
     runPendingStarts();
 
@@ -82,7 +83,7 @@ void Engine::frame(double realDeltaSeconds) {
         ++fixedStepCount_;
         inFixedStep_ = true;
         forEachLive(&Behaviour::FixedUpdate);
-        for (auto& s : systems_) s->fixedStep(fixedDeltaTime_);
+        forEachSystem([this](EngineSystem& s) { s.fixedStep(fixedDeltaTime_); });
         inFixedStep_ = false;
     }
 
@@ -90,16 +91,16 @@ void Engine::frame(double realDeltaSeconds) {
     runPendingStarts();
     forEachLive(&Behaviour::Update);
     stepCoroutines(CoroutinePhase::Update);
-    for (auto& s : systems_) s->animate(deltaTime_, unscaledDeltaTime_);
+    forEachSystem([this](EngineSystem& s) { s.animate(deltaTime_, unscaledDeltaTime_); });
     forEachLive(&Behaviour::LateUpdate);
 
     // 4. drawing, end of frame
-    for (auto& s : systems_) s->render();
+    forEachSystem([](EngineSystem& s) { s.render(); });
     stepCoroutines(CoroutinePhase::EndOfFrame);
     flushDestroys();
     advanceLoads();
     flushDestroys();
-    for (auto& s : systems_) s->endFrame();
+    forEachSystem([](EngineSystem& s) { s.endFrame(); });
 }
 
 void Engine::forEachLive(void (Behaviour::*method)()) {
@@ -306,7 +307,16 @@ void Engine::forEachObject(const std::function<void(GameObject&)>& visit) const 
 
 void Engine::addSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
     systemIndex_[type] = system.get();
-    systems_.push_back(std::move(system));
+    // A system made from inside a hook (a collider enabled by a tween callback) joins the loop
+    // after the walk over the list is done.
+    addedSystems_.push_back(std::move(system));
+    if (walkingSystems_ == 0) mergeAddedSystems();
+}
+
+void Engine::mergeAddedSystems() {
+    if (addedSystems_.empty()) return;
+    for (auto& added : addedSystems_) systems_.push_back(std::move(added));
+    addedSystems_.clear();
     std::stable_sort(systems_.begin(), systems_.end(),
                      [](const auto& a, const auto& b) { return a->order() < b->order(); });
 }

@@ -165,6 +165,14 @@ private:
     };
 
     void addSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
+    void mergeAddedSystems();
+    template <class F>
+    void forEachSystem(F&& hook) {
+        ++walkingSystems_;
+        for (std::size_t i = 0; i < systems_.size(); ++i) hook(*systems_[i]);
+        --walkingSystems_;
+        if (walkingSystems_ == 0) mergeAddedSystems();
+    }
     void wakeUnborn();
     void deliverMessages();
     void runPendingStarts();
@@ -219,6 +227,8 @@ private:
     std::function<void(const QueuedMessage&)> messageObserver_;
 
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::vector<std::unique_ptr<EngineSystem>> addedSystems_;
+    int walkingSystems_ = 0;
     std::unordered_map<std::type_index, EngineSystem*> systemIndex_;
 
     bool quitRequested_ = false;

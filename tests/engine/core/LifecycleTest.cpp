@@ -181,3 +181,29 @@ TEST(Lifecycle, WorldTransformFollowsParents) {
 
 }  // namespace
 }  // namespace vt
+
+namespace vt {
+namespace {
+
+struct LateSystem : EngineSystem {
+    int frames = 0;
+    void beginFrame() override { ++frames; }
+};
+
+// Makes another system from inside its own hook, as a first collider enabled by a tween would.
+struct SpawningSystem : EngineSystem {
+    void animate(float, float) override { Engine::current().ensureSystem<LateSystem>(); }
+};
+
+TEST(Lifecycle, ASystemMadeInsideAHookJoinsFromTheNextWalk) {
+    Engine engine;
+    engine.ensureSystem<SpawningSystem>();
+    engine.frame(1.0 / 60.0);
+    ASSERT_NE(engine.system<LateSystem>(), nullptr);
+    EXPECT_EQ(engine.system<LateSystem>()->frames, 0);
+    engine.frame(1.0 / 60.0);
+    EXPECT_EQ(engine.system<LateSystem>()->frames, 1);
+}
+
+}  // namespace
+}  // namespace vt
