@@ -27,6 +27,13 @@ public:
     static bool isPointerOverUI(Vec2 screenPosition);
     // The object of the top-most collider under a screen point, or nullptr.
     static GameObject* objectUnder(Vec2 screenPosition);
+
+    // Where an object is drawn on screen: the centre of its collider (else of its widget, else its
+    // origin), in pixels. Bots press buttons there.
+    static Vec2 screenPointOf(const GameObject& object);
+    // True when a press at that point would reach the object (its collider is enabled and nothing
+    // pressable lies over it).
+    static bool isPressable(const GameObject& object);
 };
 
 }  // namespace vt

@@ -148,5 +148,23 @@ TEST_F(HitTest, TheRootWithTheHigherCameraDepthIsOnTop) {
     EXPECT_GT(std::abs(top->gameObject().transform().position().x - root->gameObject().transform().position().x), 1000.0f);
 }
 
+TEST_F(HitTest, BotsFindWhereAButtonIsDrawnAndWhetherItCanBePressed) {
+    int clicks = 0;
+    GameObject* window = GameObject::create("GameWindow_Pause", &root->gameObject());
+    window->transform().setLocalPosition(Vec3{40, -100, 0});
+    UIButton* resume = makeButton("ResumeBtn", {10, 20}, {120, 50}, 0, &clicks, window);
+    const Vec2 at = UI::screenPointOf(resume->gameObject());
+    EXPECT_NEAR(at.x, screen({50, -80}).x, 1e-3f);
+    EXPECT_NEAR(at.y, screen({50, -80}).y, 1e-3f);
+    EXPECT_TRUE(UI::isPressable(resume->gameObject()));
+    resume->setInteractable(false);
+    EXPECT_FALSE(UI::isPressable(resume->gameObject()));
+    resume->setInteractable(true);
+    GameObject* mask = GameObject::create("GameWindow_Mask", &root->gameObject());
+    mask->addComponent<UIPanel>()->setDepth(9);
+    mask->addComponent<UIBoxCollider>()->fullScreen = true;
+    EXPECT_FALSE(UI::isPressable(resume->gameObject()));
+}
+
 }  // namespace
 }  // namespace vt
