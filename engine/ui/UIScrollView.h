@@ -3,7 +3,9 @@
 // moving the panel's clip offset the other way, so the window stays still and the content slides
 // under it. A release keeps the motion going and lets it die down; past the ends of the content the
 // view springs back (while `restrictWithinPanel` holds; a wrap-around list lifts it while it can still
-// wrap). Works on unscaled time, so it scrolls in a paused game too.
+// wrap). Works on unscaled time, so it scrolls in a paused game too. The finger reaches the view
+// through any collider below it (a button on an item: the view takes the finger once it travels); a
+// collider on the view's own object, the size of its window, lets drags between items scroll too.
 #include <functional>
 #include <vector>
 
