@@ -115,6 +115,18 @@ float readFloat(std::string_view name, float missing, float lowest, float highes
     return mended;
 }
 
+// A setting a caller saves; a value with no stored form (NaN, infinity) is refused, so the copy in
+// memory never disagrees with the store.
+float saveFloat(std::string_view name, float value, float current) {
+    if (!std::isfinite(value)) {
+        Log::errorf("Profile: %s cannot hold %g; kept at %g", key(name).c_str(), static_cast<double>(value),
+                    static_cast<double>(current));
+        return current;
+    }
+    Prefs::SetFloat(key(name), value);
+    return value;
+}
+
 // An index a caller passes for one of the arrays; a bad one is a caller's fault, logged, nothing stored.
 bool indexIn(const char* operation, int index, int count) {
     if (index >= 0 && index < count) return true;
@@ -264,14 +276,12 @@ int GameDate::saveHelixModeCurrentLevel(int level) {
 
 float GameDate::readMusicValue() { return musicValue = readFloat(kMusicValue, 0.5f, 0.0f, 1.0f); }
 float GameDate::saveMusicValue(float value) {
-    Prefs::SetFloat(key(kMusicValue), value);
-    return musicValue = value;
+    return musicValue = saveFloat(kMusicValue, value, musicValue);
 }
 
 float GameDate::readSoundValue() { return soundValue = readFloat(kSoundValue, 0.5f, 0.0f, 1.0f); }
 float GameDate::saveSoundValue(float value) {
-    Prefs::SetFloat(key(kSoundValue), value);
-    return soundValue = value;
+    return soundValue = saveFloat(kSoundValue, value, soundValue);
 }
 
 bool GameDate::readGravity() { return isGravityOn = readStored1(kGravity); }
@@ -308,14 +318,12 @@ float GameDate::readSensitivity() {
     return sensitivity = readFloat(kSensitivity, 1.0f, kSensitivityMin, kSensitivityMax);
 }
 float GameDate::saveSensitivity(float value) {
-    Prefs::SetFloat(key(kSensitivity), value);
-    return sensitivity = value;
+    return sensitivity = saveFloat(kSensitivity, value, sensitivity);
 }
 
 float GameDate::readRotateSensitivity() { return rotateSensitivity = readFloat(kRotateSensitivity, 0.5f, 0.0f, 1.0f); }
 float GameDate::saveRotateSensitivity(float value) {
-    Prefs::SetFloat(key(kRotateSensitivity), value);
-    return rotateSensitivity = value;
+    return rotateSensitivity = saveFloat(kRotateSensitivity, value, rotateSensitivity);
 }
 
 int GameDate::readShopPart() { return ShopPart = readIndex(kShopPart, 0, 0, shopPartCount - 1); }

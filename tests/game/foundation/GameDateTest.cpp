@@ -317,6 +317,14 @@ TEST_F(GameDateTest, StoredValuesOutOfRangeAreReadIntoTheirRanges) {
     EXPECT_FLOAT_EQ(GameDate::readSoundValue(), 0.5f);
 }
 
+TEST_F(GameDateTest, ASettingWithNoStoredFormIsRefused) {
+    GameDate::saveMusicValue(0.3f);
+    EXPECT_FLOAT_EQ(GameDate::saveMusicValue(std::numeric_limits<float>::quiet_NaN()), 0.3f);
+    EXPECT_FLOAT_EQ(GameDate::musicValue, 0.3f);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("Vantrel_musicValue"), 0.3f);
+    EXPECT_EQ(newErrors(), 1u);
+}
+
 TEST_F(GameDateTest, SavesOfAnIndexOutsideItsTableAreRefused) {
     GameDate::saveBallTexture(5);
     EXPECT_EQ(GameDate::saveBallTexture(38), 5);
