@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "engine/core/Engine.h"
+#include "game/lane/bots/LaneBots.h"
 #include "game/native/NativeHostSetup.h"
 #include "game/scenes/GameScenes.h"
 
@@ -10,6 +11,7 @@ void registerGame(Engine& engine, const Options& options) {
     // A replay carries the host's answers; the host then only stands in for the phone.
     NativeHostSetup::install(engine, options.host, options.dataDir, !options.replayFile.empty());
     registerGameScenes(engine, options.scene);
+    LaneBots::registerAll(options.expert);
 }
 
 std::string bootScene() { return bootSceneName(); }
