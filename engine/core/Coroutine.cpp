@@ -1,10 +1,46 @@
 #include "engine/core/Coroutine.h"
 
+#include <vector>
+
 #include "engine/core/Time.h"
 
 namespace vt {
 
 using Wait = Coroutine::Wait;
+
+namespace {
+struct ParkedConditions {
+    std::vector<std::function<bool()>> slots = std::vector<std::function<bool()>>(1);  // 0: none
+    std::vector<std::uint32_t> free;
+};
+ParkedConditions& parked() {
+    static ParkedConditions p;
+    return p;
+}
+}  // namespace
+
+std::uint32_t parkCondition(std::function<bool()> condition) {
+    ParkedConditions& p = parked();
+    std::uint32_t ticket = 0;
+    if (!p.free.empty()) {
+        ticket = p.free.back();
+        p.free.pop_back();
+    } else {
+        ticket = static_cast<std::uint32_t>(p.slots.size());
+        p.slots.emplace_back();
+    }
+    p.slots[ticket] = std::move(condition);
+    return ticket;
+}
+
+std::function<bool()> takeCondition(std::uint32_t ticket) {
+    ParkedConditions& p = parked();
+    if (ticket == 0 || ticket >= p.slots.size()) return {};
+    std::function<bool()> out = std::move(p.slots[ticket]);
+    p.slots[ticket] = nullptr;
+    p.free.push_back(ticket);
+    return out;
+}
 
 Coroutine::promise_type::~promise_type() {
     if (child) child.destroy();
@@ -38,14 +74,14 @@ std::suspend_always Coroutine::promise_type::await_transform(EndOfFrame) {
 
 std::suspend_always Coroutine::promise_type::await_transform(WaitUntil w) {
     wait = Wait::Until;
-    condition = std::move(w.condition);
+    condition = takeCondition(w.ticket);
     frameSet = Time::frameCount();
     return {};
 }
 
 std::suspend_always Coroutine::promise_type::await_transform(WaitWhile w) {
     wait = Wait::While;
-    condition = std::move(w.condition);
+    condition = takeCondition(w.ticket);
     frameSet = Time::frameCount();
     return {};
 }

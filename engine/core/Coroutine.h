@@ -22,11 +22,24 @@ struct WaitForSecondsRealtime {
 };
 struct NextFrame {};
 struct EndOfFrame {};
+// GCC 12 destroys the temporaries of a `co_await` expression twice when a sequence is dropped while
+// suspended there. So the condition of a WaitUntil/WaitWhile is parked in a table until the sequence
+// takes it, leaving the wait object trivially destructible; and a condition whose captures have
+// destructors (a shared_ptr, a string) must be a named variable, not a lambda written inside the
+// co_await:   auto ready = [box] { return box->done; };  co_await WaitUntil{ready};
+// Captures of `this`, of references and of plain values are fine either way.
+std::uint32_t parkCondition(std::function<bool()> condition);
+std::function<bool()> takeCondition(std::uint32_t ticket);
+
 struct WaitUntil {
-    std::function<bool()> condition;
+    template <class F>
+    WaitUntil(F&& condition) : ticket(parkCondition(std::function<bool()>(std::forward<F>(condition)))) {}  // NOLINT
+    std::uint32_t ticket = 0;
 };
 struct WaitWhile {
-    std::function<bool()> condition;
+    template <class F>
+    WaitWhile(F&& condition) : ticket(parkCondition(std::function<bool()>(std::forward<F>(condition)))) {}  // NOLINT
+    std::uint32_t ticket = 0;
 };
 
 // Names a running sequence so it can be stopped alone.

@@ -143,3 +143,44 @@ TEST(Time, DestroyingTheOwnerStopsItsSequences) {
 
 }  // namespace
 }  // namespace vt
+
+namespace vt {
+namespace {
+
+// Counts live copies, to see a capture destroyed more often than it was made.
+struct Tracked {
+    static int live;
+    Tracked() { ++live; }
+    Tracked(const Tracked&) { ++live; }
+    ~Tracked() { --live; }
+};
+int Tracked::live = 0;
+
+class Holder : public Behaviour {
+public:
+    Coroutine WaitOnCapture() {
+        Tracked token;
+        auto ready = [token] { return false; };
+        co_await WaitUntil{ready};
+    }
+};
+
+TEST(Time, ASequenceDroppedAtAConditionWaitReleasesItsCapturesOnce) {
+    Tracked::live = 0;
+    {
+        Engine engine;
+        GameObject* o = GameObject::create("h");
+        auto* h = o->addComponent<Holder>();
+        engine.frame(kFrame);
+        h->StartCoroutine(h->WaitOnCapture());
+        engine.frame(kFrame);
+        EXPECT_GT(Tracked::live, 0);
+        GameObject::destroy(o);
+        engine.frame(kFrame);
+        engine.frame(kFrame);
+    }
+    EXPECT_EQ(Tracked::live, 0);
+}
+
+}  // namespace
+}  // namespace vt
