@@ -100,6 +100,7 @@ int run(const Options& optionsIn) {
         o.screenHeight = h.value("height", o.screenHeight);
         o.scene = h.value("scene", o.scene);
         o.expert = h.value("expert", o.expert);
+        o.host = h.value("host", o.host);  // the same phone; its answers come from the recording
         o.autoplay.clear();  // the bot's touches are in the recording
         if (!o.frames && !o.seconds) o.frames = static_cast<int>(replay->frameCount());
     }
@@ -121,7 +122,8 @@ int run(const Options& optionsIn) {
         recorder = std::make_unique<SessionRecorder>(
             engine, o.recordFile,
             nlohmann::json{{"seed", o.seed}, {"fps", o.fps}, {"width", o.screenWidth}, {"height", o.screenHeight},
-                           {"scene", o.scene}, {"expert", o.expert}, {"autoplay", o.autoplay}});
+                           {"scene", o.scene}, {"expert", o.expert}, {"autoplay", o.autoplay},
+                           {"host", o.host}});
         if (!recorder->ok()) return 2;
     }
 
