@@ -397,12 +397,13 @@ void BallMoveController::OnCollisionEnter(const Collision& collision) {
         flagPlayOnceBallHit = false;
     }
     if (other.name() == "left" || other.name() == "right") {
-        Rigidbody* rb = body();
-        const Vec3 v = rb->velocity();
+        // The velocity the ball hit the wall with (the walls never move), sideways turned back and
+        // damped, forward boosted, vertical kept. By now the contact has already taken some of it.
+        const Vec3 v = -collision.relativeVelocity;
         if (GameDate::isWakeOn) {
-            rb->setVelocity(Vec3{-v.x * 0.65f, v.y, v.z * 1.1f});
+            body()->setVelocity(Vec3{-v.x * 0.65f, v.y, v.z * 1.1f});
         } else {
-            rb->setVelocity(Vec3{-v.x * 0.75f, v.y, v.z * 1.2f});
+            body()->setVelocity(Vec3{-v.x * 0.75f, v.y, v.z * 1.2f});
         }
     }
 }

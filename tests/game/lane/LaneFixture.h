@@ -88,6 +88,18 @@ protected:
               vz * seconds / BallMoveController::PRESS_Z_SENSIVITY, frames);
     }
 
+    // The next ball to launch, starting a new round when this one has no ball left.
+    BallMoveController* nextBall() {
+        if (round().VantrelCount <= 0 || !waitForBall(120)) {
+            settle();
+            round().Reset();
+            if (!driver.stepUntil([&] { return GameState::state == GameState::State::InGame && waitingBall(); }, 300)) {
+                return nullptr;
+            }
+        }
+        return waitingBall();
+    }
+
     // Steps until every ball handed out has left play or `seconds` have passed.
     void settle(double seconds = 6.0) {
         driver.stepUntil([&] {
