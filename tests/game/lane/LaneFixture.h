@@ -2,6 +2,7 @@
 // The real game booted headless into "Scene_Game", with helpers that play it as a finger would.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "game/foundation/GameState.h"
 #include "game/lane/BallMoveController.h"
 #include "game/lane/GameController.h"
+#include "game/lane/LaneScreen.h"
 #include "game/scenes/GameScenes.h"
 
 namespace lane_test {
@@ -40,11 +42,16 @@ protected:
         host = static_cast<vt::RecordingHost*>(&vt::NativeHost::install(engine, std::make_unique<vt::RecordingHost>()));
     }
 
-    // Boots, loads the lane and waits until the first round is under way.
-    void startLane() {
+    // Boots, loads the lane and waits until the first round is under way. `beforeLane` runs every frame
+    // until the lane is active, after the boot has read the profile (where the hall would set things).
+    void startLane(const std::function<void()>& beforeLane = {}) {
         registerGameScenes(engine, "Scene_Game");
         ASSERT_TRUE(engine.loadSceneNow(bootSceneName()));
-        ASSERT_TRUE(driver.stepUntil([&] { return engine.activeSceneName() == "Scene_Game"; }, 60 * 10));
+        ASSERT_TRUE(driver.stepUntil([&] {
+            if (engine.activeSceneName() == "Scene_Game") return true;
+            if (beforeLane) beforeLane();
+            return false;
+        }, 60 * 10));
         // The profile is read by the boot; tests set what they need after it.
         GameDate::showTutorial = false;
         ASSERT_NE(GameController::instance, nullptr);
@@ -112,6 +119,25 @@ protected:
             }
             return true;
         }, static_cast<int>(seconds * 60));
+    }
+
+    // The lane screen as the round controller sees it, recording what it is asked.
+    struct FakeScreen final : LaneScreen {
+        int hideTutorial = 0, showTutorialWindow = 0, gameOver = 0, gameOverCrazy = 0, taskChange = 0;
+        bool comboAchieved = false;
+        FakeScreen() { LaneScreen::Register(this); }
+        void HideTutorial() override { ++hideTutorial; }
+        void ShowTutorialWindow() override { ++showTutorialWindow; }
+        void ShowGameOver() override { ++gameOver; }
+        void ShowGameOverCrazyMode() override { ++gameOverCrazy; }
+        void TaskChange() override { ++taskChange; }
+        bool WhetherComboIsAchieve() const override { return comboAchieved; }
+    };
+
+    // Makes the round's flashing holes exactly these.
+    void flash(std::vector<int> holes, std::vector<TwinkleType> types) {
+        round().TwinkleIndexList = std::move(holes);
+        round().TwinkleTypeList = std::move(types);
     }
 
     vt::Engine engine;
