@@ -254,8 +254,13 @@ void BallMoveController::InitPosition2() {
 
 void BallMoveController::CommonLaunch() {
     flickEndTime = Time::time();
-    if (LaneScreen* screen = LaneScreen::instance()) screen->HideTutorial();
     GameController* round = GameController::instance;
+    if (LaneScreen* screen = LaneScreen::instance()) {
+        screen->HideTutorial();
+    } else if (round) {
+        // With no lane screen the tutorial plane is the round's alone to hide.
+        round->DisableTutorialPlane();
+    }
     play(round && round->comboCountOnfire >= 3 ? AudioName::OnFire : AudioName::roll);
     if (round) {
         round->VantrelCount -= 1;

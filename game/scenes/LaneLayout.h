@@ -55,9 +55,9 @@ inline constexpr float kBallBoxY = -3.0f;          // the floor balls fall to ("
 
 // ---- the camera ----
 inline constexpr vt::Vec3 kCameraStart{0.0f, 1.8f, -4.1f};
-inline constexpr vt::Vec3 kCameraPlay{0.0f, 1.78f, -4.95f};
-inline constexpr vt::Vec3 kCameraFollow{0.0f, 2.05f, -3.1f};
-inline constexpr float kCameraFieldOfView = 60.0f;
+inline constexpr vt::Vec3 kCameraPlay{0.0f, 1.6f, -4.5f};
+inline constexpr vt::Vec3 kCameraFollow{0.0f, 1.9f, -2.9f};
+inline constexpr float kCameraFieldOfView = 50.0f;
 
 // Where a point of the lane surface is, `along` metres from the lane's foot and `across` from its middle.
 inline vt::Vec3 lanePoint(float across, float along) {

@@ -112,8 +112,8 @@ Prefab LanePoolRoot::classicBall(bool secondModel) {
         collider->radius = LaneLayout::kBallRadius;
         collider->material = kBallSurface;
         auto* trail = ball->addComponent<TrailRenderer>();
-        trail->time = 0.35f;
-        trail->startWidth = LaneLayout::kBallRadius * 1.6f;
+        trail->time = 0.22f;
+        trail->startWidth = LaneLayout::kBallRadius * 1.2f;
         trail->endWidth = 0.0f;
         trail->minVertexDistance = 0.04f;
         trail->setMaterial(LaneArt::trailMaterials().front());

@@ -73,7 +73,7 @@ Looks makeLooks() {
     looks.scene[2]->mainTextureScale = Vec2{2.0f, 4.0f};
     looks.scene[2]->cull = CullMode::Off;
     const Color accent = LaneArt::accent(GameDate::sceneTexture);
-    looks.bulbOn = Material::unlit(accent);
+    looks.bulbOn = Material::unlit(Color::rgba(0.6f + accent.r * 0.4f, 0.6f + accent.g * 0.4f, 0.55f + accent.b * 0.4f));
     looks.bulbOff = Material::lit(Color::rgba(accent.r * 0.25f, accent.g * 0.2f, accent.b * 0.15f));
     looks.hole = Material::unlit(Color::rgba(0.03f, 0.02f, 0.02f));
     looks.hole->cull = CullMode::Off;
@@ -193,8 +193,8 @@ std::vector<Ref<GameObject>> buildLane(GameObject* root, const Looks& looks) {
 
 void buildLights(GameObject* root, const Looks& looks) {
     auto* lights = make("RoadLights", root, Vec3{0.0f})->addComponent<RoadLightControler>();
-    static std::shared_ptr<Mesh> bulb = MeshBuilder::sphere(0.014f, 10, 8);
-    static std::shared_ptr<Mesh> socket = MeshBuilder::cylinder(0.018f, 0.01f, 10);
+    static std::shared_ptr<Mesh> bulb = MeshBuilder::sphere(0.02f, 10, 8);
+    static std::shared_ptr<Mesh> socket = MeshBuilder::cylinder(0.022f, 0.012f, 10);
     const float length = laneLength();
     std::vector<Ref<GameObject>>* rows[4] = {&lights->lightsLeft1, &lights->lightsLeft2, &lights->lightsRight1,
                                              &lights->lightsRight2};
@@ -242,9 +242,9 @@ void buildField(GameObject* root, const Looks& looks) {
         draw(throat, MeshBuilder::ringSector(360.0f, h.radius - 0.002f, h.radius, 0.08f, 24), looks.hole);
         const std::string points = std::to_string(h.points);
         auto number = decal(LaneArt::caption(points, Color::rgba(1.0f, 0.95f, 0.8f)));
-        const float labelWidth = 0.024f * static_cast<float>(points.size());
-        GameObject* label = make("Label_" + points, fieldObject, Vec3{h.x, 0.003f, h.u - h.radius - 0.035f});
-        label->transform().setLocalScale(Vec3{labelWidth, 1.0f, 0.036f});
+        const float labelWidth = 0.034f * static_cast<float>(points.size());
+        GameObject* label = make("Label_" + points, fieldObject, Vec3{h.x, 0.003f, h.u - h.radius - 0.04f});
+        label->transform().setLocalScale(Vec3{labelWidth, 1.0f, 0.05f});
         draw(label, disc, number);
 
         // The chute under the hole, square round it and running down from the field, so a ball that
