@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/MeshCollider.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -42,10 +41,14 @@ constexpr PhysicsMaterial kBoardSurface{0.2f, 0.1f};
 constexpr PhysicsMaterial kFloorSurface{0.6f, 0.1f};
 constexpr float kChuteDepth = 0.3f;
 constexpr float kChuteWall = 0.01f;
+constexpr float kFieldDeck = 0.03f;       // thickness of the field's surface boxes
+constexpr float kHoleOpening = 0.92f;     // the square opening's half size, as a part of the drawn radius
 // The funnel guides: from the field's side at kGuideTopU down and in to (kGuideEndX, kGuideEndU).
-constexpr float kGuideTopU = 0.42f;
-constexpr float kGuideEndX = 0.085f;
-constexpr float kGuideEndU = 0.27f;
+constexpr float kGuideTopU = 0.31f;
+constexpr float kGuideEndX = 0.10f;
+constexpr float kGuideEndU = 0.20f;
+// The guides take a ball along them rather than throwing it back.
+constexpr PhysicsMaterial kGuideSurface{0.05f, 0.0f};
 
 // The lane's six scene materials: lane, cabinet, field, back board, trim, and the second lane model's
 // deck (which shares the lane's texture).
@@ -223,11 +226,22 @@ void buildField(GameObject* root, const Looks& looks) {
     fieldObject->setTag("ModelHit");
     std::shared_ptr<Mesh> surface = LaneSceneBuilder::fieldMesh();
     draw(fieldObject, surface, looks.scene[2]);
-    auto* collider = fieldObject->addComponent<MeshCollider>();
-    std::vector<Vec3> positions;
-    for (const Vertex& v : surface->vertices()) positions.push_back(v.position);
-    collider->setMesh(std::move(positions), surface->indices());
-    collider->material = kFieldSurface;
+    // What the ball rolls on: thin boxes whose tops make the surface. Long strips running up the slope
+    // cover the solid field, so a ball rolling down crosses few seams; each hole's tile is a square
+    // frame round an opening just inside the drawn hole.
+    GameObject* surfaceBoxes = make("FieldSurface", fieldObject, Vec3{0.0f});
+    for (const Vec4& r : LaneSceneBuilder::fieldStrips()) {
+        box(surfaceBoxes, Vec3{r.y - r.x, kFieldDeck, r.w - r.z}, kFieldSurface,
+            Vec3{(r.x + r.y) * 0.5f, -kFieldDeck * 0.5f, (r.z + r.w) * 0.5f});
+    }
+    for (const Hole& h : kHoles) {
+        const float s = kFieldGrid * static_cast<float>(h.square);
+        const float a = h.radius * kHoleOpening;
+        box(surfaceBoxes, Vec3{2.0f * s, kFieldDeck, s - a}, kFieldSurface, Vec3{h.x, -kFieldDeck * 0.5f, h.u - (s + a) * 0.5f});
+        box(surfaceBoxes, Vec3{2.0f * s, kFieldDeck, s - a}, kFieldSurface, Vec3{h.x, -kFieldDeck * 0.5f, h.u + (s + a) * 0.5f});
+        box(surfaceBoxes, Vec3{s - a, kFieldDeck, 2.0f * a}, kFieldSurface, Vec3{h.x - (s + a) * 0.5f, -kFieldDeck * 0.5f, h.u});
+        box(surfaceBoxes, Vec3{s - a, kFieldDeck, 2.0f * a}, kFieldSurface, Vec3{h.x + (s + a) * 0.5f, -kFieldDeck * 0.5f, h.u});
+    }
 
     // The field's frame below its surface, seen through the holes.
     GameObject* under = make("Underside", fieldObject, Vec3{0.0f, -0.09f, kFieldLength * 0.5f});
@@ -249,16 +263,18 @@ void buildField(GameObject* root, const Looks& looks) {
 
         // The chute under the hole, square round it and running down from the field, so a ball that
         // dives in at a flat angle still drops; the score trigger fills the chute's lower half.
-        GameObject* chute = make("Chute_" + std::to_string(h.number), fieldObject, Vec3{h.x, -kChuteDepth * 0.5f, h.u});
-        const float side = h.radius + kChuteWall * 0.5f;
-        const Vec3 along{kChuteWall, kChuteDepth, h.radius * 2.0f + kChuteWall * 2.0f};
-        const Vec3 across{h.radius * 2.0f + kChuteWall * 2.0f, kChuteDepth, kChuteWall};
+        GameObject* chute = make("Chute_" + std::to_string(h.number), fieldObject,
+                                 Vec3{h.x, -kFieldDeck - kChuteDepth * 0.5f, h.u});
+        const float opening = h.radius * kHoleOpening;
+        const float side = opening + kChuteWall * 0.5f;
+        const Vec3 along{kChuteWall, kChuteDepth, opening * 2.0f + kChuteWall * 2.0f};
+        const Vec3 across{opening * 2.0f + kChuteWall * 2.0f, kChuteDepth, kChuteWall};
         box(chute, along, kWallSurface, Vec3{-side, 0.0f, 0.0f});
         box(chute, along, kWallSurface, Vec3{side, 0.0f, 0.0f});
         box(chute, across, kWallSurface, Vec3{0.0f, 0.0f, -side});
         box(chute, across, kWallSurface, Vec3{0.0f, 0.0f, side});
         GameObject* trigger = make("ScoreTrigger_" + std::to_string(h.number), chute, Vec3{0.0f, -kChuteDepth * 0.25f, 0.0f});
-        box(trigger, Vec3{h.radius * 2.0f, kChuteDepth * 0.5f, h.radius * 2.0f}, {})->isTrigger = true;
+        box(trigger, Vec3{opening * 2.0f, kChuteDepth * 0.5f, opening * 2.0f}, {})->isTrigger = true;
         trigger->addComponent<ScoreTriggerJudge>()->index = h.number;
     }
 
@@ -295,7 +311,7 @@ void buildField(GameObject* root, const Looks& looks) {
         GameObject* guide = make(side < 0 ? "Guide_Left" : "Guide_Right", fieldObject, Vec3{mid.x, 0.03f, mid.y},
                                  Vec3{0.0f, yaw, 0.0f});
         draw(guide, MeshBuilder::box(Vec3{0.016f, 0.06f, length}), looks.scene[4]);
-        box(guide, Vec3{0.016f, 0.06f, length}, kWallSurface);
+        box(guide, Vec3{0.016f, 0.06f, length}, kGuideSurface);
         guide->setTag("ModelHit");
     }
 
@@ -487,6 +503,47 @@ std::vector<AnimationClip> LaneSceneBuilder::cameraClips() {
         .positionKey(0.3f, Vec3{0.0f});
     clips.push_back(centre);
     return clips;
+}
+
+std::vector<Vec4> LaneSceneBuilder::fieldStrips() {
+    const float g = kFieldGrid;
+    const int nx = static_cast<int>(std::lround(kFieldHalfWidth * 2.0f / g));
+    const int nu = static_cast<int>(std::lround(kFieldLength / g));
+    std::vector<bool> solid(static_cast<std::size_t>(nx * nu), true);
+    for (const Hole& h : kHoles) {
+        const int ci = static_cast<int>(std::lround((h.x + kFieldHalfWidth) / g));
+        const int cj = static_cast<int>(std::lround(h.u / g));
+        for (int j = std::max(0, cj - h.square); j < std::min(nu, cj + h.square); ++j) {
+            for (int i = std::max(0, ci - h.square); i < std::min(nx, ci + h.square); ++i) solid[static_cast<std::size_t>(j * nx + i)] = false;
+        }
+    }
+    // Runs up the slope in each column of cells; neighbouring columns with the same runs join.
+    auto runs = [&](int i) {
+        std::vector<std::pair<int, int>> out;
+        for (int j = 0; j < nu;) {
+            if (!solid[static_cast<std::size_t>(j * nx + i)]) {
+                ++j;
+                continue;
+            }
+            int end = j;
+            while (end < nu && solid[static_cast<std::size_t>(end * nx + i)]) ++end;
+            out.emplace_back(j, end);
+            j = end;
+        }
+        return out;
+    };
+    std::vector<Vec4> strips;
+    for (int i = 0; i < nx;) {
+        const auto mine = runs(i);
+        int end = i + 1;
+        while (end < nx && runs(end) == mine) ++end;
+        for (const auto& [j0, j1] : mine) {
+            strips.push_back(Vec4{-kFieldHalfWidth + g * static_cast<float>(i), -kFieldHalfWidth + g * static_cast<float>(end),
+                                  g * static_cast<float>(j0), g * static_cast<float>(j1)});
+        }
+        i = end;
+    }
+    return strips;
 }
 
 std::shared_ptr<Mesh> LaneSceneBuilder::fieldMesh() {

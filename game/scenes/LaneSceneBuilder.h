@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Math.h"
+
 namespace vt {
 class AnimationClip;
 class GameObject;
@@ -23,4 +25,7 @@ public:
     // The target field's surface: a plate with the seven holes cut out, in the field's own space (x
     // across, z up its slope, facing +y). Both the drawn mesh and the collision mesh use it.
     static std::shared_ptr<vt::Mesh> fieldMesh();
+    // The solid field outside the holes' tiles as rectangles (x0, x1, u0, u1) in the field's space,
+    // long up the slope: the boxes the ball rolls on.
+    static std::vector<vt::Vec4> fieldStrips();
 };

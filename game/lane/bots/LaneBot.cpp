@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Camera.h"
@@ -60,7 +61,20 @@ std::vector<LaneGesture> LaneBot::sweepGestures(bool expert) {
 }
 
 std::string LaneBot::status() const {
-    return doing_ + " (" + std::to_string(launches_) + " launches, frame " + std::to_string(frame_) + ")";
+    std::string text = doing_ + " (" + std::to_string(launches_) + " launches, frame " + std::to_string(frame_) + ")";
+    // Where the balls still in play are, when one never comes down.
+    if (const GameController* round = GameController::instance) {
+        for (const auto& b : round->AllVantrel) {
+            const auto* c = b ? b->getComponent<BallMoveController>() : nullptr;
+            if (!c || c->ballState == BallMoveController::BALL_STATE_HOLD) continue;
+            const Vec3 p = b->transform().position();
+            if (p.y <= GameController::BALL_OUT_Y) continue;
+            char at[96];
+            std::snprintf(at, sizeof at, "; %s at (%.2f, %.2f, %.2f)", b->name().c_str(), p.x, p.y, p.z);
+            text += at;
+        }
+    }
+    return text;
 }
 
 void LaneBot::progress() { lastProgress_ = Time::unscaledTime(); }
