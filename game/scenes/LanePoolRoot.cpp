@@ -222,7 +222,8 @@ Prefab LanePoolRoot::poolRoot() {
             add(bursts, "JinqiuEffect_" + std::to_string(hole) + "_Pro", holeBurst(hole, true));
         }
 
-        // The pop-ups show over the lane, a little above the middle of the screen.
+        // The pop-ups show over the middle of the lane, below the field and the scoreboard, each kind
+        // at its own height so two at once do not cover each other.
         UIRoot* ui = UIRoot::create("PopupUIRoot", root);
         ui->setCameraDepth(20.0f);
         struct PopupKind {
@@ -240,7 +241,7 @@ Prefab LanePoolRoot::poolRoot() {
             {"TicketsPool", "Tickets", "InGame_Show_Ticket_E", "TICKETS +", Color::rgba(1.0f, 0.5f, 0.8f), true},
             {"PerfectBonusPool", "PerfectBonus", "InGame_Show_PerfectBonus_E", "PERFECT!", Color::rgba(0.5f, 0.9f, 1.0f), false},
         };
-        float y = 150.0f;
+        float y = -170.0f;
         for (const PopupKind& kind : kinds) {
             registerBadge(kind.sprite, kind.color);
             GameObject* holder = nullptr;
@@ -253,7 +254,7 @@ Prefab LanePoolRoot::poolRoot() {
             holder->setLayer(UIRoot::kLayer);
             holder->transform().setLocalPosition(Vec3{0.0f, y, 0.0f});
             add(holder, kind.name, popup(kind.name, kind.text, kind.color, kind.count), 1);
-            y += 20.0f;
+            y += 80.0f;
         }
         GameObject::dontDestroyOnLoad(root);
         return root;

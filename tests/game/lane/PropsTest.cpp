@@ -7,7 +7,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/lane/BeijingScale_Change.h"
+#include "engine/render/Animation.h"
 #include "game/lane/RoadLightControler.h"
+#include "game/lane/ScoreTriggerJudge.h"
 #include "game/lane/RoadLightState.h"
 #include "game/lane/SceneTextureJudge_Script.h"
 #include "game/scenes/LaneArt.h"
@@ -153,6 +155,43 @@ TEST_F(LaneFixture, SceneSkinsPickTheLaneModelAndTheTextures) {
         EXPECT_EQ(judge->SceneMat[5]->mainTexture, set[0]);
         EXPECT_EQ(deckTexture(), set[0]);
     }
+}
+
+}  // namespace
+}  // namespace lane_test
+
+namespace lane_test {
+namespace {
+
+// Every object the lane's behaviours look up by name is made by the scene's builder.
+TEST_F(LaneFixture, TheLaneHasEveryObjectItsBehavioursFindByName) {
+    startLane();
+    for (const char* name : {"InitPoint_Zero", "InitPoint_Left", "InitPoint_Right", "passbox", "xiepo", "left", "right",
+                             "Cylinder_left", "Cylinder_right", "Plane", "DaojuInitPoint_100_left", "DaojuInitPoint_100_right",
+                             "DaojuInitPoint_50", "DaojuInitPoint_40", "DaojuInitPoint_30", "Model", "Background"}) {
+        EXPECT_NE(vt::GameObject::find(name), nullptr) << name;
+    }
+    for (const auto* marker : {&round().extraBall, &round().extraTicket, &round().extraBonus, &round().TutorialPlane}) {
+        EXPECT_TRUE(static_cast<bool>(*marker));
+    }
+    EXPECT_EQ(round().extraBall->name(), "ExtralBall");
+    for (int hole = 1; hole <= 8; ++hole) {
+        const vt::GameObject* trigger = vt::GameObject::find("ScoreTrigger_" + std::to_string(hole));
+        ASSERT_NE(trigger, nullptr) << hole;
+        EXPECT_EQ(trigger->getComponent<ScoreTriggerJudge>()->index, hole);
+    }
+    const vt::Animation* camera = round().camAinmation.get();
+    ASSERT_NE(camera, nullptr);
+    for (const char* clip : {"MoveBack_Classic", "GameOverMoveBack_Classic", "MoveForward_Classic", "CamShake_left",
+                             "CamShake_right", "CamShake_Center"}) {
+        EXPECT_NE(camera->clip(clip), nullptr) << clip;
+    }
+    EXPECT_EQ(round().title_mat.size(), 8u);
+    EXPECT_EQ(round().title_tex.size(), 11u);
+    EXPECT_EQ(round().trailmats.size(), 8u);
+    EXPECT_TRUE(vt::GameObject::find("xiepo")->compareTag("ModelHit"));
+    EXPECT_NE(round().AllVantrel.front()->findChild("fire"), nullptr);
+    EXPECT_TRUE(round().AllVantrel.front()->compareTag("Player"));
 }
 
 }  // namespace
