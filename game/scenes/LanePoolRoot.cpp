@@ -241,7 +241,7 @@ Prefab LanePoolRoot::poolRoot() {
             {"TicketsPool", "Tickets", "InGame_Show_Ticket_E", "TICKETS +", Color::rgba(1.0f, 0.5f, 0.8f), true},
             {"PerfectBonusPool", "PerfectBonus", "InGame_Show_PerfectBonus_E", "PERFECT!", Color::rgba(0.5f, 0.9f, 1.0f), false},
         };
-        float y = -170.0f;
+        float y = -60.0f;
         for (const PopupKind& kind : kinds) {
             registerBadge(kind.sprite, kind.color);
             GameObject* holder = nullptr;
@@ -254,7 +254,7 @@ Prefab LanePoolRoot::poolRoot() {
             holder->setLayer(UIRoot::kLayer);
             holder->transform().setLocalPosition(Vec3{0.0f, y, 0.0f});
             add(holder, kind.name, popup(kind.name, kind.text, kind.color, kind.count), 1);
-            y += 80.0f;
+            y -= 68.0f;
         }
         GameObject::dontDestroyOnLoad(root);
         return root;
