@@ -1,6 +1,5 @@
 #pragma once
-// The hall, "Scene_Hall": for now its camera and the hall's root object "Hall"; the hall's windows
-// and controller grow from here.
+// The hall, "Scene_Hall": its camera and the root object "Hall" with the start menu (HallMenu).
 namespace vt {
 class SceneBuild;
 }
