@@ -209,3 +209,33 @@ TEST_F(LaneFixture, TheSideWallsSendTheBallBackAndOnFaster) {
 
 }  // namespace
 }  // namespace lane_test
+
+namespace lane_test {
+namespace {
+
+TEST_F(LaneFixture, TiltSteersTheBallOnlyWithGravitySteeringOn) {
+    startLane();
+    for (const bool steering : {false, true}) {
+        SCOPED_TRACE(steering ? "steering on" : "steering off");
+        GameDate::isGravityOn = steering;
+        BallMoveController* ball = nextBall();
+        ASSERT_NE(ball, nullptr);
+        driver.tilt({0.8f, 0.0f, -0.6f});  // tipped hard to the right
+        driver.step();
+        swipeAtSpeed(0, 500);
+        auto* body = ball->gameObject().getComponent<vt::Rigidbody>();
+        driver.step(10);
+        if (steering) {
+            EXPECT_EQ(ball->gravityLevel, 1);
+            EXPECT_GT(body->velocity().x, 0.05f) << "three newtons to the right each step";
+        } else {
+            EXPECT_NEAR(body->velocity().x, 0.0f, 0.01f);
+        }
+        driver.tilt({0.0f, 0.0f, -1.0f});
+        settle();
+    }
+    GameDate::isGravityOn = false;
+}
+
+}  // namespace
+}  // namespace lane_test
