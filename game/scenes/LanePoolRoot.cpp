@@ -79,10 +79,10 @@ GameObject* fire(GameObject* ball) {
 void registerBadge(const std::string& name, Color color) {
     SpriteAtlas& atlas = UI::atlas();
     if (atlas.contains(name)) return;
-    atlas.add(name, 220, 70, [color](SpriteCanvas& c) {
-        const Rect r{3.0f, 3.0f, 214.0f, 64.0f};
-        c.fillRoundedRect(r, 24.0f, Color::rgba(0.05f, 0.02f, 0.1f, 0.85f));
-        c.strokeRoundedRect(r, 24.0f, 4.0f, color);
+    atlas.add(name, 210, 54, [color](SpriteCanvas& c) {
+        const Rect r{3.0f, 3.0f, 204.0f, 48.0f};
+        c.fillRoundedRect(r, 20.0f, Color::rgba(0.05f, 0.02f, 0.1f, 0.85f));
+        c.strokeRoundedRect(r, 20.0f, 4.0f, color);
     });
 }
 
@@ -169,11 +169,11 @@ Prefab LanePoolRoot::popup(const char* name, const char* text, Color color, bool
         GameObject* item = GameObject::create(templateName, parent);
         item->setLayer(UIRoot::kLayer);
         auto* sprite = item->addComponent<UISprite>();
-        sprite->setSize(Vec2{220.0f, 70.0f});
+        sprite->setSize(Vec2{210.0f, 54.0f});
         sprite->setDepth(50);
         GameObject* title = GameObject::create("Title", item);
         title->setLayer(UIRoot::kLayer);
-        auto* label = title->addComponent<UILabel>(caption, 30);
+        auto* label = title->addComponent<UILabel>(caption, 26);
         label->setColor(color);
         label->setDepth(51);
         if (withCount) {
@@ -181,7 +181,7 @@ Prefab LanePoolRoot::popup(const char* name, const char* text, Color color, bool
             GameObject* count = GameObject::create("count", item);
             count->setLayer(UIRoot::kLayer);
             count->transform().setLocalPosition(Vec3{70.0f, 0.0f, 0.0f});
-            auto* number = count->addComponent<UILabel>("0", 34);
+            auto* number = count->addComponent<UILabel>("0", 30);
             number->setColor(Color::white());
             number->setDepth(51);
         }
@@ -190,7 +190,7 @@ Prefab LanePoolRoot::popup(const char* name, const char* text, Color color, bool
         auto* anim = item->addComponent<Animation>();
         AnimationClip clip("Show");
         clip.relative = false;
-        clip.positionKey(0.0f, Vec3{0.0f}).positionKey(1.0f, Vec3{0.0f, 90.0f, 0.0f});
+        clip.positionKey(0.0f, Vec3{0.0f}).positionKey(1.0f, Vec3{0.0f, 40.0f, 0.0f});
         clip.scaleKey(0.0f, Vec3{0.6f}).scaleKey(0.12f, Vec3{1.15f}).scaleKey(0.25f, Vec3{1.0f});
         clip.alphaKey(0.0f, 1.0f).alphaKey(0.7f, 1.0f).alphaKey(1.0f, 0.0f);
         anim->addClip(std::move(clip));
@@ -241,7 +241,7 @@ Prefab LanePoolRoot::poolRoot() {
             {"TicketsPool", "Tickets", "InGame_Show_Ticket_E", "TICKETS +", Color::rgba(1.0f, 0.5f, 0.8f), true},
             {"PerfectBonusPool", "PerfectBonus", "InGame_Show_PerfectBonus_E", "PERFECT!", Color::rgba(0.5f, 0.9f, 1.0f), false},
         };
-        float y = -60.0f;
+        float y = -30.0f;
         for (const PopupKind& kind : kinds) {
             registerBadge(kind.sprite, kind.color);
             GameObject* holder = nullptr;
@@ -254,7 +254,7 @@ Prefab LanePoolRoot::poolRoot() {
             holder->setLayer(UIRoot::kLayer);
             holder->transform().setLocalPosition(Vec3{0.0f, y, 0.0f});
             add(holder, kind.name, popup(kind.name, kind.text, kind.color, kind.count), 1);
-            y -= 68.0f;
+            y -= 56.0f;
         }
         GameObject::dontDestroyOnLoad(root);
         return root;
