@@ -206,7 +206,7 @@ std::shared_ptr<Texture> ledDigit(int digit) {
             const float lx = horizontal ? 4.5f : 1.4f, ly = horizontal ? 1.4f : 4.5f;
             const float dx = std::fabs(fx - cx), dy = std::fabs(fy - cy);
             if (dx + dy * (horizontal ? 1.0f : 0.3f) < lx + (horizontal ? 0.0f : 0.2f) && dx < lx && dy < ly) {
-                c = (on >> s) & 1 ? hex(0xFF3A26) : hex(0x3A1210);
+                c = (on >> s) & 1 ? hex(0xFF3A26) : hex(0x24100C);
             }
         };
         seg(0, true, 8.0f, 3.0f);    // top
