@@ -12,6 +12,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UI.h"
 #include "game/data/PrototypeManagerCenter.h"
 #include "game/foundation/GameDate.h"
 #include "game/foundation/GameState.h"
@@ -84,16 +85,35 @@ void LaneBot::standInForTheHall() {
     GameDate::crazyModeLevel = std::clamp(level_, 0, GameDate::crazyModeLevelCount - 1);
 }
 
+void LaneBot::pressTheHallsButton() {
+    // In the hall: the lane's button, pressed where it is drawn once it can be pressed.
+    standInForTheHall();
+    doing_ = "pressing the hall's button";
+    if (!finger_.empty() || pressedInHall_) return;
+    const GameObject* button = GameObject::find(plan_ == Plan::Crazy ? "Hall_CrazyBtn" : "Hall_ClassicBtn");
+    if (!button || !UI::isPressable(*button)) return;
+    const Vec2 at = UI::screenPointOf(*button);
+    finger_.emplace_back(frame_ + 1, InputEvent::touch(InputEvent::Type::TouchDown, 0, at.x, at.y));
+    finger_.emplace_back(frame_ + 3, InputEvent::touch(InputEvent::Type::TouchUp, 0, at.x, at.y));
+    pressedInHall_ = true;
+    progress();
+}
+
 void LaneBot::beforeFrame() {
     ++frame_;
     feedDue();
     Engine& engine = Engine::current();
+    if (engine.activeSceneName() == "Scene_Hall") {
+        pressTheHallsButton();
+        return;
+    }
     if (engine.activeSceneName() != "Scene_Game") {
         standInForTheHall();
         doing_ = "waiting for the lane";
         if (frame_ == 1) progress();
         return;
     }
+    pressedInHall_ = false;
     // The scheme the bot plays is the player's setting of the pause window; until that window exists
     // the bot sets it for this run only (nothing is stored).
     GameDate::isWakeOn = expert_;

@@ -1,7 +1,8 @@
 #pragma once
 // The lane's autoplay bots. They look at the lane as a player would (where the ball waits, which holes
 // flash, where the camera is) and play only through simulated touches: a swipe up the screen for the
-// novice scheme, a drag traced along the lane for the expert one.
+// novice scheme, a drag traced along the lane for the expert one. Started in the hall, they press the
+// hall's Classic or Crazy button first.
 //   classic     one classic round, aiming at the flashing holes as a good player would
 //   crazy:N     the same for crazy level N (0-based), aiming for what the level's targets ask
 //   lane-sweep  launches across the whole range of swipe speeds and angles (drags with --expert) and
@@ -47,6 +48,7 @@ private:
 
     void progress();
     void standInForTheHall();
+    void pressTheHallsButton();
     void play(GameController& round);
     void launch(GameController& round, BallMoveController& ball);
     int chooseTarget(const GameController& round) const;
@@ -68,6 +70,7 @@ private:
     double lastLaunchTime_ = -10.0;
     bool finished_ = false;
     bool roundCounted_ = false;
+    bool pressedInHall_ = false;
     int launches_ = 0;
     std::vector<LaneGesture> sweep_;
     std::size_t sweepNext_ = 0;
