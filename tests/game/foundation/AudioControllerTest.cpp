@@ -13,7 +13,7 @@
 #include "game/foundation/AudioController.h"
 #include "game/foundation/GameDate.h"
 #include "game/scenes/BootScene.h"
-#include "tests/game/foundation/ProfileFixture.h"
+#include "tests/game/ProfileFixture.h"
 
 namespace vt::testing {
 namespace {

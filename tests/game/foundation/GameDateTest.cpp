@@ -13,7 +13,7 @@
 #include "engine/host/RecordingHost.h"
 #include "engine/prefs/Prefs.h"
 #include "game/foundation/GameDate.h"
-#include "tests/game/foundation/ProfileFixture.h"
+#include "tests/game/ProfileFixture.h"
 
 namespace vt::testing {
 namespace {

@@ -13,7 +13,7 @@
 #include "game/foundation/GlobalDefine.h"
 #include "game/foundation/MyMathTools.h"
 #include "game/foundation/MyUiTools.h"
-#include "tests/game/foundation/ProfileFixture.h"
+#include "tests/game/ProfileFixture.h"
 
 namespace vt::testing {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/host/RecordingHost.h"
 #include "game/foundation/GameDate.h"
 #include "game/foundation/iOSSDK.h"
-#include "tests/game/foundation/ProfileFixture.h"
+#include "tests/game/ProfileFixture.h"
 
 namespace vt::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/render/ScreenOverlay.h"
 #include "game/foundation/SceneFadeIn.h"
 #include "game/scenes/BootScene.h"
-#include "tests/game/foundation/ProfileFixture.h"
+#include "tests/game/ProfileFixture.h"
 
 namespace vt::testing {
 namespace {

@@ -3,33 +3,26 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/host/NativeHost.h"
 #include "engine/host/RecordingHost.h"
 #include "engine/platform/HeadlessDriver.h"
-#include "engine/prefs/Prefs.h"
-#include "engine/resources/Resources.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UILabel.h"
-#include "game/foundation/GameDate.h"
 #include "game/foundation/GameUtility.h"
 #include "game/lane/GameController.h"
 #include "game/scenes/GameScenes.h"
+#include "tests/game/ProfileFixture.h"
 
 namespace vt::testing {
 namespace {
 
 // Boots the real game into the hall and presses its buttons where they are drawn.
-class HallMenuTest : public ::testing::Test {
+class HallMenuTest : public ProfileFixture {
 protected:
     void SetUp() override {
-        Prefs::close();
-        Prefs::DeleteAll();
-        GameDate::resetToDefaults();
-        Application::setPlatform(RuntimePlatform::LinuxDesktop);
-        Resources::setAssetsDir(VANTREL_ASSETS);
+        ProfileFixture::SetUp();
         NativeHost::install(engine, std::make_unique<RecordingHost>());
         registerGameScenes(engine, "");
         ASSERT_TRUE(engine.loadSceneNow(bootSceneName()));

@@ -20,6 +20,7 @@
 #include "game/native/NativeHostSetup.h"
 #include "game/native/SimulatedHostView.h"
 #include "game/native/StoreProducts.h"
+#include "tests/game/ProfileFixture.h"
 
 namespace vt::testing {
 namespace {
@@ -33,18 +34,14 @@ public:
     }
 };
 
-class SetupFixture : public ::testing::Test {
+class SetupFixture : public ProfileFixture {
 protected:
     void SetUp() override {
-        Prefs::close();
-        Prefs::DeleteAll();
-        GameDate::resetToDefaults();
-        Application::setPlatform(RuntimePlatform::LinuxDesktop);
-        Resources::setAssetsDir(VANTREL_ASSETS);
+        ProfileFixture::SetUp();
         std::filesystem::remove_all(dir);
     }
     void TearDown() override {
-        Application::setPlatform(RuntimePlatform::LinuxDesktop);
+        ProfileFixture::TearDown();
         std::filesystem::remove_all(dir);
     }
     void play() {

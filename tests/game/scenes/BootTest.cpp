@@ -23,19 +23,16 @@
 #include "game/native/AndroidManager.h"
 #include "game/native/IOSIAPMgr.h"
 #include "game/scenes/GameScenes.h"
+#include "tests/game/ProfileFixture.h"
 
 namespace vt::testing {
 namespace {
 
-class BootFixture : public ::testing::Test {
+class BootFixture : public ProfileFixture {
 protected:
     void SetUp() override {
-        Prefs::close();
-        Prefs::DeleteAll();
-        GameDate::resetToDefaults();
-        Application::setPlatform(RuntimePlatform::LinuxDesktop);
+        ProfileFixture::SetUp();
         Application::setKeepScreenOn(false);
-        Resources::setAssetsDir(VANTREL_ASSETS);
         host = static_cast<RecordingHost*>(&NativeHost::install(engine, std::make_unique<RecordingHost>()));
         sink = Log::addSink([this](LogLevel level, std::string_view line) {
             if (level == LogLevel::Warning || level == LogLevel::Error) logged.emplace_back(line);
@@ -43,8 +40,7 @@ protected:
     }
     void TearDown() override {
         Log::removeSink(sink);
-        Log::setDebugEnabled(true);
-        Application::setPlatform(RuntimePlatform::LinuxDesktop);
+        ProfileFixture::TearDown();
     }
     void boot(const std::string& startScene = "") {
         registerGameScenes(engine, startScene);
