@@ -43,12 +43,14 @@ static void BM_BootToHall(benchmark::State& state) {
             registerGameScenes(engine, "");
             engine.loadSceneNow(bootSceneName());
             vt::HeadlessDriver driver(engine);
-            if (!driver.stepUntil([&engine] { return engine.activeSceneName() == "Scene_Hall"; }, 2000)) {
-                state.SkipWithError("the boot never reached the hall");
-            }
+            const bool reached = driver.stepUntil([&engine] { return engine.activeSceneName() == "Scene_Hall"; }, 2000);
             frames = engine.frameCount();
             cpuMs += threadCpuMs() - start;
             state.PauseTiming();
+            if (!reached) {
+                state.SkipWithError("the boot never reached the hall");
+                break;
+            }
         }
         state.ResumeTiming();
     }

@@ -70,7 +70,10 @@ static void BM_LaneClassicRound(benchmark::State& state) {
         us += laneThreadCpuUs() - start;
         frames = engine.frameCount() - first;
         state.PauseTiming();
-        if (GameState::state != GameState::State::GameOver) state.SkipWithError("the round never ended");
+        if (GameState::state != GameState::State::GameOver) {
+            state.SkipWithError("the round never ended");
+            break;
+        }
         state.ResumeTiming();
     }
     vt::Log::setLevel(vt::LogLevel::Info);

@@ -22,9 +22,13 @@ static void BM_LoadTables(benchmark::State& state) {
                tables._pLanguageInfoManager->Count();
         benchmark::DoNotOptimize(rows);
         state.PauseTiming();
-        if (!tables.AllTablesLoaded()) state.SkipWithError("the tables did not load; build game_tables first");
+        const bool loaded = tables.AllTablesLoaded();
         vt::GameObject::destroy(data);
         engine.frame(1.0 / 60.0);
+        if (!loaded) {
+            state.SkipWithError("the tables did not load; build game_tables first");
+            break;
+        }
         state.ResumeTiming();
     }
     state.counters["rows"] = static_cast<double>(rows);
