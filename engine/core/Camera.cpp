@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/InsertionSort.h"
 #include "engine/core/Screen.h"
 
 namespace vt {
@@ -31,13 +32,7 @@ Camera* Camera::main() {
 const std::vector<Camera*>& Camera::allCameras() {
     static std::vector<Camera*> sorted;
     sorted.assign(enabledCameras().begin(), enabledCameras().end());
-    // Insertion sort: stable, in place (std::stable_sort may take a buffer), and there are few cameras.
-    for (std::size_t i = 1; i < sorted.size(); ++i) {
-        Camera* c = sorted[i];
-        std::size_t j = i;
-        for (; j > 0 && sorted[j - 1]->depth > c->depth; --j) sorted[j] = sorted[j - 1];
-        sorted[j] = c;
-    }
+    insertionSort(sorted.begin(), sorted.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return sorted;
 }
 

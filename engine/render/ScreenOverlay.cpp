@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/InsertionSort.h"
 #include "engine/render/Renderer.h"
 
 namespace vt {
@@ -31,7 +32,7 @@ void ScreenOverlay::OnDisable() {
 
 void ScreenOverlay::collect(std::vector<const ScreenOverlay*>& out) {
     out.assign(enabledOverlays().begin(), enabledOverlays().end());
-    std::stable_sort(out.begin(), out.end(), [](const ScreenOverlay* a, const ScreenOverlay* b) {
+    insertionSort(out.begin(), out.end(), [](const ScreenOverlay* a, const ScreenOverlay* b) {
         return a->order != b->order ? a->order < b->order : a->enabledStamp_ < b->enabledStamp_;
     });
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/InsertionSort.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
@@ -280,8 +281,8 @@ void UISystem::render() {
         for (UIPanel* panel : panels_) {
             if (panel->root() == root) ordered_.push_back(panel);
         }
-        std::stable_sort(ordered_.begin(), ordered_.end(),
-                         [](const UIPanel* a, const UIPanel* b) { return panelDrawsAfter(*b, *a); });
+        insertionSort(ordered_.begin(), ordered_.end(),
+                      [](const UIPanel* a, const UIPanel* b) { return panelDrawsAfter(*b, *a); });
         int order = 0;
         for (UIPanel* panel : ordered_) {
             order = panel->updateDrawing(order);

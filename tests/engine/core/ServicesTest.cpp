@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/InsertionSort.h"
 #include "engine/core/Random.h"
 
 namespace vt {
@@ -71,6 +72,27 @@ TEST(Application, MessagesArriveOnTheNextFrameOnTheMainThread) {
     EXPECT_EQ(receiver->received, (std::vector<std::string>{"1"}));
     Application::quit();
     EXPECT_TRUE(engine.quitRequested());
+}
+
+}  // namespace
+}  // namespace vt
+
+namespace vt {
+namespace {
+
+TEST(InsertionSort, SortsInPlaceAndKeepsTheOrderOfEquals) {
+    struct Item {
+        int key;
+        char tag;
+    };
+    std::vector<Item> items = {{3, 'a'}, {1, 'b'}, {3, 'c'}, {2, 'd'}, {1, 'e'}};
+    insertionSort(items.begin(), items.end(), [](const Item& x, const Item& y) { return x.key < y.key; });
+    std::string tags;
+    for (const Item& i : items) tags += i.tag;
+    EXPECT_EQ(tags, "bedac");
+    std::vector<int> empty;
+    insertionSort(empty.begin(), empty.end(), std::less<int>());
+    EXPECT_TRUE(empty.empty());
 }
 
 }  // namespace
