@@ -1,7 +1,7 @@
 #include "app/Game.h"
 
 #include "engine/core/Engine.h"
-#include "game/lane/bots/LaneBots.h"
+#include "app/bots/LaneBots.h"
 #include "game/native/NativeHostSetup.h"
 #include "game/scenes/GameScenes.h"
 

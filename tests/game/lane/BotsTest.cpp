@@ -4,7 +4,7 @@
 #include <set>
 
 #include "engine/platform/Bot.h"
-#include "game/lane/bots/LaneBots.h"
+#include "app/bots/LaneBots.h"
 #include "tests/game/lane/LaneFixture.h"
 
 namespace lane_test {

@@ -1,4 +1,4 @@
-#include "game/lane/bots/LaneBots.h"
+#include "app/bots/LaneBots.h"
 
 #include <charconv>
 #include <memory>
@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Bot.h"
-#include "game/lane/bots/LaneBot.h"
+#include "app/bots/LaneBot.h"
 
 void LaneBots::registerAll(bool expert) {
     vt::BotRegistry::add("classic", [expert](std::string_view) {

@@ -4,7 +4,7 @@
 // every launch it sees end.
 #include <vector>
 
-#include "game/lane/bots/LaneGesture.h"
+#include "app/bots/LaneGesture.h"
 
 class LaneAim {
 public:

@@ -15,8 +15,8 @@
 #include "engine/core/Object.h"
 #include "engine/input/InputEvent.h"
 #include "engine/platform/Bot.h"
-#include "game/lane/bots/LaneAim.h"
-#include "game/lane/bots/LaneGesture.h"
+#include "app/bots/LaneAim.h"
+#include "app/bots/LaneGesture.h"
 
 namespace vt {
 class GameObject;

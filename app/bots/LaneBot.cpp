@@ -1,4 +1,4 @@
-#include "game/lane/bots/LaneBot.h"
+#include "app/bots/LaneBot.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/lane/bots/LaneAim.h"
+#include "app/bots/LaneAim.h"
 
 #include <cmath>
 
