@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/InsertionSort.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -317,8 +318,7 @@ void Engine::mergeAddedSystems() {
     if (addedSystems_.empty()) return;
     for (auto& added : addedSystems_) systems_.push_back(std::move(added));
     addedSystems_.clear();
-    std::stable_sort(systems_.begin(), systems_.end(),
-                     [](const auto& a, const auto& b) { return a->order() < b->order(); });
+    insertionSort(systems_.begin(), systems_.end(), [](const auto& a, const auto& b) { return a->order() < b->order(); });
 }
 
 void Engine::queueMessage(QueuedMessage message) {
