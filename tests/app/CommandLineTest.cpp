@@ -68,3 +68,31 @@ TEST(CommandLine, RecordThenReplayGivesTheSameChecksum) {
 
 }  // namespace
 }  // namespace vt::testing
+
+namespace vt::testing {
+namespace {
+
+TEST(CommandLine, ARecordedBotRoundReplaysToTheSameRoundAndChecksum) {
+    const auto dir = freshDir("replay-round");
+    const auto rec = runVantrel({"--headless", "--seed", "9", "--scene", "Scene_Game", "--autoplay", "classic",
+                                 "--record", (dir / "round.rec").string(), "--data-dir", (dir / "d1").string(),
+                                 "--report", (dir / "a.json").string()},
+                                dir);
+    ASSERT_EQ(rec.exitCode, 0) << rec.err;
+    // The replay has no bot: only the recorded touches play the round again.
+    const auto rep = runVantrel({"--headless", "--replay", (dir / "round.rec").string(), "--data-dir",
+                                 (dir / "d2").string(), "--report", (dir / "b.json").string()},
+                                dir);
+    ASSERT_EQ(rep.exitCode, 0) << rep.err;
+    const auto a = readJson(dir / "a.json");
+    const auto b = readJson(dir / "b.json");
+    ASSERT_FALSE(a["rounds"].empty());
+    ASSERT_FALSE(b["rounds"].empty());
+    EXPECT_GT(a["rounds"].back()["score"].get<int>(), 0);
+    EXPECT_EQ(a["rounds"].back()["score"], b["rounds"].back()["score"]);
+    EXPECT_EQ(a["launches"].size(), b["launches"].size());
+    EXPECT_EQ(a["checksum"], b["checksum"]);
+}
+
+}  // namespace
+}  // namespace vt::testing
