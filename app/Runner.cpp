@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <thread>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <vector>
 
 #include "app/Game.h"
 #include "engine/audio/AudioSystem.h"
@@ -53,7 +54,13 @@ nlohmann::json cpuFigures(std::vector<double> us) {
     return {{"min", us.front()}, {"median", at(0.5)}, {"p99", at(0.99)}, {"max", us.back()}};
 }
 
-bool writeReport(const Options& o, const Engine& engine, const HeadlessDriver& driver) {
+double threadCpuMicros() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) / 1e3;
+}
+
+bool writeReport(const Options& o, const Engine& engine, const std::vector<double>& frameCpuUs) {
     nlohmann::json report = RunReport::document();
     report["frames"] = engine.frameCount();
     report["simulated_seconds"] = static_cast<double>(engine.frameCount()) / o.fps;
@@ -62,7 +69,7 @@ bool writeReport(const Options& o, const Engine& engine, const HeadlessDriver& d
         if (!report.contains(list)) report[list] = nlohmann::json::array();
     }
     report["errors"] = Log::errors();
-    report["frame_cpu_us"] = cpuFigures(driver.frameCpuMicros());
+    report["frame_cpu_us"] = cpuFigures(frameCpuUs);
     report["checksum"] = checksum(engine);
     report["seed"] = o.seed;
     std::ofstream out(o.reportFile, std::ios::trunc);
@@ -174,6 +181,7 @@ int run(const Options& optionsIn) {
                  : (o.seconds ? static_cast<std::uint64_t>(*o.seconds * o.fps + 0.5) : ~std::uint64_t{0});
     const double secondsLimit = o.seconds ? *o.seconds : 1e300;
     int exitCode = 0;
+    std::vector<double> windowedCpuUs;  // headless frames are timed by the driver
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     while (!engine.quitRequested()) {
@@ -193,7 +201,9 @@ int run(const Options& optionsIn) {
             last = now;
             pump->pump(engine, static_cast<float>(real));
             if (pump->quitRequested()) break;
+            const double cpuStart = threadCpuMicros();
             engine.frame(replay || bot ? driver.frameSeconds() : real);
+            windowedCpuUs.push_back(threadCpuMicros() - cpuStart);
             window->swap();
         } else {
             driver.step();
@@ -210,7 +220,8 @@ int run(const Options& optionsIn) {
         engine.frame(driver.frameSeconds());
     }
     recorder.reset();
-    if (!o.reportFile.empty() && !writeReport(o, engine, driver) && exitCode == 0) exitCode = 1;
+    const std::vector<double>& frameCpuUs = window ? windowedCpuUs : driver.frameCpuMicros();
+    if (!o.reportFile.empty() && !writeReport(o, engine, frameCpuUs) && exitCode == 0) exitCode = 1;
     return exitCode;
 }
 
