@@ -6,9 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
@@ -22,37 +20,15 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenOverlay.h"
+#include "tests/engine/WindowFixture.h"
 
 namespace vt {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
 const Color kSky = Color::rgba(0.0f, 0.0f, 1.0f, 1.0f);
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public testing::WindowFixture {
 protected:
-    static void SetUpTestSuite() {
-        WindowConfig config;
-        config.vsync = false;
-        window_ = GameWindow::open(config, &openError_).release();
-    }
-    static void TearDownTestSuite() {
-        delete window_;
-        window_ = nullptr;
-    }
-
-    void SetUp() override {
-        if (!window_) GTEST_SKIP() << "no window could be opened (" << openError_ << "); run under xvfb-run";
-        // Back to portrait between tests.
-        if (window_->drawableWidth() != 480 || window_->drawableHeight() != 800) resizeTo(480, 800);
-        engine_ = std::make_unique<Engine>();
-        window_->attach(*engine_);
-        ASSERT_TRUE(Renderer::instance().drawsPixels());
-    }
-    void TearDown() override {
-        engine_.reset();
-    }
-
     Camera* makeCamera(Vec3 position, Color background = kSky) {
         GameObject* o = GameObject::create("Main Camera");
         o->setTag("MainCamera");
@@ -68,35 +44,7 @@ protected:
         o->addComponent<MeshRenderer>(MeshBuilder::box(size), std::move(material));
         return o;
     }
-
-    // Draws one frame and reads it back before it is shown.
-    std::shared_ptr<Texture> drawFrame() {
-        engine_->frame(kFrame);
-        auto picture = Renderer::instance().captureFrame();
-        window_->swap();
-        return picture;
-    }
-
-    static void resizeTo(int w, int h) {
-        window_->requestSize(w, h);
-        Engine scratch;
-        window_->attach(scratch);
-        EventPump pump(*window_);
-        for (int i = 0; i < 200 && (window_->drawableWidth() != w || window_->drawableHeight() != h); ++i) {
-            pump.pump(scratch, 0.0f);
-            window_->refreshSize();
-            window_->swap();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-    }
-
-    static GameWindow* window_;
-    static std::string openError_;
-    std::unique_ptr<Engine> engine_;
 };
-
-GameWindow* WindowTest::window_ = nullptr;
-std::string WindowTest::openError_;
 
 ::testing::AssertionResult near(Color actual, Color expected, float tolerance = 0.03f) {
     const float d = std::max({std::abs(actual.r - expected.r), std::abs(actual.g - expected.g), std::abs(actual.b - expected.b)});

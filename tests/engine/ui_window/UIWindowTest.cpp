@@ -3,48 +3,30 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <chrono>
-#include <thread>
 
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/EventPump.h"
-#include "engine/platform/GameWindow.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
+#include "tests/engine/WindowFixture.h"
 
 namespace vt {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
 
-class UIWindowTest : public ::testing::Test {
+class UIWindowTest : public testing::WindowFixture {
 protected:
-    static void SetUpTestSuite() {
-        WindowConfig config;
-        config.vsync = false;
-        window_ = GameWindow::open(config, &openError_).release();
-    }
-    static void TearDownTestSuite() {
-        delete window_;
-        window_ = nullptr;
-    }
-
     void SetUp() override {
-        if (!window_) GTEST_SKIP() << "no window could be opened (" << openError_ << "); run under xvfb-run";
-        if (window_->drawableWidth() != 480 || window_->drawableHeight() != 800) resizeTo(480, 800);
+        WindowFixture::SetUp();
+        if (stopped()) return;
         Resources::setAssetsDir(VANTREL_ASSETS);
-        engine_ = std::make_unique<Engine>();
-        window_->attach(*engine_);
-        ASSERT_TRUE(Renderer::instance().drawsPixels());
         // A black backdrop from a plain camera; the UI draws over it.
         GameObject* cam = GameObject::create("Main Camera");
         cam->setTag("MainCamera");
@@ -52,29 +34,6 @@ protected:
         camera->backgroundColor = Color::black();
         camera->cullingMask &= ~(1u << UIRoot::kLayer);
         root_ = UIRoot::create();
-    }
-    void TearDown() override { engine_.reset(); }
-
-    static bool resizeTo(int w, int h) {
-        window_->requestSize(w, h);
-        Engine scratch;
-        window_->attach(scratch);
-        EventPump pump(*window_);
-        for (int i = 0; i < 200 && (window_->drawableWidth() != w || window_->drawableHeight() != h); ++i) {
-            pump.pump(scratch, 0.0f);
-            window_->refreshSize();
-            window_->swap();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return window_->drawableWidth() == w && window_->drawableHeight() == h;
-    }
-
-    std::shared_ptr<Texture> drawFrame(const char* saveAs = nullptr) {
-        engine_->frame(kFrame);
-        auto picture = Renderer::instance().captureFrame();
-        window_->swap();
-        if (picture && saveAs) picture->savePng(std::filesystem::path(VANTREL_BINARY_DIR) / "ui_window" / saveAs);
-        return picture;
     }
 
     UISprite* sprite(const char* name, Vec2 size, Color color, GameObject* parent = nullptr) {
@@ -107,14 +66,8 @@ protected:
         return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
     }
 
-    static GameWindow* window_;
-    static std::string openError_;
-    std::unique_ptr<Engine> engine_;
     UIRoot* root_ = nullptr;
 };
-
-GameWindow* UIWindowTest::window_ = nullptr;
-std::string UIWindowTest::openError_;
 
 TEST_F(UIWindowTest, ALabelsTextAppearsInItsRectangle) {
     const Color yellow = Color::rgba(1, 1, 0);
