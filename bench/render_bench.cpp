@@ -85,10 +85,12 @@ void report(benchmark::State& state, const Renderer& renderer) {
     state.counters["culled"] = s.itemsCulled;
 }
 
-void BM_RenderSubmitNull(benchmark::State& state) {
+// Draws the bench scene every iteration through `backend` (the null backend when none is given).
+void runSubmission(benchmark::State& state, std::unique_ptr<RenderBackend> backend) {
     Log::setLevel(LogLevel::Warning);
     Engine engine;
     Renderer& renderer = Renderer::instance();
+    if (backend) renderer.setBackend(std::move(backend));
     BenchScene scene(static_cast<int>(state.range(0)));
     float t = 0.0f;
     for (auto _ : state) {
@@ -97,6 +99,8 @@ void BM_RenderSubmitNull(benchmark::State& state) {
     }
     report(state, renderer);
 }
+
+void BM_RenderSubmitNull(benchmark::State& state) { runSubmission(state, nullptr); }
 BENCHMARK(BM_RenderSubmitNull)->Arg(100)->Arg(300);
 
 // Takes every command as a drawing backend would, so merged geometry is built, and sends nothing on:
@@ -112,19 +116,7 @@ public:
     std::shared_ptr<Texture> readFrame() override { return nullptr; }
 };
 
-void BM_RenderSubmitMerging(benchmark::State& state) {
-    Log::setLevel(LogLevel::Warning);
-    Engine engine;
-    Renderer& renderer = Renderer::instance();
-    renderer.setBackend(std::make_unique<DiscardingBackend>());
-    BenchScene scene(static_cast<int>(state.range(0)));
-    float t = 0.0f;
-    for (auto _ : state) {
-        scene.step(t += 0.016f);
-        renderer.render();
-    }
-    report(state, renderer);
-}
+void BM_RenderSubmitMerging(benchmark::State& state) { runSubmission(state, std::make_unique<DiscardingBackend>()); }
 BENCHMARK(BM_RenderSubmitMerging)->Arg(100)->Arg(300);
 
 void BM_RenderSubmitGl(benchmark::State& state) {
