@@ -681,6 +681,10 @@ void GameDate::resetToDefaults() {
     shopItemDataList.clear();
     purchaseDataList.clear();
     whetherAdsCacheReady = false;
+    clearPendingAdvertFlags();
+}
+
+void GameDate::clearPendingAdvertFlags() {
     whetherShowDialogeIfLoadFailed = whetherAddAdsReward = whetherDoubleReward = false;
     whetherAddFreeUnlockCount = whetherAddFreeUnlockCountForBallPackage = whetherAddLottery = false;
 }

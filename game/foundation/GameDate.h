@@ -118,6 +118,9 @@ public:
     static inline bool whetherAddFreeUnlockCount = false;
     static inline bool whetherAddFreeUnlockCountForBallPackage = false;
     static inline bool whetherAddLottery = false;
+    // Every screen calls this just before it sets its own pending flag and asks for an advert, so a
+    // request the host never answered cannot pay out on a later, unrelated advert.
+    static void clearPendingAdvertFlags();
 
     // ---- start-up: platform, first-start set-up, the whole profile read ----
     static void init();
