@@ -1,0 +1,181 @@
+#include "game/scenes/InGameWindowKit.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Animation.h"
+#include "engine/render/AnimationClip.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/SpriteCanvas.h"
+#include "engine/ui/UI.h"
+#include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
+
+using vt::Color;
+using vt::GameObject;
+using vt::Rect;
+using vt::Vec2;
+using vt::Vec3;
+
+namespace {
+
+constexpr Color kFrameTop = Color::rgba(0.36f, 0.17f, 0.5f);
+constexpr Color kFrameBottom = Color::rgba(0.16f, 0.07f, 0.24f);
+
+GameObject* child(GameObject* parent, const std::string& name, Vec2 at) {
+    GameObject* o = GameObject::create(name, parent);
+    o->transform().setLocalPosition(Vec3{at, 0.0f});
+    return o;
+}
+
+vt::UISprite* sprite(GameObject* o, const char* picture, Vec2 size, Color color, int depth) {
+    auto* s = o->addComponent<vt::UISprite>(picture);
+    s->setSize(size);
+    s->setColor(color);
+    s->setDepth(depth);
+    return s;
+}
+
+}  // namespace
+
+void InGameWindowKit::registerSprites() {
+    vt::SpriteAtlas& atlas = vt::UI::atlas();
+    if (atlas.contains("Window_Frame")) return;
+    // A deep violet card with a gold rim and a soft highlight along its top.
+    atlas.add("Window_Frame", 96, 96, [](vt::SpriteCanvas& c) {
+        c.fillRoundedRect(Rect{0, 0, 96, 96}, 26.0f, Color::rgba(0.98f, 0.8f, 0.32f));
+        c.fillRoundedRectGradient(Rect{5, 5, 86, 86}, 22.0f, kFrameBottom, kFrameTop);
+        c.strokeRoundedRect(Rect{9, 9, 78, 78}, 18.0f, 1.5f, Color::rgba(1, 1, 1, 0.18f));
+    }, vt::SpriteBorder{30, 30, 30, 30});
+    // Button faces are white with a darker foot and a shine, tinted by the button's colour.
+    atlas.add("Button_Face", 64, 64, [](vt::SpriteCanvas& c) {
+        c.fillRoundedRect(Rect{0, 0, 64, 64}, 18.0f, Color::rgba(0.55f, 0.55f, 0.55f));
+        c.fillRoundedRectGradient(Rect{0, 5, 64, 59}, 18.0f, Color::rgba(0.82f, 0.82f, 0.82f), Color::white());
+        c.fillRoundedRect(Rect{8, 40, 48, 14}, 7.0f, Color::rgba(1, 1, 1, 0.35f));
+    }, vt::SpriteBorder{22, 22, 22, 22});
+    atlas.add("Button_Glow", 64, 64, [](vt::SpriteCanvas& c) {
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                const float d = std::hypot(static_cast<float>(x) + 0.5f - 32.0f, static_cast<float>(y) + 0.5f - 32.0f) / 32.0f;
+                if (d < 1.0f) c.setPixel(x, y, Color::rgba(1, 1, 1, (1.0f - d) * (1.0f - d)));
+            }
+        }
+    });
+    atlas.add("Window_Ribbon", 96, 48, [](vt::SpriteCanvas& c) {
+        c.fillPolygon({{0, 6}, {14, 24}, {0, 42}, {24, 42}, {24, 6}}, Color::rgba(0.7f, 0.35f, 0.08f));
+        c.fillPolygon({{96, 6}, {82, 24}, {96, 42}, {72, 42}, {72, 6}}, Color::rgba(0.7f, 0.35f, 0.08f));
+        c.fillRoundedRectGradient(Rect{12, 2, 72, 44}, 8.0f, kOrange, kGold);
+    }, vt::SpriteBorder{30, 0, 30, 0});
+    atlas.add("Star", 64, 64, [](vt::SpriteCanvas& c) { c.fillStar(Vec2{32, 32}, 31.0f, 13.0f, 5, Color::white()); });
+}
+
+GameObject* InGameWindowKit::window(GameObject* parent, const std::string& name, Vec2 size, int depth) {
+    registerSprites();
+    GameObject* w = GameObject::create(name, parent);
+    auto* panel = w->addComponent<vt::UIPanel>();
+    panel->setDepth(depth);
+    panel->setAlpha(0.01f);
+    auto* open = w->addComponent<vt::Animation>();
+    vt::AnimationClip clip("WindowOpen");
+    clip.interpolation = vt::Interpolation::Smooth;
+    clip.alphaKey(0.0f, 0.01f).alphaKey(0.25f, 1.0f);
+    clip.scaleKey(0.0f, Vec3{0.7f}).scaleKey(0.18f, Vec3{1.06f}).scaleKey(0.3f, Vec3{1.0f});
+    open->addClip(std::move(clip));
+    open->playOnEnable = "WindowOpen";
+    open->unscaledTime = true;
+    if (size.x > 0.0f) frame(w, "Frame", size, Vec2{0.0f}, 0);
+    return w;
+}
+
+vt::UISprite* InGameWindowKit::frame(GameObject* parent, const std::string& name, Vec2 size, Vec2 at, int depth) {
+    registerSprites();
+    return sprite(child(parent, name, at), "Window_Frame", size, Color::white(), depth);
+}
+
+vt::UILabel* InGameWindowKit::ribbon(GameObject* parent, const std::string& name, const std::string& text, Vec2 at,
+                                     float width, int depth) {
+    registerSprites();
+    GameObject* o = child(parent, name, at);
+    sprite(o, "Window_Ribbon", Vec2{width, 64.0f}, Color::white(), depth);
+    vt::UILabel* l = label(o, "Text", text, 34, Vec2{0.0f, 4.0f}, Color::white(), depth + 1);
+    l->setEffect(vt::UILabelEffect::Outline, Color::rgba(0.45f, 0.2f, 0.02f, 0.9f), Vec2{2.0f, 2.0f});
+    return l;
+}
+
+vt::UILabel* InGameWindowKit::label(GameObject* parent, const std::string& name, const std::string& text, int fontSize,
+                                    Vec2 at, Color color, int depth) {
+    GameObject* o = child(parent, name, at);
+    auto* l = o->addComponent<vt::UILabel>(text, fontSize);
+    l->setColor(color);
+    l->setDepth(depth);
+    l->setEffect(vt::UILabelEffect::Shadow, Color::rgba(0, 0, 0, 0.55f), Vec2{2.0f, -2.0f});
+    return l;
+}
+
+vt::UIButton* InGameWindowKit::button(GameObject* parent, const std::string& name, const std::string& caption, Vec2 at,
+                                      Vec2 size, Color color, int depth) {
+    registerSprites();
+    GameObject* o = child(parent, name, at);
+    vt::UISprite* face = sprite(o, "Button_Face", size, color, depth);
+    o->addComponent<vt::UIBoxCollider>();
+    auto* b = o->addComponent<vt::UIButton>();
+    b->setTarget(face);
+    if (!caption.empty()) {
+        const int fontSize = static_cast<int>(std::min(size.y * 0.42f, 34.0f));
+        label(o, "Caption", caption, fontSize, Vec2{0.0f, 2.0f}, Color::white(), depth + 2);
+    }
+    // The press effect: a glow that swells and fades over the button.
+    GameObject* fx = child(o, "effect", Vec2{0.0f});
+    sprite(fx, "Button_Glow", Vec2{size.x * 1.2f, size.y * 1.6f}, Color::rgba(1.0f, 0.95f, 0.7f, 0.85f), depth + 1);
+    auto* anim = fx->addComponent<vt::Animation>();
+    vt::AnimationClip pulse("Press");
+    pulse.scaleKey(0.0f, Vec3{0.8f}).scaleKey(0.28f, Vec3{1.25f});
+    pulse.alphaKey(0.0f, 1.0f).alphaKey(0.28f, 0.0f);
+    anim->addClip(std::move(pulse));
+    anim->playOnEnable = "Press";
+    anim->unscaledTime = true;
+    anim->alphaTarget = [s = vt::Ref<vt::UISprite>(fx->getComponent<vt::UISprite>())](float a) {
+        if (vt::UISprite* glow = s.get()) glow->setAlpha(a);
+    };
+    fx->setActive(false);
+    return b;
+}
+
+GameObject* InGameWindowKit::mask(GameObject* root) {
+    GameObject* m = GameObject::create("GameWindow_Mask", root);
+    m->addComponent<vt::UIPanel>()->setDepth(kMaskDepth);
+    // Clear: it only takes the presses.
+    sprite(m, "UI_White", Vec2{480.0f, 800.0f}, Color::rgba(0, 0, 0, 0.0f), 0);
+    m->addComponent<vt::UIBoxCollider>()->fullScreen = true;
+    m->setActive(false);
+    return m;
+}
+
+GameObject* InGameWindowKit::adNotice(GameObject* root) {
+    registerSprites();
+    GameObject* n = window(root, "GameWindow_Ad", Vec2{0.0f}, kNoticeDepth);
+    frame(n, "Frame", Vec2{360.0f, 120.0f}, Vec2{0.0f}, 0);
+    label(n, "Text", "An advert is coming...", 28, Vec2{0.0f, 12.0f}, Color::white(), 2);
+    label(n, "Thanks", "Thank you for playing!", 20, Vec2{0.0f, -24.0f}, kGold, 2);
+    n->setActive(false);
+    return n;
+}
+
+GameObject* InGameWindowKit::loadingWindow(GameObject* root) {
+    registerSprites();
+    GameObject* l = GameObject::create("GameWindow_Loading", root);
+    l->addComponent<vt::UIPanel>()->setDepth(kLoadingDepth);
+    sprite(l, "UI_White", Vec2{480.0f, 800.0f}, Color::rgba(0.1f, 0.04f, 0.14f, 1.0f), 0);
+    sprite(child(l, "Glow", Vec2{0.0f, 120.0f}), "UI_Circle", Vec2{560.0f, 560.0f}, Color::rgba(0.55f, 0.18f, 0.55f, 0.3f), 1);
+    label(l, "Title", "VANTREL", 72, Vec2{0.0f, 140.0f}, kGold, 3)->setGradient(true);
+    label(l, "Text", "Loading...", 28, Vec2{0.0f, -140.0f}, Color::white(), 3);
+    sprite(child(l, "BarBack", Vec2{0.0f, -200.0f}), "UI_RoundedRect", Vec2{340.0f, 30.0f}, Color::rgba(0, 0, 0, 0.5f), 2);
+    vt::UISprite* bar = sprite(child(l, "jindu", Vec2{0.0f, -200.0f}), "UI_RoundedRect", Vec2{332.0f, 22.0f}, kOrange, 3);
+    bar->setFill(vt::UIFill::Horizontal);
+    bar->setFillAmount(0.0f);
+    l->setActive(false);
+    return l;
+}
