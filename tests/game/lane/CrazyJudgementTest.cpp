@@ -1,0 +1,110 @@
+// The end of a crazy round decides between passing the level and game over: every target the level
+// sets must be met when the round ends, a target of -1 is not one the level sets, and the combo
+// target counts the best run of the round, not the run under way when it ended.
+#include <array>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "game/data/PrototypeManagerCenter.h"
+#include "tests/game/lane/LaneFixture.h"
+
+namespace lane_test {
+namespace {
+
+constexpr int kKinds = 5;  // score, bonus, combo, tickets, extra balls
+constexpr const char* kKindNames[kKinds] = {"score", "bonus", "combo", "tickets", "extra balls"};
+
+std::array<int, kKinds> targetsOf(int level) {
+    const P_CrazyModeData* row = PrototypeManagerCenter::instance->_pCrazyModeManager->GetItemByKey(level);
+    if (!row) return {-1, -1, -1, -1, -1};
+    return {row->GetTargetScore(), row->GetTargetBonus(), row->GetTargeCombo(), row->GetTargetTickets(),
+            row->GetTargetExtraBall()};
+}
+
+// The first level of each different set of targets in the shipped table: every kind appears, both in
+// the first three kinds and past them.
+std::vector<int> levelsOfEveryShape() {
+    std::map<int, int> firstOfShape;
+    for (int level = 0; level < GameDate::crazyModeLevelCount; ++level) {
+        const auto targets = targetsOf(level);
+        int shape = 0;
+        for (int k = 0; k < kKinds; ++k) {
+            if (targets[static_cast<std::size_t>(k)] != -1) shape |= 1 << k;
+        }
+        firstOfShape.emplace(shape, level);
+    }
+    std::vector<int> levels;
+    for (const auto& [shape, level] : firstOfShape) levels.push_back(level);
+    return levels;
+}
+
+class CrazyJudgement : public LaneFixture {
+protected:
+    // Plays one round of `level` whose counters end at the targets plus `offset` (kind by kind; kinds
+    // the level does not set end at their start values) and answers what the round reported.
+    bool playRound(int level, const std::array<int, kKinds>& offset) {
+        GameDate::crazyModeLevel = level;
+        round().Reset();
+        EXPECT_TRUE(driver.stepUntil([&] { return GameState::state == GameState::State::InGame; }, 200));
+        flash({}, {});
+        const auto targets = targetsOf(level);
+        auto wanted = [&](int kind) {
+            const int t = targets[static_cast<std::size_t>(kind)];
+            return t == -1 ? -1 : t + offset[static_cast<std::size_t>(kind)];
+        };
+        // The combo: a run as long as wanted, broken by a miss, then a short run still under way at
+        // the end, so the best run and the last differ.
+        const int run = std::max(0, wanted(2));
+        for (int i = 0; i < run; ++i) round().JudgeBallEnter(3);
+        round().JudgeBallEnter(8);
+        round().JudgeBallEnter(4);
+        EXPECT_EQ(round().comboCount, 1);
+        // The other figures as the round left them.
+        round().Score_Current = std::max(0, wanted(0));
+        round().Scorebouns = std::max(1, wanted(1));
+        round().ticketsCount = std::max(0, wanted(3));
+        round().extraBallCount = std::max(0, wanted(4));
+        // The last ball has dropped below the lane.
+        round().VantrelCount = 0;
+        for (const auto& ball : round().AllVantrel) {
+            if (ball) ball->transform().setPosition({0.0f, -3.0f, 0.0f});
+        }
+        EXPECT_TRUE(driver.stepUntil([&] { return GameState::state == GameState::State::GameOver; }, 10));
+        const auto& rounds = vt::RunReport::document()["rounds"];
+        if (rounds.empty()) {
+            ADD_FAILURE() << "no round reported";
+            return false;
+        }
+        EXPECT_EQ(rounds.back()["mode"], "crazy");
+        EXPECT_EQ(rounds.back()["level"], level);
+        return rounds.back()["passed"].get<bool>();
+    }
+};
+
+TEST_F(CrazyJudgement, ARoundPassesExactlyOnEveryTargetAndFailsOneShortOfAny) {
+    GameController::ClassicMode = false;
+    GameController::CrazyMode = true;
+    startLane();
+    const std::vector<int> levels = levelsOfEveryShape();
+    ASSERT_GE(levels.size(), 5u);
+    std::array<int, kKinds> kindsJudged{};
+    for (const int level : levels) {
+        const auto targets = targetsOf(level);
+        SCOPED_TRACE("level " + std::to_string(level));
+        EXPECT_TRUE(playRound(level, {0, 0, 0, 0, 0})) << "every target met exactly";
+        for (int k = 0; k < kKinds; ++k) {
+            if (targets[static_cast<std::size_t>(k)] == -1) continue;
+            std::array<int, kKinds> short1{};
+            short1[static_cast<std::size_t>(k)] = -1;
+            EXPECT_FALSE(playRound(level, short1)) << "one short of the " << kKindNames[k] << " target";
+            ++kindsJudged[static_cast<std::size_t>(k)];
+        }
+        EXPECT_TRUE(playRound(level, {25, 1, 2, 1, 1})) << "every target beaten";
+    }
+    for (int k = 0; k < kKinds; ++k) EXPECT_GT(kindsJudged[static_cast<std::size_t>(k)], 0) << kKindNames[k];
+}
+
+}  // namespace
+}  // namespace lane_test
