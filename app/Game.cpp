@@ -9,7 +9,7 @@ namespace vt::app {
 
 void registerGame(Engine& engine, const Options& options) {
     // A replay carries the host's answers; the host then only stands in for the phone.
-    NativeHostSetup::install(engine, options.host, options.dataDir, !options.replayFile.empty());
+    NativeHostSetup::install(engine, options.host, options.dataDir, !options.replayFile.empty(), options.seed);
     registerGameScenes(engine, options.scene);
     LaneBots::registerAll(options.expert);
 }

@@ -27,7 +27,8 @@ ParseResult parseOptions(int argc, char** argv) {
     auto* seconds = cli.add_option("--seconds", o.seconds, "Stop after this many simulated seconds")->check(CLI::PositiveNumber);
     frames->excludes(seconds);
     cli.add_option("--screen", screen, "Screen size as WxH (default 480x800)");
-    cli.add_option("--host", o.host, "Native host: none or sim")->check(CLI::IsMember({"none", "sim"}));
+    cli.add_option("--host", o.host, "Native host: none, sim, or sim:hostile (answers twice, late, reordered or never)")
+        ->check(CLI::IsMember({"none", "sim", "sim:hostile"}));
     cli.add_option("--scene", o.scene, "Scene to load after the boot instead of the hall");
     cli.add_option("--autoplay", o.autoplay, "Let a bot play this plan");
     cli.add_flag("--expert", o.expert, "Bots use expert drags");

@@ -65,7 +65,7 @@ bool writeReport(const Options& o, const Engine& engine, const std::vector<doubl
     report["frames"] = engine.frameCount();
     report["simulated_seconds"] = static_cast<double>(engine.frameCount()) / o.fps;
     report["scenes"] = engine.scenesEntered();
-    for (const char* list : {"windows", "rounds", "launches"}) {
+    for (const char* list : {"windows", "rounds", "launches", "ledger", "orders_granted"}) {
         if (!report.contains(list)) report[list] = nlohmann::json::array();
     }
     report["errors"] = Log::errors();

@@ -25,7 +25,26 @@ std::string grouped(int value) {
 
 }  // namespace
 
-SimulatedHost::SimulatedHost(SimulatedHostConfig config) : config_(std::move(config)) { load(); }
+SimulatedHost::SimulatedHost(SimulatedHostConfig config) : config_(std::move(config)), dice_(config_.seed) {
+    load();
+    if (config_.hostile) {
+        // A store that reports every earlier order again after the app restarted.
+        for (const OwnedPurchase& o : orders_) storeAnswer(0.5f + jitter(3.0f), "didBuyItemResultSuccess", o.productId + "+" + o.orderId);
+    }
+}
+
+float SimulatedHost::jitter(float most) { return std::uniform_real_distribution<float>(0.0f, most)(dice_); }
+
+bool SimulatedHost::chance(double p) { return std::bernoulli_distribution(p)(dice_); }
+
+void SimulatedHost::storeAnswer(float seconds, const std::string& method, const std::string& text) {
+    if (!config_.hostile) {
+        later(seconds, method, text);
+        return;
+    }
+    later(seconds + jitter(1.5f), method, text);
+    later(jitter(3.0f), method, text);
+}
 
 // ---------------------------------------------------------------- frame tick
 
@@ -40,7 +59,7 @@ void SimulatedHost::update(float unscaledDeltaTime) {
     pending_.erase(pending_.begin(), firstLater);
     for (const Pending& p : due) {
         if (p.advert) toast("Advert finished");
-        if (config_.answers) Application::sendMessage(config_.receiver, p.method, p.text);
+        if (config_.answers && !p.method.empty()) Application::sendMessage(config_.receiver, p.method, p.text);
     }
 }
 
@@ -61,11 +80,14 @@ void SimulatedHost::handle(const HostCall& call) {
     Log::debugf("Simulated host: %s", call.describe().c_str());
     const std::string& m = call.name;
     if (m == "internalShowVedioAds") {
-        showAdvert(config_.videoSeconds, "receiveVedioAdsSuccess", std::to_string(config_.videoReward));
+        if (showAdvert(config_.videoSeconds, "receiveVedioAdsSuccess", std::to_string(config_.videoReward))) {
+            // The player closes the finished video.
+            later(config_.videoSeconds + 0.1f, "didVedioAdsClosed", "");
+        }
     } else if (m == "internalShowAdmobIntertitial") {
         showAdvert(config_.interstitialSeconds, "receiveAdsSuccess", "");
     } else if (m == "internalCheckWhetherAdsCacheReady") {
-        later(0.0f, "didAdsCacheReadyState", "1");
+        later(config_.hostile ? jitter(1.0f) : 0.0f, "didAdsCacheReadyState", "1");
     } else if (m == "internalShowAdmob" || m == "internalHideAdmob") {
         banner_ = m == "internalShowAdmob";
     } else if (m == "internalShowAdmobNative" || m == "internalHideAdmobNative") {
@@ -118,15 +140,26 @@ void SimulatedHost::later(float seconds, std::string method, std::string text, b
     pending_.push_back(Pending{seconds, std::move(method), std::move(text), advert});
 }
 
-void SimulatedHost::showAdvert(float seconds, std::string method, std::string text) {
+bool SimulatedHost::showAdvert(float seconds, std::string method, std::string text) {
     if (advertSecondsLeft()) {
         Log::warning("Simulated host: an advert is already on screen; the new request is dropped");
-        return;
+        return false;
     }
     char line[64];
     std::snprintf(line, sizeof line, "Advert: %.0f s", static_cast<double>(seconds));
     toast(line);
-    later(seconds, std::move(method), std::move(text), true);
+    // The advert on screen, then its answer.
+    later(seconds, "", "", true);
+    if (!config_.hostile) {
+        later(seconds, std::move(method), std::move(text));
+    } else if (chance(0.2)) {
+        Log::info("Simulated host (hostile): this advert's answer is dropped");
+    } else if (chance(0.4)) {
+        later(seconds + 1.0f + jitter(3.0f), std::move(method), std::move(text));
+    } else {
+        later(seconds + jitter(0.3f), std::move(method), std::move(text));
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------- store
@@ -147,14 +180,20 @@ void SimulatedHost::buy(const HostCall& call) {
     char order[32];
     std::snprintf(order, sizeof order, "SIM.%06llu", static_cast<unsigned long long>(nextOrder_++));
     if (!p->consumable) owned_.push_back(OwnedPurchase{p->id, order});
+    orders_.push_back(OwnedPurchase{p->id, order});
     save();
     toast("Bought " + p->id + " for " + p->price);
-    later(config_.purchaseSeconds, "didBuyItemResultSuccess", p->id + "+" + order);
+    storeAnswer(config_.purchaseSeconds, "didBuyItemResultSuccess", p->id + "+" + order);
 }
 
 void SimulatedHost::initBilling() {
-    for (const auto& p : config_.products) later(0.0f, "didRefreshGoogleShopItemInfoSuccess", p.id + "+" + p.price);
-    for (const OwnedPurchase& o : owned_) later(0.0f, "didRestorePurchaseDataResultSuccess", o.productId + "+" + o.orderId);
+    const float most = config_.hostile ? 0.2f : 0.0f;
+    for (const auto& p : config_.products) later(jitter(most), "didRefreshGoogleShopItemInfoSuccess", p.id + "+" + p.price);
+    for (const OwnedPurchase& o : owned_) {
+        // The restore records come before the hall's restore pass looks at them (hostile: twice).
+        later(jitter(most), "didRestorePurchaseDataResultSuccess", o.productId + "+" + o.orderId);
+        if (config_.hostile) later(jitter(most), "didRestorePurchaseDataResultSuccess", o.productId + "+" + o.orderId);
+    }
 }
 
 void SimulatedHost::updateBoard(const HostCall& call) {
@@ -185,6 +224,7 @@ void SimulatedHost::load() {
     const auto bad = [&](const char* what) {
         Log::errorf("Simulated host: %s in %s; the simulated store starts empty", what, config_.stateFile.c_str());
         owned_.clear();
+        orders_.clear();
         std::fill(std::begin(boards_), std::end(boards_), 0);
         nextOrder_ = 1;
     };
@@ -203,6 +243,16 @@ void SimulatedHost::load() {
             owned_.push_back(OwnedPurchase{o["product"].get<std::string>(), o["order"].get<std::string>()});
         }
     }
+    if (const auto it = state.find("orders"); it != state.end()) {
+        if (!it->is_array()) return bad("a bad orders list");
+        for (const auto& o : *it) {
+            if (!o.is_object() || !o.value("product", nlohmann::json()).is_string() ||
+                !o.value("order", nlohmann::json()).is_string()) {
+                return bad("a bad order");
+            }
+            orders_.push_back(OwnedPurchase{o["product"].get<std::string>(), o["order"].get<std::string>()});
+        }
+    }
     if (const auto it = state.find("boards"); it != state.end()) {
         if (!it->is_array() || it->size() != kBoardCount) return bad("a bad boards list");
         for (int b = 0; b < kBoardCount; ++b) {
@@ -216,8 +266,12 @@ void SimulatedHost::save() const {
     if (config_.stateFile.empty()) return;
     nlohmann::json owned = nlohmann::json::array();
     for (const OwnedPurchase& o : owned_) owned.push_back({{"product", o.productId}, {"order", o.orderId}});
-    const nlohmann::json state = {
-        {"next_order", nextOrder_}, {"owned", owned}, {"boards", {boards_[0], boards_[1], boards_[2]}}};
+    nlohmann::json orders = nlohmann::json::array();
+    for (const OwnedPurchase& o : orders_) orders.push_back({{"product", o.productId}, {"order", o.orderId}});
+    const nlohmann::json state = {{"next_order", nextOrder_},
+                                  {"owned", owned},
+                                  {"orders", orders},
+                                  {"boards", {boards_[0], boards_[1], boards_[2]}}};
     // Written beside and renamed over, so a kill mid-write leaves the old state whole.
     std::filesystem::path temp = config_.stateFile;
     temp += ".tmp";

@@ -7,6 +7,7 @@
 // draws them.
 #include <cstdint>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +28,7 @@ public:
 
     explicit SimulatedHost(SimulatedHostConfig config);
 
-    const char* kind() const override { return "sim"; }
+    const char* kind() const override { return config_.hostile ? "sim:hostile" : "sim"; }
     std::optional<RuntimePlatform> presentsAs() const override { return RuntimePlatform::Android; }
     void update(float unscaledDeltaTime) override;
 
@@ -40,6 +41,8 @@ public:
     // Seconds left of the advert on screen, or nothing.
     std::optional<float> advertSecondsLeft() const;
     const std::vector<OwnedPurchase>& owned() const { return owned_; }
+    // Every order the store has taken, in order (consumables too), kept in the state file.
+    const std::vector<OwnedPurchase>& orders() const { return orders_; }
     int boardScore(int board) const { return board >= 0 && board < kBoardCount ? boards_[board] : 0; }
 
 protected:
@@ -56,7 +59,12 @@ private:
 
     void toast(std::string text);
     void later(float seconds, std::string method, std::string text, bool advert = false);
-    void showAdvert(float seconds, std::string method, std::string text);
+    // A store answer: once after `seconds`, or (hostile) twice, each late by a few random seconds.
+    void storeAnswer(float seconds, const std::string& method, const std::string& text);
+    float jitter(float most);
+    bool chance(double p);
+    // False when an advert is already on screen (the request is dropped).
+    bool showAdvert(float seconds, std::string method, std::string text);
     void buy(const HostCall& call);
     void initBilling();
     void updateBoard(const HostCall& call);
@@ -69,6 +77,8 @@ private:
     std::vector<Pending> pending_;
     std::vector<std::string> toasts_;
     std::vector<OwnedPurchase> owned_;
+    std::vector<OwnedPurchase> orders_;
+    std::mt19937 dice_;
     int boards_[kBoardCount] = {0, 0, 0};
     std::uint64_t nextOrder_ = 1;
     int vibrations_ = 0;

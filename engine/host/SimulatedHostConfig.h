@@ -1,6 +1,7 @@
 #pragma once
 // What the simulated host sells and how it behaves. The game fills the catalogue; the rest has
 // defaults that feel like a phone without keeping a player waiting.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -27,6 +28,13 @@ struct SimulatedHostConfig {
     // False when the answers come from elsewhere (a replay carries them): calls are still taken and
     // shown, but nothing is sent back.
     bool answers = true;
+    // A hostile store and advert network (`--host sim:hostile`), to prove the game's economy exact:
+    // every purchase and restore answer comes twice, orders of earlier runs come again after a
+    // restart, answers arrive in a shuffled order, some adverts never answer and others answer
+    // seconds late, after their close.
+    bool hostile = false;
+    // The hostile host's dice.
+    std::uint32_t seed = 1;
 };
 
 }  // namespace vt

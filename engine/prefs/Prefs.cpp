@@ -37,9 +37,10 @@ PrefsStore& Prefs::store() {
 }
 
 int Prefs::GetInt(std::string_view key, int defaultValue) { return store().getInt(key, defaultValue); }
-void Prefs::SetInt(std::string_view key, int value) { store().setInt(key, value); }
+bool Prefs::SetInt(std::string_view key, int value) { return store().setInt(key, value); }
 float Prefs::GetFloat(std::string_view key, float defaultValue) { return store().getFloat(key, defaultValue); }
-void Prefs::SetFloat(std::string_view key, float value) { store().setFloat(key, value); }
+bool Prefs::SetFloat(std::string_view key, float value) { return store().setFloat(key, value); }
+bool Prefs::SetMany(std::span<const PrefsEntry> entries) { return store().setMany(entries); }
 bool Prefs::HasKey(std::string_view key) { return store().hasKey(key); }
 void Prefs::DeleteKey(std::string_view key) { store().deleteKey(key); }
 void Prefs::DeleteAll() { store().deleteAll(); }

@@ -3,6 +3,7 @@
 // called (and again after `close`) it works on an in-memory store, so tests and tools that never
 // open a data folder still run; nothing they set is kept.
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,9 +25,12 @@ public:
     static void close();
 
     static int GetInt(std::string_view key, int defaultValue = 0);
-    static void SetInt(std::string_view key, int value);
+    // Each set answers whether it was stored (a failure is logged; the stored value stays).
+    static bool SetInt(std::string_view key, int value);
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);
-    static void SetFloat(std::string_view key, float value);
+    static bool SetFloat(std::string_view key, float value);
+    // Several settings in one transaction: all of them are stored, or none (PrefsStore::setMany).
+    static bool SetMany(std::span<const PrefsEntry> entries);
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();

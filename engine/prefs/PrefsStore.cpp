@@ -422,6 +422,49 @@ bool PrefsStore::setFloat(std::string_view key, float value) {
     return commit(upsert_, key, "store");
 }
 
+bool PrefsStore::setMany(std::span<const PrefsEntry> entries) {
+    if (!upsert_) return false;
+    for (const PrefsEntry& entry : entries) {
+        if (entry.kind == PrefsKind::Float && std::isnan(entry.floatValue)) {
+            Log::errorf("Prefs: refused to store NaN under \"%s\"; none of the %zu settings set together was stored",
+                        printable(entry.key).c_str(), entries.size());
+            return false;
+        }
+    }
+    // IMMEDIATE takes the write lock at once, so the batch cannot fail half-way for another writer.
+    int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        Log::errorf("Prefs: could not begin storing %zu settings together in %s: %s", entries.size(), where().c_str(),
+                    sqlite3_errmsg(db_));
+        return false;
+    }
+    for (const PrefsEntry& entry : entries) {
+        bindKey(upsert_, entry.key);
+        if (entry.kind == PrefsKind::Int) {
+            sqlite3_bind_int(upsert_, 2, entry.intValue);
+        } else {
+            sqlite3_bind_double(upsert_, 2, static_cast<double>(entry.floatValue));
+        }
+        rc = sqlite3_step(upsert_);
+        sqlite3_reset(upsert_);
+        if (rc != SQLITE_DONE) {
+            Log::errorf("Prefs: could not store \"%s\" in %s: %s; none of the %zu settings set together was stored",
+                        printable(entry.key).c_str(), where().c_str(), sqlite3_errmsg(db_), entries.size());
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            return false;
+        }
+    }
+    rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        Log::errorf("Prefs: could not commit %zu settings set together in %s: %s; none was stored", entries.size(),
+                    where().c_str(), sqlite3_errmsg(db_));
+        // A COMMIT that fails for a busy reader leaves the transaction open; end it.
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    return true;
+}
+
 bool PrefsStore::deleteKey(std::string_view key) {
     if (!remove_) return false;
     bindKey(remove_, key);

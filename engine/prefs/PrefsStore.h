@@ -15,6 +15,7 @@
 // as 0, a count read as a float would look like a setting it never was); `hasKey` still reports the
 // key, and a set of the other kind replaces the value and its kind.
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,11 @@ public:
     bool setFloat(std::string_view key, float value);
     bool deleteKey(std::string_view key);
     bool deleteAll();
+    // Sets every entry (each with its own kind) in one transaction: either all of them are committed
+    // or none is, whatever happens meanwhile (a kill, a full disk, a NaN float among them). Answers
+    // whether they were committed; a failure is logged and leaves every stored value as it was. A key
+    // named twice keeps its last entry.
+    bool setMany(std::span<const PrefsEntry> entries);
 
     // Every entry, sorted by key (byte order).
     std::vector<PrefsEntry> entries() const;

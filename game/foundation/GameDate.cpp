@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/host/NativeHost.h"
 #include "engine/prefs/Prefs.h"
+#include "game/foundation/EconomyLedger.h"
 #include "game/foundation/iOSSDK.h"
 
 using vt::Log;
@@ -79,17 +82,16 @@ std::string elementKey(std::string_view name, int index) { return key(name) + st
 
 // Inverted: true exactly when the stored integer is 0, which a missing key reads as.
 bool readInverted(std::string_view name) { return Prefs::GetInt(key(name), 0) == 0; }
-void saveInverted(std::string_view name, bool value) { Prefs::SetInt(key(name), value ? 0 : 1); }
+bool saveInverted(std::string_view name, bool value) { return Prefs::SetInt(key(name), value ? 0 : 1); }
 
 // Stored 1 = true.
 bool readStored1(std::string_view name, int missing = 0) { return Prefs::GetInt(key(name), missing) == 1; }
-void saveStored1(std::string_view name, bool value) { Prefs::SetInt(key(name), value ? 1 : 0); }
+bool saveStored1(std::string_view name, bool value) { return Prefs::SetInt(key(name), value ? 1 : 0); }
 
 int readInt(std::string_view name, int missing) { return Prefs::GetInt(key(name), missing); }
-int saveInt(std::string_view name, int value) {
-    Prefs::SetInt(key(name), value);
-    return value;
-}
+// The value now kept: `value` when the store took it, else `current` (the store logged why), so the
+// copy in memory never shows what a restart would take away.
+int saveInt(std::string_view name, int value, int current) { return Prefs::SetInt(key(name), value) ? value : current; }
 
 // A stored value that later code uses as an index: one outside its range (a damaged or foreign store)
 // is read as the nearest valid value, and said so.
@@ -123,8 +125,7 @@ float saveFloat(std::string_view name, float value, float current) {
                     static_cast<double>(current));
         return current;
     }
-    Prefs::SetFloat(key(name), value);
-    return value;
+    return Prefs::SetFloat(key(name), value) ? value : current;
 }
 
 // An index a caller passes for one of the arrays; a bad one is a caller's fault, logged, nothing stored.
@@ -205,65 +206,78 @@ void GameDate::init() {
     readRateApp();
     readLotteryChoosedItemIndex();
     readWhetherRemoveAds();
+    EconomyLedger::start(totalTickets, totalLottery);
 }
 
 // ---------------------------------------------------------------- scalars
 
 bool GameDate::readFirstStartGame() { return firstStartGame = readInverted(kFirstStartGame); }
 bool GameDate::saveFirstStartGame(bool value) {
-    saveInverted(kFirstStartGame, value);
-    return firstStartGame = value;
+    if (saveInverted(kFirstStartGame, value)) firstStartGame = value;
+    return firstStartGame;
 }
 
 bool GameDate::readFirstStartGameVantrel() { return firstStartGameVantrel = readInverted(kFirstStartGameVantrel); }
 bool GameDate::saveFirstStartGameVantrel(bool value) {
-    saveInverted(kFirstStartGameVantrel, value);
-    return firstStartGameVantrel = value;
+    if (saveInverted(kFirstStartGameVantrel, value)) firstStartGameVantrel = value;
+    return firstStartGameVantrel;
 }
 
 bool GameDate::readWhetherRemoveAds() { return whetherRemoveAds = readStored1(kWhetherRemoveAds); }
 bool GameDate::saveWhetherRemoveAds(bool value) {
-    saveStored1(kWhetherRemoveAds, value);
-    return whetherRemoveAds = value;
+    if (saveStored1(kWhetherRemoveAds, value)) whetherRemoveAds = value;
+    return whetherRemoveAds;
 }
 
 bool GameDate::readTutorial() { return showTutorial = readInverted(kTutorial); }
 bool GameDate::saveTutorial(bool value) {
-    saveInverted(kTutorial, value);
-    return showTutorial = value;
+    if (saveInverted(kTutorial, value)) showTutorial = value;
+    return showTutorial;
 }
 
 bool GameDate::readCanGetFreeTickets() { return canGetFreeTickets = readStored1(kCanGetFreeTickets); }
 bool GameDate::saveCanGetFreeTickets(bool value) {
-    saveStored1(kCanGetFreeTickets, value);
-    return canGetFreeTickets = value;
+    if (saveStored1(kCanGetFreeTickets, value)) canGetFreeTickets = value;
+    return canGetFreeTickets;
 }
 
 int GameDate::readPlayCount() { return PlayCount = readIndex(kPlayCount, 0, 0, maxPlayCount); }
-int GameDate::savePlayCount(int newValue) { return PlayCount = saveInt(kPlayCount, std::min(newValue, maxPlayCount)); }
+int GameDate::savePlayCount(int newValue) { return PlayCount = saveInt(kPlayCount, std::min(newValue, maxPlayCount), PlayCount); }
 
 int GameDate::readToTalTickets() { return totalTickets = readInt(kTotalTickets, 0); }
-int GameDate::saveToTalTickets(int value) { return totalTickets = saveInt(kTotalTickets, value); }
+int GameDate::saveToTalTickets(int value) { return saveToTalTicketsFor(value, "tickets"); }
+int GameDate::saveToTalTicketsFor(int value, std::string_view reason) {
+    const int before = totalTickets;
+    totalTickets = saveInt(kTotalTickets, value, totalTickets);
+    if (totalTickets != before) EconomyLedger::record(key(kTotalTickets), static_cast<long long>(totalTickets) - before, reason);
+    return totalTickets;
+}
 
 int GameDate::readToTalLottery() { return totalLottery = readInt(kTotalLottery, 0); }
-int GameDate::saveToTalLottery(int value) { return totalLottery = saveInt(kTotalLottery, value); }
+int GameDate::saveToTalLottery(int value) { return saveToTalLotteryFor(value, "lottery tickets"); }
+int GameDate::saveToTalLotteryFor(int value, std::string_view reason) {
+    const int before = totalLottery;
+    totalLottery = saveInt(kTotalLottery, value, totalLottery);
+    if (totalLottery != before) EconomyLedger::record(key(kTotalLottery), static_cast<long long>(totalLottery) - before, reason);
+    return totalLottery;
+}
 
 int GameDate::readHintCount() { return hintCount = readInt(kHintCount, 0); }
-int GameDate::saveHintCount(int value) { return hintCount = saveInt(kHintCount, value); }
+int GameDate::saveHintCount(int value) { return hintCount = saveInt(kHintCount, value, hintCount); }
 
 int GameDate::readBestScore() { return bestScore = readInt(kBestScore, 0); }
-int GameDate::saveBestScore(int value) { return bestScore = saveInt(kBestScore, value); }
+int GameDate::saveBestScore(int value) { return bestScore = saveInt(kBestScore, value, bestScore); }
 
 int GameDate::readBestScoreChallenge() { return bestScoreChallenge = readInt(kBestScoreChallenge, 0); }
-int GameDate::saveBestScoreChallenge(int value) { return bestScoreChallenge = saveInt(kBestScoreChallenge, value); }
+int GameDate::saveBestScoreChallenge(int value) { return bestScoreChallenge = saveInt(kBestScoreChallenge, value, bestScoreChallenge); }
 
 int GameDate::readBestScoreRollerMode() { return bestScoreRollerMode = readInt(kBestScoreRollerMode, 0); }
-int GameDate::saveBestScoreRollerMode(int value) { return bestScoreRollerMode = saveInt(kBestScoreRollerMode, value); }
+int GameDate::saveBestScoreRollerMode(int value) { return bestScoreRollerMode = saveInt(kBestScoreRollerMode, value, bestScoreRollerMode); }
 
 int GameDate::readCrazyModeLevel() { return crazyModeLevel = readIndex(kCrazyModeLevel, 0, 0, crazyModeLevelCount - 1); }
 int GameDate::saveCrazyModeLevel(int level) {
     if (level < 0) Log::errorf("Profile: saveCrazyModeLevel(%d): levels start at 0", level);
-    return crazyModeLevel = saveInt(kCrazyModeLevel, std::clamp(level, 0, crazyModeLevelCount - 1));
+    return crazyModeLevel = saveInt(kCrazyModeLevel, std::clamp(level, 0, crazyModeLevelCount - 1), crazyModeLevel);
 }
 
 int GameDate::readHelixModeCurrentLevel() {
@@ -271,7 +285,7 @@ int GameDate::readHelixModeCurrentLevel() {
 }
 int GameDate::saveHelixModeCurrentLevel(int level) {
     if (level < 1) Log::errorf("Profile: saveHelixModeCurrentLevel(%d): helix levels start at 1", level);
-    return helixModeCurrentLevel = saveInt(kHelixModeCurrentLevel, std::clamp(level, 1, helixModeLevelCount));
+    return helixModeCurrentLevel = saveInt(kHelixModeCurrentLevel, std::clamp(level, 1, helixModeLevelCount), helixModeCurrentLevel);
 }
 
 float GameDate::readMusicValue() { return musicValue = readFloat(kMusicValue, 0.5f, 0.0f, 1.0f); }
@@ -286,32 +300,32 @@ float GameDate::saveSoundValue(float value) {
 
 bool GameDate::readGravity() { return isGravityOn = readStored1(kGravity); }
 bool GameDate::saveGravity(bool value) {
-    saveStored1(kGravity, value);
-    return isGravityOn = value;
+    if (saveStored1(kGravity, value)) isGravityOn = value;
+    return isGravityOn;
 }
 
 bool GameDate::readVibration() { return isVibrationOn = readStored1(kVibration, 1); }
 bool GameDate::saveVibration(bool value) {
-    saveStored1(kVibration, value);
-    return isVibrationOn = value;
+    if (saveStored1(kVibration, value)) isVibrationOn = value;
+    return isVibrationOn;
 }
 
 bool GameDate::readWake() { return isWakeOn = readStored1(kWake); }
 bool GameDate::saveWake(bool value) {
-    saveStored1(kWake, value);
-    return isWakeOn = value;
+    if (saveStored1(kWake, value)) isWakeOn = value;
+    return isWakeOn;
 }
 
 bool GameDate::readTrail() { return isTrailOn = readInverted(kTrail); }
 bool GameDate::saveTrail(bool value) {
-    saveInverted(kTrail, value);
-    return isTrailOn = value;
+    if (saveInverted(kTrail, value)) isTrailOn = value;
+    return isTrailOn;
 }
 
 bool GameDate::readSnowEffect() { return isSnowEffectOn = readInverted(kSnowEffect); }
 bool GameDate::saveSnowEffect(bool value) {
-    saveInverted(kSnowEffect, value);
-    return isSnowEffectOn = value;
+    if (saveInverted(kSnowEffect, value)) isSnowEffectOn = value;
+    return isSnowEffectOn;
 }
 
 float GameDate::readSensitivity() {
@@ -329,31 +343,31 @@ float GameDate::saveRotateSensitivity(float value) {
 int GameDate::readShopPart() { return ShopPart = readIndex(kShopPart, 0, 0, shopPartCount - 1); }
 int GameDate::saveShopPart(int value) {
     if (!indexIn("saveShopPart", value, shopPartCount)) return ShopPart;
-    return ShopPart = saveInt(kShopPart, value);
+    return ShopPart = saveInt(kShopPart, value, ShopPart);
 }
 
 int GameDate::readSceneTexture() { return sceneTexture = readIndex(kSceneTexture, 0, 0, sceneSkinCount - 1); }
 int GameDate::saveSceneTexture(int value) {
     if (!indexIn("saveSceneTexture", value, sceneSkinCount)) return sceneTexture;
-    return sceneTexture = saveInt(kSceneTexture, value);
+    return sceneTexture = saveInt(kSceneTexture, value, sceneTexture);
 }
 
 int GameDate::readBallTexture() { return ballTexture = readIndex(kBallTexture, 0, 0, ballSkinCount - 1); }
 int GameDate::saveBallTexture(int value) {
     if (!indexIn("saveBallTexture", value, ballSkinCount)) return ballTexture;
-    return ballTexture = saveInt(kBallTexture, value);
+    return ballTexture = saveInt(kBallTexture, value, ballTexture);
 }
 
 int GameDate::readBallCountLevel() { return BallCountLevel = readIndex(kBallCountLevel, 0, 0, maxBallCountLevel); }
 int GameDate::saveBallCountLevel(int value) {
     if (!indexIn("saveBallCountLevel", value, maxBallCountLevel + 1)) return BallCountLevel;
-    return BallCountLevel = saveInt(kBallCountLevel, value);
+    return BallCountLevel = saveInt(kBallCountLevel, value, BallCountLevel);
 }
 
 bool GameDate::readRateApp() { return WhetherHasRateApp = readStored1(kRateApp); }
 bool GameDate::saveRateApp(bool value) {
-    saveStored1(kRateApp, value);
-    return WhetherHasRateApp = value;
+    if (saveStored1(kRateApp, value)) WhetherHasRateApp = value;
+    return WhetherHasRateApp;
 }
 
 int GameDate::readLotteryChoosedItemIndex() {
@@ -361,14 +375,14 @@ int GameDate::readLotteryChoosedItemIndex() {
 }
 int GameDate::saveLotteryChoosedItemIndex(int value) {
     if (!indexIn("saveLotteryChoosedItemIndex", value, lotteryChoiceCount)) return LotteryChoosedIndex;
-    return LotteryChoosedIndex = saveInt(kLotteryChoosedIndex, value);
+    return LotteryChoosedIndex = saveInt(kLotteryChoosedIndex, value, LotteryChoosedIndex);
 }
 
 int GameDate::readadsCount() { return adsCount = readInt(kAdsCount, 0); }
-int GameDate::saveadsCount(int value) { return adsCount = saveInt(kAdsCount, value); }
+int GameDate::saveadsCount(int value) { return adsCount = saveInt(kAdsCount, value, adsCount); }
 
 int GameDate::readadsCountRoller() { return adsCountRoller = readInt(kAdsCountRoller, 0); }
-int GameDate::saveadsCountRoller(int value) { return adsCountRoller = saveInt(kAdsCountRoller, value); }
+int GameDate::saveadsCountRoller(int value) { return adsCountRoller = saveInt(kAdsCountRoller, value, adsCountRoller); }
 
 // ---------------------------------------------------------------- arrays
 
@@ -399,8 +413,7 @@ const std::array<bool, GameDate::ballSkinCount>& GameDate::readBallLock() {
 
 const std::array<bool, GameDate::lotteryRewardCount>& GameDate::saveWhetherGetLotteryReward(int index) {
     if (indexIn("saveWhetherGetLotteryReward", index, lotteryRewardCount)) {
-        whetherGetLotteryReward[static_cast<std::size_t>(index)] = true;
-        Prefs::SetInt(elementKey(kWhetherGetLotteryReward, index), 1);
+        if (Prefs::SetInt(elementKey(kWhetherGetLotteryReward, index), 1)) whetherGetLotteryReward[static_cast<std::size_t>(index)] = true;
     }
     return whetherGetLotteryReward;
 }
@@ -408,8 +421,7 @@ const std::array<bool, GameDate::lotteryRewardCount>& GameDate::saveWhetherGetLo
 const std::array<bool, GameDate::crazyModeLevelCount>& GameDate::unLockCrazyModeLevel(int index) {
     index = std::min(index, crazyModeLevelCount - 1);
     if (indexIn("unLockCrazyModeLevel", index, crazyModeLevelCount)) {
-        crazyModeLevelLock[static_cast<std::size_t>(index)] = false;
-        Prefs::SetInt(elementKey(kCrazyModeLevelLock, index), 1);
+        if (Prefs::SetInt(elementKey(kCrazyModeLevelLock, index), 1)) crazyModeLevelLock[static_cast<std::size_t>(index)] = false;
     }
     return crazyModeLevelLock;
 }
@@ -417,8 +429,7 @@ const std::array<bool, GameDate::crazyModeLevelCount>& GameDate::unLockCrazyMode
 const std::array<bool, GameDate::crazyModeLevelCount>& GameDate::saveCrazyModeLevelFinishLock(int index) {
     index = std::min(index, crazyModeLevelCount - 1);
     if (indexIn("saveCrazyModeLevelFinishLock", index, crazyModeLevelCount)) {
-        crazyModeLevelFinishLock[static_cast<std::size_t>(index)] = false;
-        Prefs::SetInt(elementKey(kCrazyModeLevelFinishLock, index), 1);
+        if (Prefs::SetInt(elementKey(kCrazyModeLevelFinishLock, index), 1)) crazyModeLevelFinishLock[static_cast<std::size_t>(index)] = false;
     }
     return crazyModeLevelFinishLock;
 }
@@ -426,33 +437,48 @@ const std::array<bool, GameDate::crazyModeLevelCount>& GameDate::saveCrazyModeLe
 const std::array<bool, GameDate::helixModeLevelCount>& GameDate::saveHelixModeLevelFinishLock(int level) {
     const int element = std::min(level, helixModeLevelCount) - 1;
     if (indexIn("saveHelixModeLevelFinishLock", element, helixModeLevelCount)) {
-        helixModeLevelFinishLock[static_cast<std::size_t>(element)] = false;
-        Prefs::SetInt(elementKey(kHelixModeLevelFinishLock, element), 1);
+        if (Prefs::SetInt(elementKey(kHelixModeLevelFinishLock, element), 1)) helixModeLevelFinishLock[static_cast<std::size_t>(element)] = false;
     }
     return helixModeLevelFinishLock;
 }
 
 const std::array<bool, GameDate::sceneSkinCount>& GameDate::saveSceneLock(int index) {
     if (indexIn("saveSceneLock", index, sceneSkinCount)) {
-        sceneLock[static_cast<std::size_t>(index)] = false;
-        Prefs::SetInt(elementKey(kSceneLock, index), 1);
+        if (Prefs::SetInt(elementKey(kSceneLock, index), 1)) sceneLock[static_cast<std::size_t>(index)] = false;
     }
     return sceneLock;
 }
 
 const std::array<bool, GameDate::ballSkinCount>& GameDate::saveBallLock(int index) {
     if (indexIn("saveBallLock", index, ballSkinCount)) {
-        ballLock[static_cast<std::size_t>(index)] = false;
-        Prefs::SetInt(elementKey(kBallLock, index), 1);
+        if (Prefs::SetInt(elementKey(kBallLock, index), 1)) ballLock[static_cast<std::size_t>(index)] = false;
     }
     return ballLock;
 }
 
 void GameDate::UnlockBallPackage(int index) {
-    constexpr int kFirstBall[] = {26, 32};
-    constexpr int kBallsPerPackage = 6;
     if (index != 0 && index != 1) return;
-    for (int ball = kFirstBall[index]; ball < kFirstBall[index] + kBallsPerPackage; ++ball) saveBallLock(ball);
+    ProfileChange change;
+    change.reason = "ball package " + std::to_string(index);
+    change.balls = packageBalls(index);
+    saveChange(change);
+}
+
+std::vector<int> GameDate::packageBalls(int package) {
+    std::vector<int> balls;
+    if (package != 0 && package != 1) return balls;
+    const int first = package == 0 ? kFirstPackageBall : kFirstPackageBall + kBallsPerPackage;
+    for (int ball = first; ball < first + kBallsPerPackage; ++ball) balls.push_back(ball);
+    return balls;
+}
+
+bool GameDate::ownsBallPackage(int package) {
+    const std::vector<int> balls = packageBalls(package);
+    if (balls.empty()) return false;
+    for (const int ball : balls) {
+        if (ballLock[static_cast<std::size_t>(ball)]) return false;
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------- advert counters
@@ -483,7 +509,7 @@ int GameDate::saveWatchAdsCountHasDoneCurrentScene(int index) {
     if (!indexIn("saveWatchAdsCountHasDoneCurrentScene", index, sceneSkinCount)) return watchAdsCountHasDoneCurrentScene;
     const std::string k = elementKey(kWatchAdsScene, index);
     const int count = Prefs::GetInt(k, 0) + 1;
-    Prefs::SetInt(k, count);
+    if (!Prefs::SetInt(k, count)) return watchAdsCountHasDoneCurrentScene;
     return watchAdsCountHasDoneCurrentScene = count;
 }
 
@@ -491,8 +517,113 @@ int GameDate::saveWatchAdsCountHasDoneCurrentBall(int index) {
     if (!indexIn("saveWatchAdsCountHasDoneCurrentBall", index, ballAdsItemCount)) return watchAdsCountHasDoneCurrentBall;
     const std::string k = elementKey(kWatchAdsBall, index);
     const int count = Prefs::GetInt(k, 0) + 1;
-    Prefs::SetInt(k, count);
+    if (!Prefs::SetInt(k, count)) return watchAdsCountHasDoneCurrentBall;
     return watchAdsCountHasDoneCurrentBall = count;
+}
+
+// ---------------------------------------------------------------- changes made together
+
+namespace {
+
+// A total after adding `delta`, or nothing when it would leave 0..INT_MAX.
+std::optional<int> added(int total, int delta) {
+    const long long sum = static_cast<long long>(total) + delta;
+    if (sum < 0 || sum > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(sum);
+}
+
+vt::PrefsEntry intEntry(std::string k, int value) {
+    vt::PrefsEntry e;
+    e.key = std::move(k);
+    e.kind = vt::PrefsKind::Int;
+    e.intValue = value;
+    return e;
+}
+
+}  // namespace
+
+bool GameDate::saveChange(const ProfileChange& change) {
+    const auto refuse = [&](const std::string& why) {
+        Log::errorf("Profile: %s refused (%s); nothing of it was stored", change.reason.c_str(), why.c_str());
+        return false;
+    };
+    // 1. Check the whole change before anything is written.
+    const std::optional<int> tickets = added(totalTickets, change.tickets);
+    const std::optional<int> lottery = added(totalLottery, change.lottery);
+    const std::optional<int> hints = added(hintCount, change.hints);
+    if (!tickets) return refuse("tickets " + std::to_string(totalTickets) + " + " + std::to_string(change.tickets));
+    if (!lottery) return refuse("lottery tickets " + std::to_string(totalLottery) + " + " + std::to_string(change.lottery));
+    if (!hints) return refuse("hints " + std::to_string(hintCount) + " + " + std::to_string(change.hints));
+    for (const int ball : change.balls) {
+        if (ball < 0 || ball >= ballSkinCount) return refuse("no ball skin " + std::to_string(ball));
+    }
+    for (const int scene : change.scenes) {
+        if (scene < 0 || scene >= sceneSkinCount) return refuse("no scene skin " + std::to_string(scene));
+    }
+    if (change.ballCountLevel && (*change.ballCountLevel < 0 || *change.ballCountLevel > maxBallCountLevel)) {
+        return refuse("no ball-count level " + std::to_string(*change.ballCountLevel));
+    }
+    if (change.ballAdvertCount && (change.ballAdvertCount->first < 0 || change.ballAdvertCount->first >= ballAdsItemCount)) {
+        return refuse("no ball advert item " + std::to_string(change.ballAdvertCount->first));
+    }
+    if (change.sceneAdvertCount && (change.sceneAdvertCount->first < 0 || change.sceneAdvertCount->first >= sceneSkinCount)) {
+        return refuse("no scene advert item " + std::to_string(change.sceneAdvertCount->first));
+    }
+    if (!change.order.empty() && checkOrderSuccess(change.order)) return refuse("its order is bad or already granted");
+
+    // 2. One transaction.
+    std::vector<vt::PrefsEntry> entries;
+    if (change.tickets != 0) entries.push_back(intEntry(key(kTotalTickets), *tickets));
+    if (change.lottery != 0) entries.push_back(intEntry(key(kTotalLottery), *lottery));
+    if (change.hints != 0) entries.push_back(intEntry(key(kHintCount), *hints));
+    for (const int ball : change.balls) entries.push_back(intEntry(elementKey(kBallLock, ball), 1));
+    for (const int scene : change.scenes) entries.push_back(intEntry(elementKey(kSceneLock, scene), 1));
+    if (change.removeAds) entries.push_back(intEntry(key(kWhetherRemoveAds), 1));
+    if (change.ballCountLevel) entries.push_back(intEntry(key(kBallCountLevel), *change.ballCountLevel));
+    if (change.ballAdvertCount) {
+        entries.push_back(intEntry(elementKey(kWatchAdsBall, change.ballAdvertCount->first), change.ballAdvertCount->second));
+    }
+    if (change.sceneAdvertCount) {
+        entries.push_back(intEntry(elementKey(kWatchAdsScene, change.sceneAdvertCount->first), change.sceneAdvertCount->second));
+    }
+    if (!change.order.empty()) entries.push_back(intEntry(change.order, 1));
+    if (entries.empty()) return true;
+    if (!Prefs::SetMany(entries)) return false;
+
+    // 3. Memory and the ledger follow what is stored.
+    const std::string& order = change.order;
+    if (change.tickets != 0) {
+        totalTickets = *tickets;
+        EconomyLedger::record(key(kTotalTickets), change.tickets, change.reason, order);
+    }
+    if (change.lottery != 0) {
+        totalLottery = *lottery;
+        EconomyLedger::record(key(kTotalLottery), change.lottery, change.reason, order);
+    }
+    if (change.hints != 0) {
+        hintCount = *hints;
+        EconomyLedger::record(key(kHintCount), change.hints, change.reason, order);
+    }
+    for (const int ball : change.balls) {
+        ballLock[static_cast<std::size_t>(ball)] = false;
+        EconomyLedger::record(elementKey(kBallLock, ball), 1, change.reason, order);
+    }
+    for (const int scene : change.scenes) {
+        sceneLock[static_cast<std::size_t>(scene)] = false;
+        EconomyLedger::record(elementKey(kSceneLock, scene), 1, change.reason, order);
+    }
+    if (change.removeAds) {
+        whetherRemoveAds = true;
+        EconomyLedger::record(key(kWhetherRemoveAds), 1, change.reason, order);
+    }
+    if (change.ballCountLevel) {
+        EconomyLedger::record(key(kBallCountLevel), *change.ballCountLevel - BallCountLevel, change.reason, order);
+        BallCountLevel = *change.ballCountLevel;
+    }
+    if (change.ballAdvertCount) watchAdsCountHasDoneCurrentBall = change.ballAdvertCount->second;
+    if (change.sceneAdvertCount) watchAdsCountHasDoneCurrentScene = change.sceneAdvertCount->second;
+    if (!order.empty()) EconomyLedger::orderGranted(order);
+    return true;
 }
 
 // ---------------------------------------------------------------- order memory
@@ -510,13 +641,13 @@ bool GameDate::checkOrderSuccess(std::string_view orderID) {
     return Prefs::GetInt(orderID, 0) != 0;
 }
 
-void GameDate::saveOrder(std::string_view orderID) {
+bool GameDate::saveOrder(std::string_view orderID) {
     if (!isValidOrderId(orderID)) {
         Log::errorf("Profile: bad order id \"%.*s\" from the store; not remembered", static_cast<int>(orderID.size()),
                     orderID.data());
-        return;
+        return false;
     }
-    Prefs::SetInt(orderID, 1);
+    return Prefs::SetInt(orderID, 1);
 }
 
 // ---------------------------------------------------------------- platform

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/foundation/ProfileChange.h"
 #include "game/foundation/PurchaseDataItem.h"
 #include "game/foundation/ShopItemData.h"
 
@@ -139,9 +140,12 @@ public:
     static int readPlayCount();
     static int savePlayCount(int newValue);  // keeps at most 10
     static int readToTalTickets();
+    // `reason` names the change in the run's ledger.
     static int saveToTalTickets(int value);
+    static int saveToTalTicketsFor(int value, std::string_view reason);
     static int readToTalLottery();
     static int saveToTalLottery(int value);
+    static int saveToTalLotteryFor(int value, std::string_view reason);
     static int readHintCount();
     static int saveHintCount(int value);
     static int readBestScore();
@@ -203,8 +207,16 @@ public:
     static const std::array<bool, helixModeLevelCount>& saveHelixModeLevelFinishLock(int level);  // 1-based, cut to 100
     static const std::array<bool, sceneSkinCount>& saveSceneLock(int index);
     static const std::array<bool, ballSkinCount>& saveBallLock(int index);
-    // Package 0: ball skins 26..31; package 1: 32..37; any other index does nothing.
+    // Package 0: ball skins 26..31; package 1: 32..37; any other index does nothing. The six are
+    // stored together.
     static void UnlockBallPackage(int index);
+    static constexpr int kFirstPackageBall = 26;
+    static constexpr int kBallsPerPackage = 6;
+    // The balls of a package (none for another index).
+    static std::vector<int> packageBalls(int package);
+    // A package is owned only when all six of its balls are unlocked (a lottery prize may have
+    // unlocked one of them alone).
+    static bool ownsBallPackage(int package);
 
     // ---- advert counters ----
     static const std::array<int, sceneSkinCount>& readWatchAdsCountRequireCurrentScene();
@@ -215,12 +227,20 @@ public:
     static int saveWatchAdsCountHasDoneCurrentScene(int index);
     static int saveWatchAdsCountHasDoneCurrentBall(int index);
 
+    // ---- changes that belong together, in one transaction ----
+    // Stores every part of `change` at once, or nothing: refused whole (logged) when a total would
+    // fall below 0 or overflow, an index is out of range, or its order is bad or already used; and
+    // when the store fails to write. Memory and the ledger change only once the store has them.
+    // Answers whether the change was stored.
+    static bool saveChange(const ProfileChange& change);
+
     // ---- order memory: the store's order id itself is the key ----
     // An empty id, or one in the profile's own key space, is a bad payload: it reads as already
     // processed (so nothing is granted for it) and is never written.
     static bool isValidOrderId(std::string_view orderID);
     static bool checkOrderSuccess(std::string_view orderID);
-    static void saveOrder(std::string_view orderID);
+    // Answers whether the mark was stored.
+    static bool saveOrder(std::string_view orderID);
 
     // ---- platform ----
     static bool isAndroidPlatform();

@@ -1,11 +1,24 @@
 #include "game/native/AndroidManager.h"
 
 #include <array>
+#include <limits>
+#include <optional>
+#include <string>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/host/HostNumbers.h"
 #include "engine/host/NativeHost.h"
+#include "game/foundation/GameDate.h"
+#include "game/foundation/PurchaseDataItem.h"
+#include "game/foundation/ShopItemData.h"
+#include "game/native/HallCallbacks.h"
+#include "game/native/ModeScreenCallbacks.h"
+#include "game/native/NativeCallbackTargets.h"
+#include "game/native/StorePurchases.h"
+
+using vt::Log;
 
 namespace {
 
@@ -25,6 +38,44 @@ constexpr std::array<std::string_view, 14> kHostCallbacks = {
     "quitApp",
     "currentDeviceSize",
 };
+
+// Host texts are untrusted: a log line shows a short, printable form.
+std::string shown(std::string_view text) {
+    constexpr std::size_t kLongest = 80;
+    std::string out;
+    for (const char c : text.substr(0, kLongest)) out += (c >= 0x20 && c < 0x7f) ? c : '?';
+    if (text.size() > kLongest) out += "...";
+    return out;
+}
+
+// One leaderboard answer: the player's own score on the server, with "," grouping. An empty text or
+// a negative score means the server has none; then the local best is uploaded if there is one.
+void mergeBoard(std::string_view args, int board, int best, int (*saveBest)(int)) {
+    std::string text;
+    for (const char c : args) {
+        if (c != ',') text += c;
+    }
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    const bool negative = first != std::string::npos && text[first] == '-';
+    if (negative) text.erase(first, 1);
+    const std::optional<int> server =
+        first == std::string::npos ? std::optional<int>(0) : vt::HostNumbers::parseInt(text);
+    if (!server || *server < 0) {
+        Log::errorf("AndroidManager: leaderboard %d sent \"%s\", which is no score; ignored", board,
+                    shown(args).c_str());
+        return;
+    }
+    if (first == std::string::npos || negative) {
+        // The server has no score of the player's yet.
+        if (best > 0) GameDate::internalUpdateLeaderBoard(board, best);
+        return;
+    }
+    if (*server > best) {
+        saveBest(*server);
+    } else {
+        GameDate::internalUpdateLeaderBoard(board, best);
+    }
+}
 
 }  // namespace
 
@@ -51,11 +102,144 @@ void AndroidManager::OnDestroy() {
 
 bool AndroidManager::OnMessage(std::string_view method, std::string_view text) {
     if (!isHostCallback(method)) {
-        vt::Log::warningf("AndroidManager: unknown host message %.*s(\"%.*s\") ignored", static_cast<int>(method.size()),
-                          method.data(), static_cast<int>(text.size()), text.data());
+        Log::warningf("AndroidManager: unknown host message %s(\"%s\") ignored", shown(method).c_str(),
+                      shown(text).c_str());
         return true;
     }
-    vt::Log::debugf("AndroidManager <- %.*s(\"%.*s\")", static_cast<int>(method.size()), method.data(),
-                    static_cast<int>(text.size()), text.data());
+    Log::debugf("AndroidManager <- %s(\"%s\")", shown(method).c_str(), shown(text).c_str());
+    if (method == "receiveAdsSuccess") receiveAdsSuccess(text);
+    else if (method == "receiveAdsFailed") receiveAdsFailed(text);
+    else if (method == "receiveVedioAdsSuccess") receiveVedioAdsSuccess(text);
+    else if (method == "didVedioAdsClosed") didVedioAdsClosed();
+    else if (method == "didPopLeaderBoardClassicSuccess") didPopLeaderBoardClassicSuccess(text);
+    else if (method == "didPopLeaderBoardChallengeSuccess") didPopLeaderBoardChallengeSuccess(text);
+    else if (method == "didPopLeaderBoardBridgeSuccess") didPopLeaderBoardBridgeSuccess(text);
+    else if (method == "disPoPLeaderBoardResult") disPoPLeaderBoardResult(text);
+    else if (method == "didAdsCacheReadyState") didAdsCacheReadyState(text);
+    else if (method == "didBuyItemResultSuccess") didBuyItemResultSuccess(text);
+    else if (method == "didRefreshGoogleShopItemInfoSuccess") didRefreshGoogleShopItemInfoSuccess(text);
+    else if (method == "didRestorePurchaseDataResultSuccess") didRestorePurchaseDataResultSuccess(text);
+    else if (method == "quitApp") quitApp();
+    else if (method == "currentDeviceSize") currentDeviceSize(text);
     return true;
 }
+
+// ---------------------------------------------------------------- adverts
+
+// The interstitial's answer: rewarded videos keep their pending flags.
+void AndroidManager::receiveAdsSuccess(std::string_view) {}
+
+void AndroidManager::receiveAdsFailed(std::string_view) {
+    if (GameDate::whetherShowDialogeIfLoadFailed) GameDate::internalShowDialoge("Ads Load Failed! Try again later!");
+    GameDate::clearPendingAdvertFlags();
+}
+
+void AndroidManager::receiveVedioAdsSuccess(std::string_view args) {
+    // 1. The free-tickets advert pays the host's amount, when it is a sane one.
+    if (GameDate::whetherAddAdsReward) {
+        const std::optional<int> amount = vt::HostNumbers::parseInt(args);
+        if (amount && *amount > 0 && *amount <= std::numeric_limits<int>::max() - GameDate::totalTickets) {
+            ProfileChange change;
+            change.reason = "advert tickets";
+            change.tickets = *amount;
+            GameDate::saveChange(change);
+        } else {
+            Log::errorf("AndroidManager: advert reward \"%s\" is no ticket amount; nothing paid", shown(args).c_str());
+        }
+    }
+    // 2-5. The screen that asked gets its reward.
+    HallCallbacks* hall = NativeCallbackTargets::hall();
+    if (GameDate::whetherAddFreeUnlockCount && hall) hall->BuyDialoge_WatchAdsBtnClickCallBack();
+    if (GameDate::whetherAddFreeUnlockCountForBallPackage && hall) hall->BallPackage_WatchAdsBtnClickCallBack();
+    if (GameDate::whetherDoubleReward) {
+        if (ModeScreenCallbacks* screen = NativeCallbackTargets::modeScreen()) screen->DoubleBtnClickCallBack();
+    }
+    if (GameDate::whetherAddLottery && hall) hall->BuyLottery_WatchAdsBtnClickCallBack();
+    // 6. One video pays once.
+    GameDate::clearPendingAdvertFlags();
+}
+
+// A close may reach us before the success of the same video: the flags stay for it. A video closed
+// without a reward sends no success, and the next request clears them first.
+void AndroidManager::didVedioAdsClosed() {}
+
+void AndroidManager::didAdsCacheReadyState(std::string_view args) {
+    if (args == "0") GameDate::whetherAdsCacheReady = false;
+    if (args == "1") GameDate::whetherAdsCacheReady = true;
+    if (ModeScreenCallbacks* screen = NativeCallbackTargets::modeScreen()) screen->CacheVedioAdsReady();
+}
+
+// ---------------------------------------------------------------- leaderboards
+
+void AndroidManager::didPopLeaderBoardClassicSuccess(std::string_view args) {
+    mergeBoard(args, 0, GameDate::bestScore, GameDate::saveBestScore);
+}
+
+void AndroidManager::didPopLeaderBoardChallengeSuccess(std::string_view args) {
+    mergeBoard(args, 1, GameDate::bestScoreChallenge, GameDate::saveBestScoreChallenge);
+}
+
+void AndroidManager::didPopLeaderBoardBridgeSuccess(std::string_view args) {
+    mergeBoard(args, 2, GameDate::bestScoreRollerMode, GameDate::saveBestScoreRollerMode);
+}
+
+void AndroidManager::disPoPLeaderBoardResult(std::string_view args) { GameDate::internalShowDialoge(args); }
+
+// ---------------------------------------------------------------- store
+
+void AndroidManager::didBuyItemResultSuccess(std::string_view purchaseInfo) {
+    const auto payload = StorePurchases::split(purchaseInfo);
+    if (!payload) {
+        Log::errorf("AndroidManager: purchase \"%s\" has no order id; ignored", shown(purchaseInfo).c_str());
+        return;
+    }
+    if (!StorePurchases::grant(payload->product, payload->rest)) return;
+
+    // The hall's windows follow every grant; the ones that started this purchase close or update.
+    if (HallCallbacks* hall = NativeCallbackTargets::hall()) {
+        hall->RefreshShopBall();
+        hall->RefreshShopScene();
+        const std::string_view product = payload->product;
+        if (product.ends_with("ballpackage_0") || product.ends_with("ballpackage_1")) {
+            if (hall->whetherUnlockBallPackage()) hall->BallPackage_BuySuccess();
+        } else if (product.ends_with("scene_0") || product.ends_with("scene_1")) {
+            if (hall->whetherBuyScene()) hall->BuyDialoge_BuyScenePackageCallBack();
+        } else if (product.ends_with("lottery")) {
+            if (hall->whetherBuyLottery()) hall->BuyLottery_BuyNormalBtnClickCallBack();
+        }
+    }
+    if (payload->product.ends_with("removeads")) {
+        if (ModeScreenCallbacks* screen = NativeCallbackTargets::modeScreen(); screen && screen->whetherBuyRemoveAds()) {
+            screen->RemoveAdsBtnClickCallBack();
+        }
+    }
+}
+
+void AndroidManager::didRefreshGoogleShopItemInfoSuccess(std::string_view itemInfo) {
+    const auto payload = StorePurchases::split(itemInfo);
+    if (!payload) {
+        Log::errorf("AndroidManager: price \"%s\" names no product; ignored", shown(itemInfo).c_str());
+        return;
+    }
+    GameDate::shopItemDataList.push_back(ShopItemData{std::string(payload->product), std::string(payload->rest)});
+    if (std::string* field = StorePurchases::priceField(payload->product)) *field = std::string(payload->rest);
+}
+
+void AndroidManager::didRestorePurchaseDataResultSuccess(std::string_view purchaseInfo) {
+    const auto payload = StorePurchases::split(purchaseInfo);
+    if (!payload) {
+        Log::errorf("AndroidManager: restorable purchase \"%s\" has no order id; ignored", shown(purchaseInfo).c_str());
+        return;
+    }
+    // Recorded only; the hall's restore pass grants what is not yet owned.
+    GameDate::purchaseDataList.push_back(PurchaseDataItem{std::string(payload->rest), std::string(payload->product)});
+}
+
+// ---------------------------------------------------------------- device
+
+void AndroidManager::currentDeviceSize(std::string_view size) {
+    const std::optional<double> inches = vt::HostNumbers::parseDecimal(size);
+    GameDate::smallPhone = inches && *inches <= kSmallPhoneInches;
+}
+
+void AndroidManager::quitApp() { vt::Application::quit(); }

@@ -1,13 +1,22 @@
 #include "game/native/IOSIAPMgr.h"
 
-#include <array>
+#include <algorithm>
+#include <exception>
 
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/foundation/iOSSDK.h"
 
 namespace {
 
 constexpr std::array<std::string_view, 5> kHostCallbacks = {
     "IOSToU", "ShowProductList", "ProvideContent", "BuyProcuctSucessCallBack", "BuyProcuctFailedCallBack"};
+
+// Product lists come from outside; keep a sane number of them.
+constexpr std::size_t kMostProductInfo = 64;
+
+bool onIOS() { return vt::Application::platform() == vt::RuntimePlatform::IPhone; }
 
 }  // namespace
 
@@ -18,13 +27,55 @@ bool IOSIAPMgr::isHostCallback(std::string_view method) {
     return false;
 }
 
-bool IOSIAPMgr::OnMessage(std::string_view method, std::string_view text) {
-    if (!isHostCallback(method)) {
-        vt::Log::warningf("IOSIAPMgr: unknown host message %.*s(\"%.*s\") ignored", static_cast<int>(method.size()),
-                          method.data(), static_cast<int>(text.size()), text.data());
-        return true;
+void IOSIAPMgr::Awake() {
+    gameObject().setName(std::string(kObjectName));
+    if (!onIOS()) return;
+    try {
+        Init();
+        StartCoroutine(InitProductInfo());
+    } catch (const std::exception& e) {
+        vt::Log::errorf("IOSIAPMgr: purchase set-up failed: %s", e.what());
     }
-    vt::Log::debugf("IOSIAPMgr <- %.*s(\"%.*s\")", static_cast<int>(method.size()), method.data(),
-                    static_cast<int>(text.size()), text.data());
+}
+
+void IOSIAPMgr::Init() { iOSSDK::ActivateInitIAPManager(); }
+
+vt::Coroutine IOSIAPMgr::InitProductInfo() {
+    co_await vt::WaitForSeconds{1.0f};
+    HandlePaymentQueue();
+    co_await vt::WaitForSeconds{1.0f};
+    RequstALLProductInfo();
+}
+
+void IOSIAPMgr::RequstALLProductInfo() {
+    if (!iOSSDK::ActivateIsProductAvailable()) return;
+    for (const std::string_view id : kProductIds) iOSSDK::ActivateRequstProductInfo(id);
+}
+
+void IOSIAPMgr::BuyProduct(std::string_view productID) { iOSSDK::ActivateBuyProduct(productID); }
+
+void IOSIAPMgr::HandlePaymentQueue() { iOSSDK::ActivateHandlePaymentQueue(); }
+
+void IOSIAPMgr::IOSToU(std::string_view s) {
+    vt::Log::debugf("IOSIAPMgr: %.*s", static_cast<int>(std::min<std::size_t>(s.size(), 200)), s.data());
+}
+
+void IOSIAPMgr::ShowProductList(std::string_view s) {
+    if (productInfo.size() < kMostProductInfo) productInfo.emplace_back(s);
+}
+
+void IOSIAPMgr::ProvideContent(std::string_view s) { IOSToU(s); }
+
+void IOSIAPMgr::BuyProcuctSucessCallBack(std::string_view) {}
+
+void IOSIAPMgr::BuyProcuctFailedCallBack(std::string_view) {}
+
+bool IOSIAPMgr::OnMessage(std::string_view method, std::string_view text) {
+    if (method == "IOSToU") IOSToU(text);
+    else if (method == "ShowProductList") ShowProductList(text);
+    else if (method == "ProvideContent") ProvideContent(text);
+    else if (method == "BuyProcuctSucessCallBack") BuyProcuctSucessCallBack(text);
+    else if (method == "BuyProcuctFailedCallBack") BuyProcuctFailedCallBack(text);
+    else vt::Log::warningf("IOSIAPMgr: unknown host message of %zu bytes ignored", method.size());
     return true;
 }

@@ -38,10 +38,12 @@ vt::SimulatedHostConfig NativeHostSetup::simulatedConfig(const std::filesystem::
 }
 
 bool NativeHostSetup::install(vt::Engine& engine, std::string_view kind, const std::filesystem::path& dataDir,
-                              bool replaying) {
-    if (kind == "sim") {
+                              bool replaying, std::uint32_t seed) {
+    if (kind == "sim" || kind == "sim:hostile") {
         vt::SimulatedHostConfig config = simulatedConfig(dataDir);
         config.answers = !replaying;
+        config.hostile = kind == "sim:hostile";
+        config.seed = seed;
         vt::NativeHost::install(engine, std::make_unique<vt::SimulatedHost>(std::move(config)));
         SimulatedHostView::create();
         return true;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -83,7 +84,7 @@ TEST_F(SimFixture, ASecondAdvertWhileOneShowsIsDropped) {
     NativeHost::current().callActivity("internalShowVedioAds");
     NativeHost::current().callActivity("internalShowAdmobIntertitial");
     frames(400);
-    EXPECT_EQ(receiver->got, std::vector<std::string>{"receiveVedioAdsSuccess:20"});
+    EXPECT_EQ(receiver->got, (std::vector<std::string>{"receiveVedioAdsSuccess:20", "didVedioAdsClosed:"}));
 }
 
 TEST_F(SimFixture, AnInterstitialEndsWithTheAdvertSuccessCallback) {
@@ -178,6 +179,47 @@ TEST_F(SimFixture, AReplayedRunTakesTheCallsButAnswersNothing) {
     frames(400);
     EXPECT_TRUE(receiver->got.empty());
     EXPECT_EQ(Application::platform(), RuntimePlatform::Android);
+}
+
+TEST_F(SimFixture, AHostileStoreAnswersTwiceAndRepeatsEarlierOrdersAfterARestart) {
+    const auto state = dir / "sim.json";
+    SimulatedHostConfig hostile = shop(state);
+    hostile.hostile = true;
+    use(hostile);
+    EXPECT_STREQ(NativeHost::current().kind(), "sim:hostile");
+    NativeHost::current().callActivity("internalBuyItem", "gold");
+    NativeHost::current().callActivity("internalBuyItem", "noads");
+    frames(60 * 5);
+    std::multiset<std::string> got(receiver->got.begin(), receiver->got.end());
+    EXPECT_EQ(got, (std::multiset<std::string>{"didBuyItemResultSuccess:gold+SIM.000001", "didBuyItemResultSuccess:gold+SIM.000001",
+                                               "didBuyItemResultSuccess:noads+SIM.000002",
+                                               "didBuyItemResultSuccess:noads+SIM.000002"}));
+    // Consumed or not, every order is kept, and told again after a restart.
+    receiver->got.clear();
+    use(hostile);
+    ASSERT_EQ(host->orders().size(), 2u);
+    frames(60 * 6);
+    got = std::multiset<std::string>(receiver->got.begin(), receiver->got.end());
+    EXPECT_EQ(got.count("didBuyItemResultSuccess:gold+SIM.000001"), 2u);
+    EXPECT_EQ(got.count("didBuyItemResultSuccess:noads+SIM.000002"), 2u);
+}
+
+TEST_F(SimFixture, AHostileAdvertNetworkDropsSomeAnswersAndDelaysOthersPastTheClose) {
+    SimulatedHostConfig hostile = shop();
+    hostile.hostile = true;
+    use(hostile);
+    int successes = 0, lateSuccesses = 0;
+    for (int i = 0; i < 30; ++i) {
+        receiver->got.clear();
+        NativeHost::current().callActivity("internalShowVedioAds");
+        frames(60 * 9);
+        ASSERT_FALSE(receiver->got.empty());
+        EXPECT_EQ(receiver->got.front() == "didVedioAdsClosed:" || receiver->got.front() == "receiveVedioAdsSuccess:20", true);
+        for (const std::string& m : receiver->got) successes += m == "receiveVedioAdsSuccess:20";
+        lateSuccesses += receiver->got.size() == 2 && receiver->got[1] == "receiveVedioAdsSuccess:20";
+    }
+    EXPECT_LT(successes, 30) << "some adverts never answer";
+    EXPECT_GT(lateSuccesses, 0) << "some answer after their close";
 }
 
 }  // namespace

@@ -107,6 +107,7 @@ TEST_F(HostWrappersTest, ElsewhereNoWrapperCallsAnything) {
 }
 
 TEST_F(HostWrappersTest, ThePurchaseSetUpEntriesOfIOS) {
+    Application::setPlatform(RuntimePlatform::IPhone);
     iOSSDK::ActivateInitIAPManager();
     iOSSDK::ActivateHandlePaymentQueue();
     iOSSDK::ActivateRequstProductInfo("zelkor_tobbinax_scene_0");
@@ -118,6 +119,21 @@ TEST_F(HostWrappersTest, ThePurchaseSetUpEntriesOfIOS) {
         HostCall::ios("ActivateRequstProductInfo", "zelkor_tobbinax_scene_0"), HostCall::ios("ActivateIsProductAvailable"),
         HostCall::ios("ActivateIsProductAvailable")};
     EXPECT_EQ(host->calls(), expected);
+}
+
+// Off iOS the entries reach no host and a product is never available, even if a host would say yes.
+TEST_F(HostWrappersTest, TheIOSEntriesDoNothingOffIOS) {
+    host->setAnswer("ActivateIsProductAvailable", true);
+    for (const RuntimePlatform platform : {RuntimePlatform::LinuxDesktop, RuntimePlatform::Android}) {
+        Application::setPlatform(platform);
+        iOSSDK::ActivateInitIAPManager();
+        iOSSDK::ActivateHandlePaymentQueue();
+        iOSSDK::ActivateRequstProductInfo("zelkor_tobbinax_scene_0");
+        iOSSDK::ActivateBuyProduct("zelkor_tobbinax_scene_0");
+        iOSSDK::ActivateShowVedioAdsButton();
+        EXPECT_FALSE(iOSSDK::ActivateIsProductAvailable());
+    }
+    EXPECT_TRUE(host->calls().empty());
 }
 
 }  // namespace

@@ -97,7 +97,8 @@ TEST_F(SetupFixture, AnAdvertThroughTheProfileIsShownCountedDownAndRewarded) {
     EXPECT_TRUE(receiver->got.empty());
     driver.stepSeconds(1.0);
     EXPECT_FALSE(view()->advertShown());
-    EXPECT_EQ(receiver->got, std::vector<std::string>{"receiveVedioAdsSuccess:20"});
+    // The reward, then the player closes the finished video.
+    EXPECT_EQ(receiver->got, (std::vector<std::string>{"receiveVedioAdsSuccess:20", "didVedioAdsClosed:"}));
 }
 
 TEST_F(SetupFixture, MessageBoxesAreToastsThatGoAway) {

@@ -1,0 +1,30 @@
+#include "game/foundation/EconomyLedger.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/core/RunReport.h"
+
+namespace {
+
+// Order ids and reasons come from outside; the report is JSON, which takes only UTF-8 text: bytes
+// that are not are shown as U+FFFD.
+std::string asText(std::string_view text) {
+    const std::string quoted =
+        nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return nlohmann::json::parse(quoted).get<std::string>();
+}
+
+}  // namespace
+
+void EconomyLedger::record(std::string_view key, long long delta, std::string_view reason, std::string_view order) {
+    nlohmann::json entry = {{"key", asText(key)}, {"delta", delta}, {"reason", asText(reason)}};
+    if (!order.empty()) entry["order"] = asText(order);
+    vt::RunReport::append("ledger", entry);
+}
+
+void EconomyLedger::orderGranted(std::string_view order) { vt::RunReport::append("orders_granted", asText(order)); }
+
+void EconomyLedger::start(int tickets, int lottery) {
+    vt::RunReport::set("ledger_start", {{"Vantrel_totalTickets", tickets}, {"Vantrel_totalLottery", lottery}});
+}

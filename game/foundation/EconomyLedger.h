@@ -1,0 +1,16 @@
+#pragma once
+// The run's ledger of the economy, written into the run report: one entry for every change of the
+// ticket and lottery-ticket totals and for every grant, in order, and the store orders granted.
+// Only changes the settings store has committed are entered.
+#include <string_view>
+
+class EconomyLedger {
+public:
+    EconomyLedger() = delete;
+
+    // `key` changed by `delta` for `reason`; `order` names the store order behind it, if any.
+    static void record(std::string_view key, long long delta, std::string_view reason, std::string_view order = {});
+    static void orderGranted(std::string_view order);
+    // The totals a run starts from, so that a reader can check start + the sum of deltas = the end.
+    static void start(int tickets, int lottery);
+};

@@ -1,0 +1,24 @@
+#pragma once
+// What the hall offers the native host's answers: the windows a watched advert or a store grant
+// updates. The hall registers itself with NativeCallbackTargets while it lives.
+class HallCallbacks {
+public:
+    virtual ~HallCallbacks() = default;
+
+    // A watched rewarded advert, counted toward the buy dialog's skin, the ball package on show, or
+    // paid as lottery tickets.
+    virtual void BuyDialoge_WatchAdsBtnClickCallBack() = 0;
+    virtual void BallPackage_WatchAdsBtnClickCallBack() = 0;
+    virtual void BuyLottery_WatchAdsBtnClickCallBack() = 0;
+
+    // Store grants: the windows that started them are brought up to date.
+    virtual void BuyLottery_BuyNormalBtnClickCallBack() = 0;
+    virtual void RefreshShopBall() = 0;
+    virtual void RefreshShopScene() = 0;
+    virtual void BallPackage_BuySuccess() = 0;
+    virtual void BuyDialoge_BuyScenePackageCallBack() = 0;
+    // A purchase of that kind was started from the hall's window and is awaited.
+    virtual bool whetherBuyScene() const = 0;
+    virtual bool whetherUnlockBallPackage() const = 0;
+    virtual bool whetherBuyLottery() const = 0;
+};
