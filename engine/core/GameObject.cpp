@@ -47,8 +47,11 @@ void GameObject::refreshActive(bool parentActive) {
     const bool nowActive = parentActive && activeSelf_;
     if (nowActive == activeInHierarchy_) return;
     activeInHierarchy_ = nowActive;
-    if (!born_) return;
-    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->refreshLive();
+    // Components wake only once the object is born, but the children follow at once: an object
+    // switched off before it wakes (a preloaded pool item) must not wake its children active.
+    if (born_) {
+        for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->refreshLive();
+    }
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->refreshActive(activeInHierarchy_);
 }
 

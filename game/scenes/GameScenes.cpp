@@ -6,12 +6,14 @@
 #include "game/scenes/BootScene.h"
 #include "game/scenes/HallScene.h"
 #include "game/scenes/LaneSceneBuilder.h"
+#include "game/scenes/RollerModeSceneBuilder.h"
 
 std::string bootSceneName() { return std::string(SceneNames::Boot); }
 
 void registerGameScenes(vt::Engine& engine, std::string startScene) {
     engine.registerScene(std::string(SceneNames::Hall), HallScene::build);
     engine.registerScene(std::string(SceneNames::Game), LaneSceneBuilder::build);
+    engine.registerScene(std::string(SceneNames::RollerMode), RollerModeSceneBuilder::build);
 
     if (startScene.empty()) startScene = SceneNames::Hall;
     if (!engine.hasScene(startScene) || startScene == SceneNames::Boot) {

@@ -101,11 +101,15 @@ TEST_F(SpawnPoolTest, PreloadedInstancesSleepUnderTheRootUntilSpawned) {
         GameObject* waiting = root->child(i);
         EXPECT_FALSE(waiting->activeSelf());
         EXPECT_EQ(waiting->getComponent<PopUp>()->awakes, 0);
+        // Its parts sleep with it: nothing of a waiting item is drawn or runs.
+        ASSERT_NE(waiting->findChild("count"), nullptr);
+        EXPECT_FALSE(waiting->findChild("count")->activeInHierarchy());
     }
     const std::size_t live = Object::liveCount();
     GameObject* a = pool->spawn("Tickets");
     GameObject* b = pool->spawn("Tickets");
     EXPECT_EQ(Object::liveCount(), live);  // both came from the preload
+    EXPECT_TRUE(a->findChild("count")->activeInHierarchy());
     EXPECT_NE(a, b);
     EXPECT_EQ(a->getComponent<PopUp>()->awakes, 1);
     pool->spawn("Tickets");
