@@ -17,9 +17,12 @@ SessionRecorder::SessionRecorder(Engine& engine, const std::filesystem::path& fi
     header["vantrel_recording"] = 1;
     out_ << header.dump() << '\n';
     engine_.ensureSystem<InputSystem>().onFrameEvents([this](const std::vector<InputEvent>& events) {
-        if (events.empty()) return;
-        nlohmann::json& in = frames_[engine_.frameCount()]["in"];
-        for (const InputEvent& e : events) in.push_back({static_cast<int>(e.type), e.id, e.x, e.y, e.z});
+        if (!events.empty()) {
+            nlohmann::json& in = frames_[engine_.frameCount()]["in"];
+            for (const InputEvent& e : events) in.push_back({static_cast<int>(e.type), e.id, e.x, e.y, e.z});
+        }
+        // Every frame, input or not: a frame that only had host messages is written as it begins too,
+        // so a killed run loses at most the frame it was killed in.
         writeFrame(engine_.frameCount());
     });
     engine_.onMessageQueued([this](const QueuedMessage& m) {
