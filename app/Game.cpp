@@ -14,6 +14,15 @@ void registerGame(Engine& engine, const Options& options) {
     LaneBots::registerAll(options.expert);
 }
 
+std::vector<std::string> startScenes() {
+    // The builders are only registered, never run: a throwaway engine lists them.
+    Engine probe;
+    registerGameScenes(probe, "");
+    std::vector<std::string> names = probe.sceneNames();
+    std::erase(names, bootSceneName());
+    return names;
+}
+
 std::string bootScene() { return bootSceneName(); }
 
 }  // namespace vt::app

@@ -1,6 +1,7 @@
 #pragma once
 // What the executable needs from the game: its scenes, bots and host, and the scene it boots into.
 #include <string>
+#include <vector>
 
 #include "app/Options.h"
 
@@ -12,6 +13,8 @@ namespace vt::app {
 
 // Registers every scene builder and bot plan; `options` carries --scene, --host and --expert.
 void registerGame(Engine& engine, const Options& options);
+// The scenes a run may start in (--scene), sorted: every registered scene but the boot.
+std::vector<std::string> startScenes();
 // The first scene of the game.
 std::string bootScene();
 

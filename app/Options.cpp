@@ -1,10 +1,58 @@
 #include "app/Options.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+
+#include "engine/core/Log.h"
 
 namespace vt::app {
+namespace {
+
+constexpr int kExitBadArgument = 2;
+constexpr long long kMostFrames = std::numeric_limits<int>::max();
+// Ten days of simulated time: longer than any run a test, a bot or a player makes.
+constexpr double kMostSeconds = 864000.0;
+constexpr int kSmallestSide = 16;
+constexpr int kLargestSide = 16384;
+
+// A whole decimal number in [least, most] and nothing else ("12", not "12x", " 12" or "1e3").
+bool parseWhole(std::string_view text, long long least, long long most, long long& out) {
+    long long value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return false;
+    if (value < least || value > most) return false;
+    out = value;
+    return true;
+}
+
+bool parseSeconds(std::string_view text, double& out) {
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return false;
+    if (!std::isfinite(value) || value <= 0.0 || value > kMostSeconds) return false;
+    out = value;
+    return true;
+}
+
+bool parseScreen(std::string_view text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    long long w = 0;
+    long long h = 0;
+    if (!parseWhole(text.substr(0, x), kSmallestSide, kLargestSide, w)) return false;
+    if (!parseWhole(text.substr(x + 1), kSmallestSide, kLargestSide, h)) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+std::string shown(std::string_view text) { return "\"" + Log::printable(text) + "\""; }
+
+}  // namespace
 
 std::string defaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/vantrel";
@@ -12,31 +60,40 @@ std::string defaultDataDir() {
     return ".vantrel";
 }
 
+int badArgument(const std::string& message) {
+    std::fprintf(stderr, "vantrel: %s\nRun with --help for more information.\n", Log::printable(message, Log::kLongestLine).c_str());
+    return kExitBadArgument;
+}
+
 ParseResult parseOptions(int argc, char** argv) {
     ParseResult result;
     Options& o = result.options;
     CLI::App cli{"Vantrel: an arcade ball game"};
     cli.set_help_flag("-h,--help", "Show this help and exit");
-    std::string screen;
+    // Numbers and sizes are taken as text and read here, so that every bad one gets the same short
+    // message and no value is silently wrapped or cut.
+    std::string seed, fps, frames, seconds, screen;
     cli.add_flag("--headless", o.headless, "Run without a window, GPU or audio device, as fast as the CPU allows");
-    cli.add_option("--seed", o.seed, "Seed of the random source");
-    cli.add_option("--data-dir", o.dataDir, "Folder of the settings store");
-    cli.add_option("--assets", o.assetsDir, "Folder of the game's assets");
-    cli.add_option("--fps", o.fps, "Simulated frames per second of a headless run")->check(CLI::Range(1, 1000));
-    auto* frames = cli.add_option("--frames", o.frames, "Stop after this many frames")->check(CLI::PositiveNumber);
-    auto* seconds = cli.add_option("--seconds", o.seconds, "Stop after this many simulated seconds")->check(CLI::PositiveNumber);
-    frames->excludes(seconds);
-    cli.add_option("--screen", screen, "Screen size as WxH (default 480x800)");
-    cli.add_option("--host", o.host, "Native host: none, sim, or sim:hostile (answers twice, late, reordered or never)")
-        ->check(CLI::IsMember({"none", "sim", "sim:hostile"}));
-    cli.add_option("--scene", o.scene, "Scene to load after the boot instead of the hall");
-    cli.add_option("--autoplay", o.autoplay, "Let a bot play this plan");
-    cli.add_flag("--expert", o.expert, "Bots use expert drags");
-    cli.add_option("--report", o.reportFile, "Write a JSON report of the run to this file at exit");
+    auto* seedOption = cli.add_option("--seed", seed, "Seed of the random source (0 to 4294967295)");
+    auto* dataDir = cli.add_option("--data-dir", o.dataDir, "Folder of the settings store");
+    auto* assets = cli.add_option("--assets", o.assetsDir, "Folder of the game's assets");
+    auto* fpsOption = cli.add_option("--fps", fps, "Simulated frames per second of a headless run (1 to 1000)");
+    auto* framesOption = cli.add_option("--frames", frames, "Stop after this many frames");
+    auto* secondsOption = cli.add_option("--seconds", seconds, "Stop after this many simulated seconds");
+    framesOption->excludes(secondsOption);
+    auto* screenOption = cli.add_option("--screen", screen, "Screen size as WxH (default 480x800)");
+    auto* host = cli.add_option("--host", o.host, "Native host: none, sim, or sim:hostile (answers twice, late, reordered or never)")
+                     ->check(CLI::IsMember({"none", "sim", "sim:hostile"}));
+    auto* scene = cli.add_option("--scene", o.scene, "Scene to load after the boot instead of the hall");
+    auto* autoplay = cli.add_option("--autoplay", o.autoplay, "Let a bot play this plan");
+    auto* expert = cli.add_flag("--expert", o.expert, "Bots use expert drags");
+    auto* report = cli.add_option("--report", o.reportFile, "Write a JSON report of the run to this file at exit");
     auto* record = cli.add_option("--record", o.recordFile, "Record input and host messages to this file");
     auto* replay = cli.add_option("--replay", o.replayFile, "Replay a recorded run");
     record->excludes(replay);
-    cli.add_option("--screenshot-dir", o.screenshotDir, "Write screenshots to this folder");
+    // The bot's touches are in a recording.
+    replay->excludes(autoplay);
+    auto* screenshots = cli.add_option("--screenshot-dir", o.screenshotDir, "Write screenshots to this folder");
     cli.add_flag("--dump-prefs", o.dumpPrefs, "Print every stored setting and exit");
     cli.add_option("--log-level", o.logLevel, "debug, info, warning, error or off")
         ->check(CLI::IsMember({"debug", "info", "warning", "error", "off"}));
@@ -48,21 +105,52 @@ ParseResult parseOptions(int argc, char** argv) {
         result.exitCode = 0;
         return result;
     } catch (const CLI::ParseError& e) {
-        std::fprintf(stderr, "vantrel: %s\n%s", e.what(), cli.help().c_str());
-        result.exitCode = 2;
+        result.exitCode = badArgument(e.what());
         return result;
     }
-    if (!screen.empty()) {
-        int w = 0, h = 0;
-        char tail = 0;
-        if (std::sscanf(screen.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 16 || h < 16 || w > 16384 || h > 16384) {
-            std::fprintf(stderr, "vantrel: --screen: expected WxH, got \"%s\"\n%s", screen.c_str(), cli.help().c_str());
-            result.exitCode = 2;
-            return result;
+    const auto fail = [&](const std::string& message) {
+        result.exitCode = badArgument(message);
+        return result;
+    };
+    long long number = 0;
+    if (seedOption->count() > 0) {
+        if (!parseWhole(seed, 0, std::numeric_limits<std::uint32_t>::max(), number)) {
+            return fail("--seed: expected a whole number from 0 to 4294967295, got " + shown(seed));
         }
-        o.screenWidth = w;
-        o.screenHeight = h;
+        o.seed = static_cast<std::uint32_t>(number);
     }
+    if (fpsOption->count() > 0) {
+        if (!parseWhole(fps, 1, 1000, number)) return fail("--fps: expected a whole number from 1 to 1000, got " + shown(fps));
+        o.fps = static_cast<int>(number);
+    }
+    if (framesOption->count() > 0) {
+        if (!parseWhole(frames, 1, kMostFrames, number)) {
+            return fail("--frames: expected a whole number from 1 to " + std::to_string(kMostFrames) + ", got " +
+                        shown(frames));
+        }
+        o.frames = static_cast<int>(number);
+    }
+    if (secondsOption->count() > 0) {
+        double value = 0.0;
+        if (!parseSeconds(seconds, value)) {
+            return fail("--seconds: expected a number of seconds above 0 and at most 864000, got " + shown(seconds));
+        }
+        o.seconds = value;
+    }
+    if (screenOption->count() > 0 && !parseScreen(screen, o.screenWidth, o.screenHeight)) {
+        return fail("--screen: expected WxH with each side from 16 to 16384, got " + shown(screen));
+    }
+    // An empty path would quietly mean "here" or "the default": say so instead.
+    const std::pair<const CLI::Option*, const std::string*> paths[] = {
+        {dataDir, &o.dataDir}, {assets, &o.assetsDir}, {report, &o.reportFile}, {record, &o.recordFile},
+        {replay, &o.replayFile}, {screenshots, &o.screenshotDir}};
+    for (const auto& [option, path] : paths) {
+        if (option->count() > 0 && path->empty()) return fail(option->get_name() + ": expected a path, got \"\"");
+    }
+    if (scene->count() > 0 && o.scene.empty()) return fail("--scene: expected a scene name, got \"\"");
+    if (autoplay->count() > 0 && o.autoplay.empty()) return fail("--autoplay: expected a plan, got \"\"");
+    o.given = {seedOption->count() > 0, fpsOption->count() > 0, screenOption->count() > 0, scene->count() > 0,
+               expert->count() > 0, host->count() > 0};
     if (o.dataDir.empty()) o.dataDir = defaultDataDir();
     if (o.host.empty()) o.host = o.headless ? "none" : "sim";
     return result;

@@ -27,6 +27,16 @@ struct Options {
     std::string screenshotDir;
     bool dumpPrefs = false;
     std::string logLevel = "info";
+    // Which of the set-up options the command line gave (a replay refuses any that differ from its
+    // recording's).
+    struct Given {
+        bool seed = false;
+        bool fps = false;
+        bool screen = false;
+        bool scene = false;
+        bool expert = false;
+        bool host = false;
+    } given;
 };
 
 struct ParseResult {
@@ -35,6 +45,9 @@ struct ParseResult {
 };
 
 ParseResult parseOptions(int argc, char** argv);
+// Prints a bad argument as the command line does (one error line and one pointing at --help) and
+// answers the exit code of a bad argument, 2.
+int badArgument(const std::string& message);
 // The folder of the settings store when none is given: $XDG_DATA_HOME/vantrel, else ~/.local/share/vantrel.
 std::string defaultDataDir();
 

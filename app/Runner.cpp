@@ -1,6 +1,12 @@
 #include "app/Runner.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <type_traits>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -13,6 +19,7 @@
 #include "app/Game.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FrameTimeStats.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunReport.h"
 #include "engine/platform/Bot.h"
@@ -47,11 +54,9 @@ std::string checksum(const Engine& engine) {
     return text;
 }
 
-nlohmann::json cpuFigures(std::vector<double> us) {
-    if (us.empty()) return {{"min", 0}, {"median", 0}, {"p99", 0}, {"max", 0}};
-    std::sort(us.begin(), us.end());
-    auto at = [&](double q) { return us[std::min(us.size() - 1, static_cast<std::size_t>(q * (us.size() - 1) + 0.5))]; };
-    return {{"min", us.front()}, {"median", at(0.5)}, {"p99", at(0.99)}, {"max", us.back()}};
+nlohmann::json cpuFigures(const FrameTimeStats& us) {
+    if (us.size() == 0) return {{"min", 0}, {"median", 0}, {"p99", 0}, {"max", 0}};
+    return {{"min", us.min()}, {"median", us.quantile(0.5)}, {"p99", us.quantile(0.99)}, {"max", us.max()}};
 }
 
 double threadCpuMicros() {
@@ -60,7 +65,39 @@ double threadCpuMicros() {
     return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) / 1e3;
 }
 
-bool writeReport(const Options& o, const Engine& engine, const std::vector<double>& frameCpuUs) {
+// Writes `text` to `file` whole or not at all: a regular file (or a new one) is written beside
+// itself and renamed into place, so a failed or cut-short write never costs the report that was
+// there; anything else (a pipe, a terminal, /dev/null) is written straight. False (logged) when any
+// byte did not reach it.
+bool writeWholeFile(const std::filesystem::path& file, const std::string& text, const char* what) {
+    const std::string shown = Log::printable(file.string());
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    const bool straight = std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
+    const std::filesystem::path target = straight ? file : std::filesystem::path(file.string() + ".tmp-" + std::to_string(getpid()));
+    {
+        std::ofstream out(target, std::ios::binary | std::ios::trunc);
+        if (out) {
+            out << text;
+            out.close();
+        }
+        if (!out) {
+            Log::errorf("Cannot write the %s %s: %s", what, shown.c_str(), std::strerror(errno));
+            if (!straight) std::filesystem::remove(target, ec);
+            return false;
+        }
+    }
+    if (straight) return true;
+    std::filesystem::rename(target, file, ec);
+    if (ec) {
+        Log::errorf("Cannot write the %s %s: %s", what, shown.c_str(), ec.message().c_str());
+        std::filesystem::remove(target, ec);
+        return false;
+    }
+    return true;
+}
+
+bool writeReport(const Options& o, const Engine& engine, const FrameTimeStats& frameCpuUs) {
     nlohmann::json report = RunReport::document();
     report["frames"] = engine.frameCount();
     report["simulated_seconds"] = static_cast<double>(engine.frameCount()) / o.fps;
@@ -72,14 +109,69 @@ bool writeReport(const Options& o, const Engine& engine, const std::vector<doubl
     report["frame_cpu_us"] = cpuFigures(frameCpuUs);
     report["checksum"] = checksum(engine);
     report["seed"] = o.seed;
-    std::ofstream out(o.reportFile, std::ios::trunc);
-    if (!out) {
-        Log::errorf("Cannot write the report %s", o.reportFile.c_str());
+    // Texts in the report are valid UTF-8 (the log makes its lines so); anything else that slipped
+    // in is replaced rather than lose the report.
+    return writeWholeFile(o.reportFile, report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n",
+                          "report");
+}
+
+// --dump-prefs: the store as it is, made or changed in no way. A missing store prints nothing.
+int dumpPrefs(const Options& o) {
+    std::string text;
+    std::string error;
+    if (!Prefs::dumpStored(o.dataDir, text, error)) {
+        std::fprintf(stderr, "vantrel: --dump-prefs: %s\n", Log::printable(error, Log::kLongestLine).c_str());
+        return 1;
+    }
+    std::fputs(text.c_str(), stdout);
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+}
+
+// The set-up a recording was made with, each field checked for its type and range.
+bool readRecordedSetUp(const nlohmann::json& h, Options& o, std::string& error) {
+    const auto whole = [&](const char* name, long long least, long long most, auto& field) {
+        const auto it = h.find(name);
+        if (it == h.end()) return true;
+        if (!it->is_number_integer() || it->template get<long long>() < least || it->template get<long long>() > most ||
+            (it->is_number_unsigned() && it->template get<unsigned long long>() > static_cast<unsigned long long>(most))) {
+            error = std::string("its \"") + name + "\" is not a whole number from " + std::to_string(least) + " to " +
+                    std::to_string(most);
+            return false;
+        }
+        field = static_cast<std::remove_reference_t<decltype(field)>>(it->template get<long long>());
+        return true;
+    };
+    const auto text = [&](const char* name, std::string& field) {
+        const auto it = h.find(name);
+        if (it == h.end()) return true;
+        if (!it->is_string()) {
+            error = std::string("its \"") + name + "\" is not a text";
+            return false;
+        }
+        field = it->template get<std::string>();
+        return true;
+    };
+    if (!whole("seed", 0, 4294967295LL, o.seed) || !whole("fps", 1, 1000, o.fps) ||
+        !whole("width", 16, 16384, o.screenWidth) || !whole("height", 16, 16384, o.screenHeight) ||
+        !text("scene", o.scene) || !text("host", o.host)) {
         return false;
     }
-    out << report.dump(2) << '\n';
-    return static_cast<bool>(out);
+    if (const auto it = h.find("expert"); it != h.end()) {
+        if (!it->is_boolean()) {
+            error = "its \"expert\" is not true or false";
+            return false;
+        }
+        o.expert = it->get<bool>();
+    }
+    if (o.host != "none" && o.host != "sim" && o.host != "sim:hostile") {
+        error = "its \"host\" is not none, sim or sim:hostile";
+        return false;
+    }
+    return true;
 }
+
+// The assets the game cannot start without; a folder without them is not the game's assets.
+constexpr const char* kTellTaleAsset = "package_data_prototype/P_CrazyMode";
 
 }  // namespace
 
@@ -89,39 +181,68 @@ int run(const Options& optionsIn) {
     Log::parseLevel(o.logLevel, level);
     Log::setLevel(level);
     if (!o.assetsDir.empty()) Resources::setAssetsDir(o.assetsDir);
-
-    if (!Prefs::open(o.dataDir)) Log::errorf("The settings store in %s could not be opened", o.dataDir.c_str());
-    if (o.dumpPrefs) {
-        std::fputs(Prefs::dumpText().c_str(), stdout);
-        return 0;
+    if (o.dumpPrefs) return dumpPrefs(o);
+    if (!Resources::exists(kTellTaleAsset)) {
+        const std::string message = Log::printable(Resources::assetsDir().string()) + " holds no game assets (no " +
+                                    kTellTaleAsset + ")";
+        if (!o.assetsDir.empty()) return badArgument("--assets: " + message);
+        std::fprintf(stderr, "vantrel: %s; give the assets folder with --assets\n", message.c_str());
+        return 1;
     }
 
     std::optional<SessionReplay> replay;
     if (!o.replayFile.empty()) {
         replay = SessionReplay::open(o.replayFile);
         if (!replay) return 2;
-        const nlohmann::json& h = replay->header();
-        o.seed = h.value("seed", o.seed);
-        o.fps = h.value("fps", o.fps);
-        o.screenWidth = h.value("width", o.screenWidth);
-        o.screenHeight = h.value("height", o.screenHeight);
-        o.scene = h.value("scene", o.scene);
-        o.expert = h.value("expert", o.expert);
-        o.host = h.value("host", o.host);  // the same phone; its answers come from the recording
+        std::string why;
+        if (!readRecordedSetUp(replay->header(), o, why)) {
+            Log::errorf("Recording %s cannot be replayed: %s", Log::printable(o.replayFile).c_str(), why.c_str());
+            return 2;
+        }
+        // A recording replays only as it was made: an option that says otherwise is refused, not ignored.
+        const Options& asked = optionsIn;
+        const std::pair<bool, std::string> conflicts[] = {
+            {asked.given.seed && asked.seed != o.seed, "--seed " + std::to_string(asked.seed) + ": the recording was made with seed " + std::to_string(o.seed)},
+            {asked.given.fps && asked.fps != o.fps, "--fps " + std::to_string(asked.fps) + ": the recording was made at " + std::to_string(o.fps) + " frames a second"},
+            {asked.given.screen && (asked.screenWidth != o.screenWidth || asked.screenHeight != o.screenHeight),
+             "--screen: the recording was made on a " + std::to_string(o.screenWidth) + "x" + std::to_string(o.screenHeight) + " screen"},
+            {asked.given.scene && asked.scene != o.scene, "--scene: the recording starts in \"" + Log::printable(o.scene) + "\""},
+            {asked.given.expert && asked.expert != o.expert, "--expert: the recording was made without it"},
+            {asked.given.host && asked.host != o.host, "--host " + asked.host + ": the recording was made with host " + o.host},
+        };
+        for (const auto& [conflict, message] : conflicts) {
+            if (conflict) return badArgument(message);
+        }
         o.autoplay.clear();  // the bot's touches are in the recording
+        if (replay->endedEarly()) {
+            Log::warningf("Recording %s ended early (it has no end line; was its run killed?): replaying its %llu "
+                          "recorded frames",
+                          Log::printable(o.replayFile).c_str(), static_cast<unsigned long long>(replay->frameCount()));
+        }
         if (!o.frames && !o.seconds) o.frames = static_cast<int>(replay->frameCount());
     }
 
+    if (!o.scene.empty()) {
+        const std::vector<std::string> scenes = startScenes();
+        if (std::find(scenes.begin(), scenes.end(), o.scene) == scenes.end()) {
+            if (replay) {
+                Log::errorf("Recording %s cannot be replayed: it starts in \"%s\", no scene of this game",
+                            Log::printable(o.replayFile).c_str(), Log::printable(o.scene).c_str());
+                return 2;
+            }
+            std::string known;
+            for (const std::string& name : scenes) known += (known.empty() ? "" : ", ") + name;
+            return badArgument("--scene: no scene named \"" + Log::printable(o.scene) + "\" (scenes: " + known + ")");
+        }
+    }
+
+    Prefs::open(o.dataDir);  // a store it cannot keep on file is logged, and the run goes on from memory
     Engine engine(EngineConfig{o.screenWidth, o.screenHeight, 0.02f, 1.0f / 3.0f, o.seed});
     registerGame(engine, o);
-
     std::unique_ptr<Bot> bot;
     if (!o.autoplay.empty()) {
         bot = BotRegistry::create(o.autoplay);
-        if (!bot) {
-            std::fprintf(stderr, "vantrel: --autoplay: unknown plan \"%s\"\n", o.autoplay.c_str());
-            return 2;
-        }
+        if (!bot) return badArgument("--autoplay: unknown plan \"" + Log::printable(o.autoplay) + "\"");
     }
 
     std::unique_ptr<SessionRecorder> recorder;
@@ -181,7 +302,7 @@ int run(const Options& optionsIn) {
                  : (o.seconds ? static_cast<std::uint64_t>(*o.seconds * o.fps + 0.5) : ~std::uint64_t{0});
     const double secondsLimit = o.seconds ? *o.seconds : 1e300;
     int exitCode = 0;
-    std::vector<double> windowedCpuUs;  // headless frames are timed by the driver
+    FrameTimeStats windowedCpuUs;  // headless frames are timed by the driver
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     while (!engine.quitRequested()) {
@@ -203,7 +324,7 @@ int run(const Options& optionsIn) {
             if (pump->quitRequested()) break;
             const double cpuStart = threadCpuMicros();
             engine.frame(replay || bot ? driver.frameSeconds() : real);
-            windowedCpuUs.push_back(threadCpuMicros() - cpuStart);
+            windowedCpuUs.add(threadCpuMicros() - cpuStart);
             window->swap();
         } else {
             driver.step();
@@ -219,8 +340,12 @@ int run(const Options& optionsIn) {
         renderer.screenshotToDir("last");
         engine.frame(driver.frameSeconds());
     }
+    if (recorder && !recorder->finish()) {
+        Log::errorf("Cannot write the recording %s: %s", Log::printable(o.recordFile).c_str(), std::strerror(errno));
+        if (exitCode == 0) exitCode = 1;
+    }
     recorder.reset();
-    const std::vector<double>& frameCpuUs = window ? windowedCpuUs : driver.frameCpuMicros();
+    const FrameTimeStats& frameCpuUs = window ? windowedCpuUs : driver.frameCpuMicros();
     if (!o.reportFile.empty() && !writeReport(o, engine, frameCpuUs) && exitCode == 0) exitCode = 1;
     return exitCode;
 }

@@ -351,6 +351,13 @@ void Engine::registerScene(std::string name, SceneBuilder builder) { builders_[s
 
 bool Engine::hasScene(std::string_view name) const { return builders_.count(std::string(name)) > 0; }
 
+std::vector<std::string> Engine::sceneNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : builders_) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 const std::string& Engine::activeSceneName() const { return activeScene_->name(); }
 
 std::shared_ptr<AsyncOperation> Engine::loadSceneAsync(std::string_view name) {

@@ -84,6 +84,8 @@ public:
     // ---- scenes ----
     void registerScene(std::string name, SceneBuilder builder);
     bool hasScene(std::string_view name) const;
+    // The names of every registered scene, sorted.
+    std::vector<std::string> sceneNames() const;
     // Starts a background load; nothing when the name is unknown (logged).
     std::shared_ptr<AsyncOperation> loadSceneAsync(std::string_view name);
     // Builds the scene at once and switches to it at the end of the current frame.

@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -30,16 +31,91 @@ const char* prefix(LogLevel level) {
     return "";
 }
 
+// The length of the UTF-8 sequence at the start of `text`, or 0 when it does not start with a
+// well-formed one (overlong forms, surrogates and code points past U+10FFFF are not well formed).
+std::size_t utf8Length(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xbf;
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        if (lead == 0xe0) low = 0xa0;
+        if (lead == 0xed) high = 0x9f;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        if (lead == 0xf0) low = 0x90;
+        if (lead == 0xf4) high = 0x8f;
+    } else {
+        return 0;
+    }
+    if (text.size() < length) return 0;
+    if (byte(1) < low || byte(1) > high) return 0;
+    for (std::size_t i = 2; i < length; ++i) {
+        if (byte(i) < 0x80 || byte(i) > 0xbf) return 0;
+    }
+    return length;
+}
+
+bool plain(std::string_view text) {
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b >= 0x7f) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
-void Log::write(LogLevel level, std::string_view message) {
+std::string Log::printable(std::string_view text, std::size_t longest) {
+    static constexpr char hex[] = "0123456789abcdef";
+    static constexpr std::string_view kReplacement = "\xef\xbf\xbd";  // U+FFFD
+    static constexpr std::string_view kCut = "...";
+    std::string out;
+    if (text.size() <= longest && plain(text)) return std::string(text);
+    out.reserve(std::min(text.size(), longest) + kCut.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        std::string_view piece;
+        char escaped[4] = {'\\', 0, 0, 0};
+        std::size_t consumed = 1;
+        if (b == '\n' || b == '\t' || b == '\r') {
+            escaped[1] = b == '\n' ? 'n' : (b == '\t' ? 't' : 'r');
+            piece = std::string_view(escaped, 2);
+        } else if (b < 0x20 || b == 0x7f) {
+            escaped[1] = 'x';
+            escaped[2] = hex[b >> 4];
+            escaped[3] = hex[b & 0xf];
+            piece = std::string_view(escaped, 4);
+        } else if (const std::size_t length = utf8Length(text.substr(i)); length > 0) {
+            consumed = length;
+            piece = text.substr(i, length);
+        } else {
+            piece = kReplacement;
+        }
+        if (out.size() + piece.size() > longest) {
+            out += kCut;
+            return out;
+        }
+        out += piece;
+        i += consumed;
+    }
+    return out;
+}
+
+void Log::write(LogLevel level, std::string_view raw) {
     LogState& s = state();
     if (level == LogLevel::Debug && !s.debugEnabled) return;
-    if (level == LogLevel::Error) {
-        if (s.errors.size() < 10000) s.errors.emplace_back(message);
-    } else if (level < s.level) {
-        return;
-    }
+    if (level != LogLevel::Error && level < s.level) return;
+    // Logged texts reach a terminal, a report's JSON and tests: keep every line one line of valid UTF-8.
+    const std::string line = printable(raw, kLongestLine);
+    const std::string_view message = line;
+    if (level == LogLevel::Error && s.errors.size() < 10000) s.errors.emplace_back(message);
     std::fprintf(stderr, "%s%.*s\n", prefix(level), static_cast<int>(message.size()), message.data());
     for (auto& [id, sink] : s.sinks) sink(level, message);
 }

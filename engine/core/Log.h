@@ -2,6 +2,7 @@
 // The engine's log. Debug lines can be switched off for the whole process; errors always reach stderr
 // and are also kept so a run's report can list them.
 #include <cstdarg>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,15 @@ public:
     static void setLevel(LogLevel level);
     static LogLevel level();
     static bool parseLevel(std::string_view text, LogLevel& out);
+
+    // `text` as it may appear in a log line or a report: bytes that are not UTF-8 become U+FFFD and
+    // control characters are escaped ("\n", "\t", "\x1b"), so that no text can forge a line of its
+    // own; past `longest` bytes it is cut (at a character boundary) and ends in "...". Every logged
+    // line goes through it with a generous limit; callers quote texts from outside (scene names,
+    // paths, payloads) with the shorter default.
+    static std::string printable(std::string_view text, std::size_t longest = kLongestQuote);
+    static constexpr std::size_t kLongestQuote = 160;
+    static constexpr std::size_t kLongestLine = 2000;
 
     // Every error line logged since the last clear, in order.
     static const std::vector<std::string>& errors();

@@ -24,7 +24,7 @@ void HeadlessDriver::step(int frames) {
         if (beforeFrame_) beforeFrame_();
         const double start = threadCpuMicros();
         engine_.frame(frameSeconds());
-        frameCpuUs_.push_back(threadCpuMicros() - start);
+        frameCpuUs_.add(threadCpuMicros() - start);
     }
 }
 

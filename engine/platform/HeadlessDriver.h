@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FrameTimeStats.h"
 #include "engine/core/Math.h"
 #include "engine/input/InputEvent.h"
 
@@ -45,14 +46,14 @@ public:
     // A message from the native host, as it would arrive between frames.
     void hostMessage(std::string_view objectName, std::string_view method, std::string_view text);
 
-    // CPU time of each frame run so far, in microseconds.
-    const std::vector<double>& frameCpuMicros() const { return frameCpuUs_; }
+    // CPU time of the frames run so far, in microseconds.
+    const FrameTimeStats& frameCpuMicros() const { return frameCpuUs_; }
 
 private:
     Engine& engine_;
     int fps_ = 60;
     std::function<void()> beforeFrame_;
-    std::vector<double> frameCpuUs_;
+    FrameTimeStats frameCpuUs_;
 };
 
 }  // namespace vt

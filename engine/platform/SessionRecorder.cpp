@@ -1,5 +1,9 @@
 #include "engine/platform/SessionRecorder.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/Application.h"
@@ -15,7 +19,7 @@ SessionRecorder::SessionRecorder(Engine& engine, const std::filesystem::path& fi
         return;
     }
     header["vantrel_recording"] = 1;
-    out_ << header.dump() << '\n';
+    out_ << header.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     engine_.ensureSystem<InputSystem>().onFrameEvents([this](const std::vector<InputEvent>& events) {
         if (!events.empty()) {
             nlohmann::json& in = frames_[engine_.frameCount()]["in"];
@@ -36,67 +40,157 @@ void SessionRecorder::writeFrame(std::uint64_t frame) {
     for (auto it = frames_.begin(); it != frames_.end() && it->first <= frame;) {
         nlohmann::json line = it->second;
         line["f"] = it->first;
-        out_ << line.dump() << '\n';
+        out_ << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
         it = frames_.erase(it);
     }
     out_.flush();
 }
 
-SessionRecorder::~SessionRecorder() {
+void SessionRecorder::detach() {
     engine_.ensureSystem<InputSystem>().onFrameEvents(nullptr);
     engine_.onMessageQueued(nullptr);
-    if (!out_) return;
-    writeFrame(~std::uint64_t{0});
-    out_ << nlohmann::json{{"end", engine_.frameCount()}}.dump() << '\n';
 }
 
+bool SessionRecorder::finish() {
+    if (finished_) return static_cast<bool>(out_);
+    finished_ = true;
+    detach();
+    if (!out_) return false;
+    writeFrame(~std::uint64_t{0});
+    out_ << nlohmann::json{{"end", engine_.frameCount()}}.dump() << '\n';
+    out_.close();
+    return static_cast<bool>(out_);
+}
+
+SessionRecorder::~SessionRecorder() {
+    if (!finished_) finish();
+}
+
+namespace {
+
+// A whole number in 0..most, else a throw naming `what` (caught as a damaged line).
+std::uint64_t frameNumber(const nlohmann::json& value, const char* what, std::uint64_t most) {
+    if (!value.is_number_unsigned()) {
+        throw std::runtime_error(std::string(what) + " is not a whole number from 0");
+    }
+    const auto n = value.get<std::uint64_t>();
+    if (n > most) throw std::runtime_error(std::string(what) + " " + std::to_string(n) + " is past frame " + std::to_string(most));
+    return n;
+}
+
+int whole(const nlohmann::json& value, const char* what) {
+    if (!value.is_number_integer()) throw std::runtime_error(std::string(what) + " is not a whole number");
+    const auto n = value.get<std::int64_t>();
+    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) {
+        throw std::runtime_error(std::string(what) + " is out of range");
+    }
+    return static_cast<int>(n);
+}
+
+float coordinate(const nlohmann::json& value) {
+    // Screen pixels and accelerations: far inside a float's range.
+    constexpr double kLargest = 1e7;
+    if (!value.is_number()) throw std::runtime_error("an event coordinate is not a number");
+    const double v = value.get<double>();
+    if (!std::isfinite(v) || std::fabs(v) > kLargest) throw std::runtime_error("an event coordinate is out of range");
+    return static_cast<float>(v);
+}
+
+const std::string& text(const nlohmann::json& value) {
+    if (!value.is_string()) throw std::runtime_error("a message field is not a text");
+    return value.get_ref<const std::string&>();
+}
+
+const nlohmann::json& list(const nlohmann::json& value, const char* what, std::size_t size = 0) {
+    if (!value.is_array() || (size != 0 && value.size() != size)) throw std::runtime_error(std::string(what) + " is not a list of its form");
+    return value;
+}
+
+}  // namespace
+
 std::optional<SessionReplay> SessionReplay::open(const std::filesystem::path& file) {
-    std::ifstream in(file);
+    const std::string shown = Log::printable(file.string());
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (ec || !std::filesystem::exists(status)) {
+        Log::errorf("Cannot read the recording %s: no such file", shown.c_str());
+        return std::nullopt;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        Log::errorf("Cannot read the recording %s: it is not a regular file", shown.c_str());
+        return std::nullopt;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec || size > kLargestFile) {
+        Log::errorf("Cannot read the recording %s: it is larger than %ju MB", shown.c_str(), kLargestFile >> 20);
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
     if (!in) {
-        Log::errorf("Cannot read the recording %s", file.string().c_str());
+        Log::errorf("Cannot read the recording %s", shown.c_str());
         return std::nullopt;
     }
     SessionReplay replay;
+    bool ended = false;
+    std::uint64_t lastFrame = 0;
     std::string line;
     int lineNo = 0;
     try {
-        while (std::getline(in, line)) {
+        while (in.peek() != std::ifstream::traits_type::eof()) {
             ++lineNo;
+            line.clear();
+            char c = 0;
+            while (in.get(c) && c != '\n') {
+                if (line.size() >= kLongestLine) throw std::runtime_error("the line is longer than a recording's lines");
+                line += c;
+            }
             if (line.empty()) continue;
             const nlohmann::json j = nlohmann::json::parse(line);
+            if (!j.is_object()) throw std::runtime_error("the line is not a JSON object");
             if (lineNo == 1) {
                 if (!j.contains("vantrel_recording")) throw std::runtime_error("not a recording");
                 replay.header_ = j;
                 continue;
             }
+            if (replay.header_.is_null()) throw std::runtime_error("not a recording");
+            if (ended) throw std::runtime_error("a line follows the end line");
             if (j.contains("end")) {
-                replay.endFrame_ = j.at("end").get<std::uint64_t>();
+                replay.endFrame_ = frameNumber(j.at("end"), "the end", kLastFrame);
+                ended = true;
                 continue;
             }
-            Frame& f = replay.frames_[j.at("f").get<std::uint64_t>()];
+            const std::uint64_t number = frameNumber(j.at("f"), "the frame", kLastFrame);
+            lastFrame = std::max(lastFrame, number);
+            Frame& f = replay.frames_[number];
             if (j.contains("in")) {
-                for (const auto& e : j.at("in")) {
-                    const int type = e.at(0).get<int>();
+                for (const auto& e : list(j.at("in"), "the input")) {
+                    list(e, "an input event", 5);
+                    const int type = whole(e[0], "an event type");
                     if (type < 0 || type > static_cast<int>(InputEvent::Type::Acceleration)) {
                         throw std::runtime_error("bad event type");
                     }
-                    f.input.push_back(InputEvent{static_cast<InputEvent::Type>(type), e.at(1).get<int>(),
-                                                 e.at(2).get<float>(), e.at(3).get<float>(), e.at(4).get<float>()});
+                    f.input.push_back(InputEvent{static_cast<InputEvent::Type>(type), whole(e[1], "an event id"),
+                                                 coordinate(e[2]), coordinate(e[3]), coordinate(e[4])});
                 }
             }
             if (j.contains("msg")) {
-                for (const auto& m : j.at("msg")) {
-                    f.messages.push_back({m.at(0).get<std::string>(), m.at(1).get<std::string>(), m.at(2).get<std::string>()});
+                for (const auto& m : list(j.at("msg"), "the messages")) {
+                    list(m, "a message", 3);
+                    f.messages.push_back({text(m[0]), text(m[1]), text(m[2])});
                 }
             }
         }
     } catch (const std::exception& e) {
-        Log::errorf("Recording %s is damaged at line %d: %s", file.string().c_str(), lineNo, e.what());
+        Log::errorf("Recording %s is damaged at line %d: %s", shown.c_str(), lineNo, e.what());
         return std::nullopt;
     }
     if (replay.header_.is_null()) {
-        Log::errorf("Recording %s is empty", file.string().c_str());
+        Log::errorf("Recording %s is empty", shown.c_str());
         return std::nullopt;
+    }
+    if (!ended) {
+        replay.endedEarly_ = true;
+        replay.endFrame_ = lastFrame;
     }
     return replay;
 }

@@ -30,6 +30,14 @@ bool Prefs::open(const std::filesystem::path& dataDir) {
 
 void Prefs::close() { current().reset(); }
 
+bool Prefs::dumpStored(const std::filesystem::path& dataDir, std::string& text, std::string& error) {
+    text.clear();
+    std::vector<PrefsEntry> entries;
+    if (!PrefsStore::readFile(dataDir / kFileName, entries, error)) return false;
+    text = PrefsStore::dumpText(entries);
+    return true;
+}
+
 PrefsStore& Prefs::store() {
     auto& store = current();
     if (!store) store = std::make_unique<PrefsStore>();

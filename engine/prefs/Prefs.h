@@ -21,6 +21,9 @@ public:
     // Opens (creating the folder and the file when missing) the store in `dataDir`, closing the one
     // in use. True when settings are kept on file; false when they fall back to memory (logged).
     static bool open(const std::filesystem::path& dataDir);
+    // The text `dumpText` gives for the store in `dataDir`, read without creating, changing or moving
+    // anything: "" when there is no store. False (with `error`) when there is one that cannot be read.
+    static bool dumpStored(const std::filesystem::path& dataDir, std::string& text, std::string& error);
     // Closes the file store; later calls work on a fresh in-memory store.
     static void close();
 

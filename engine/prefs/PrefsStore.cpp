@@ -1,10 +1,13 @@
 #include "engine/prefs/PrefsStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <ctime>
 #include <limits>
@@ -126,6 +129,21 @@ int queryText(sqlite3* db, const char* sql, std::string& out) {
     return rc;
 }
 
+// The first column of every row, as text.
+int queryLines(sqlite3* db, const char* sql, std::vector<std::string>& out) {
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    out.clear();
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        const auto* text = sqlite3_column_text(statement, 0);
+        out.emplace_back(text ? reinterpret_cast<const char*>(text) : "",
+                         static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
+    }
+    sqlite3_finalize(statement);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
 int queryInt(sqlite3* db, const char* sql, sqlite3_int64& out) {
     sqlite3_stmt* statement = nullptr;
     int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
@@ -219,11 +237,44 @@ PrefsStore::PrefsStore(std::filesystem::path file) : file_(std::move(file)) {
     }
     if (opening == Opening::Ready) {
         persistent_ = true;
+        if (badValues_ > 0) {
+            Log::errorf("Prefs: settings store %s holds %zu value(s) that are not numbers; those keys read as missing",
+                        file_.c_str(), badValues_);
+        }
         return;
     }
-    Log::errorf("Prefs: cannot open settings store %s (%s); settings are kept in memory only for this run",
+    if (opening == Opening::ReadOnly) {
+        if (copyIntoMemory()) {
+            Log::errorf("Prefs: settings store %s is read but not kept up to date (%s); changes this run are kept in "
+                        "memory only",
+                        file_.c_str(), reason.c_str());
+            return;
+        }
+        reason += "; nor could it be read into memory";
+    }
+    Log::errorf("Prefs: cannot open settings store %s (%s); it is left as it is, and settings are kept in memory "
+                "only for this run",
                 file_.c_str(), reason.c_str());
     openMemory();
+}
+
+bool PrefsStore::copyIntoMemory() {
+    sqlite3* memory = nullptr;
+    bool copied = sqlite3_open_v2(":memory:", &memory, kOpenFlags, nullptr) == SQLITE_OK;
+    if (copied) {
+        sqlite3_backup* backup = sqlite3_backup_init(memory, "main", db_, "main");
+        copied = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+        copied = sqlite3_backup_finish(backup) == SQLITE_OK && copied;
+    }
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    closeDatabase();
+    db_ = memory;
+    persistent_ = false;
+    sqlite3_int64 objects = 0;
+    copied = copied && queryInt(db_, "SELECT count(*) FROM sqlite_schema", objects) == SQLITE_OK &&
+             (objects > 0 || createSchema() == SQLITE_OK) && prepareStatements() == SQLITE_OK;
+    if (!copied) closeDatabase();
+    return copied;
 }
 
 PrefsStore::~PrefsStore() { closeDatabase(); }
@@ -247,19 +298,23 @@ PrefsStore::Opening PrefsStore::openFile(std::string& reason) {
         closeDatabase();
         return Opening::Damaged;
     };
+    // Only what SQLite reports as damage is the file's fault; a lock, a full disk, a permission or an
+    // I/O error leaves the file where it is for a later run.
     const auto fail = [&](int rc, const char* what) {
         reason = std::string(what) + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
         closeDatabase();
         switch (rc & 0xff) {
-            case SQLITE_BUSY:
-            case SQLITE_LOCKED:
-            case SQLITE_FULL:
-            case SQLITE_NOMEM:
-                return Opening::Unavailable;
-            default:
+            case SQLITE_CORRUPT:
+            case SQLITE_NOTADB:
                 return existed ? Opening::Damaged : Opening::Unavailable;
+            default:
+                return Opening::Unavailable;
         }
     };
+    if (existed && access(file_.c_str(), R_OK) != 0) {
+        reason = std::string("cannot read it: ") + std::strerror(errno);
+        return Opening::Unavailable;
+    }
 
     int rc = sqlite3_open_v2(file_.c_str(), &db_, kOpenFlags, nullptr);
     if (rc != SQLITE_OK) return fail(rc, "cannot open it");
@@ -274,11 +329,17 @@ PrefsStore::Opening PrefsStore::openFile(std::string& reason) {
     // A settings store is a few dozen pages, so the quick check (every page and record, without
     // matching indexes against their tables, of which there are none) is cheap: a whole open of a
     // full profile's store, check included, takes about half a millisecond.
-    std::string check;
-    rc = queryText(db_, "PRAGMA quick_check(1)", check);
+    std::vector<std::string> problems;
+    rc = queryLines(db_, "PRAGMA quick_check(100)", problems);
     if (rc != SQLITE_OK) return fail(rc, "cannot read it");
-    if (check != "ok") {
-        return reject("integrity check failed: " + oneLine(check));
+    if (problems != std::vector<std::string>{"ok"}) {
+        // A row whose value is of no stored kind (put there by another program) spoils one key, not
+        // the store: it reads as missing and the next set of that key replaces it.
+        const bool onlyBadValues = std::all_of(problems.begin(), problems.end(), [](const std::string& line) {
+            return line.starts_with("CHECK constraint failed in prefs") || line.starts_with("NULL value in prefs");
+        });
+        if (!onlyBadValues) return reject("integrity check failed: " + oneLine(problems.front()));
+        badValues_ = problems.size();
     }
     sqlite3_int64 applicationId = 0;
     sqlite3_int64 version = 0;
@@ -294,17 +355,22 @@ PrefsStore::Opening PrefsStore::openFile(std::string& reason) {
     if (!empty && version != kSchemaVersion) {
         return reject("it has unknown store version " + std::to_string(version));
     }
-    if (sqlite3_db_readonly(db_, "main") == 1) {
-        return reject("it is not writable");
+    // A sound store that cannot be written still holds the player's profile: it is read, not replaced.
+    const bool writable = !existed || access(file_.c_str(), W_OK) == 0;
+    const int writeError = errno;
+    if (!writable || sqlite3_db_readonly(db_, "main") == 1) {
+        reason = std::string("cannot write it: ") + (writable ? "SQLite opened it read-only" : std::strerror(writeError));
+        return Opening::ReadOnly;
     }
 
     std::string mode;
     rc = queryText(db_, "PRAGMA journal_mode = WAL", mode);
-    if (rc != SQLITE_OK) return fail(rc, "cannot put it in WAL journal mode");
-    if (mode != "wal") {
-        reason = "cannot put it in WAL journal mode (it stays in \"" + mode + "\")";
+    if (rc != SQLITE_OK || mode != "wal") {
+        reason = rc != SQLITE_OK ? std::string("cannot put it in WAL journal mode: ") + sqlite3_errmsg(db_)
+                                 : "cannot put it in WAL journal mode (it stays in \"" + mode + "\")";
+        if (existed) return Opening::ReadOnly;
         closeDatabase();
-        return existed ? Opening::Damaged : Opening::Unavailable;
+        return Opening::Unavailable;
     }
     // WAL with NORMAL: each commit is in the WAL (the OS's cache of it) before it returns, which a
     // killed process cannot undo; only checkpoints wait for the disk. A power cut may drop the last
@@ -320,7 +386,7 @@ PrefsStore::Opening PrefsStore::openFile(std::string& reason) {
     }
 
     rc = prepareStatements();
-    if (rc != SQLITE_OK) return fail(rc, "its table is missing or malformed");
+    if (rc != SQLITE_OK) return reject(std::string("its table is missing or malformed: ") + sqlite3_errmsg(db_));
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return Opening::Ready;
 }
@@ -368,6 +434,10 @@ bool PrefsStore::read(std::string_view key, PrefsEntry& out) const {
     const int rc = sqlite3_step(select_);
     if (rc == SQLITE_ROW) {
         found = decodeValue(select_, 0, out);
+        if (!found) {
+            Log::errorf("Prefs: stored \"%s\" in %s is not a number; read as missing", printable(key).c_str(),
+                        where().c_str());
+        }
     } else if (rc != SQLITE_DONE) {
         Log::errorf("Prefs: could not read \"%s\" from %s: %s", printable(key).c_str(), where().c_str(),
                     sqlite3_errmsg(db_));
@@ -490,6 +560,59 @@ std::vector<PrefsEntry> PrefsStore::entries() const {
     if (rc != SQLITE_DONE) Log::errorf("Prefs: could not list %s: %s", where().c_str(), sqlite3_errmsg(db_));
     sqlite3_reset(list_);
     return out;
+}
+
+bool PrefsStore::readFile(const std::filesystem::path& file, std::vector<PrefsEntry>& out, std::string& error) {
+    out.clear();
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (!std::filesystem::exists(status)) return true;
+    if (!std::filesystem::is_regular_file(status)) {
+        error = "settings store " + file.string() + " is not a regular file";
+        return false;
+    }
+    if (access(file.c_str(), R_OK) != 0) {
+        error = "cannot read settings store " + file.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE, nullptr);
+    const auto failed = [&](const char* what) {
+        error = std::string(what) + " settings store " + file.string() + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        sqlite3_close_v2(db);
+        return false;
+    };
+    if (rc != SQLITE_OK) return failed("cannot open");
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    sqlite3_int64 applicationId = 0;
+    rc = queryInt(db, "PRAGMA application_id", applicationId);
+    if (rc != SQLITE_OK) return failed("cannot read");
+    sqlite3_int64 objects = 0;
+    if (applicationId == 0 && queryInt(db, "SELECT count(*) FROM sqlite_schema", objects) == SQLITE_OK && objects == 0) {
+        sqlite3_close_v2(db);  // a store begun but never given its table
+        return true;
+    }
+    if (applicationId != kApplicationId) {
+        error = "settings store " + file.string() + " is not a settings store of this game";
+        sqlite3_close_v2(db);
+        return false;
+    }
+    sqlite3_stmt* list = nullptr;
+    rc = sqlite3_prepare_v2(db, kListSql, -1, &list, nullptr);
+    if (rc != SQLITE_OK) return failed("cannot read");
+    while ((rc = sqlite3_step(list)) == SQLITE_ROW) {
+        PrefsEntry entry;
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(list, 0));
+        if (bytes) entry.key.assign(bytes, static_cast<std::size_t>(sqlite3_column_bytes(list, 0)));
+        if (decodeValue(list, 1, entry)) out.push_back(std::move(entry));
+    }
+    sqlite3_finalize(list);
+    if (rc != SQLITE_DONE) {
+        out.clear();
+        return failed("cannot read");
+    }
+    sqlite3_close_v2(db);
+    return true;
 }
 
 std::string PrefsStore::dumpText() const { return dumpText(entries()); }

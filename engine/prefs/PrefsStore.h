@@ -31,12 +31,15 @@ class PrefsStore {
 public:
     // A store in memory only: usable, but nothing outlives the object.
     PrefsStore();
-    // The store kept in `file`, created when missing. A file that cannot serve as the store (garbage,
-    // truncated, not a database, another program's database, not readable or writable, a folder) is
-    // logged as an error, renamed aside next to itself as "<name>.damaged-<UTC time>[-<n>]" together
-    // with its -wal and -shm companions, and a fresh store is begun. When no file store can be had at
-    // all (the folder is missing or read-only, the store is locked by another process) the error is
-    // logged and the store lives in memory.
+    // The store kept in `file`, created when missing. Only a file that SQLite finds damaged, or that is
+    // no settings store of ours (garbage, truncated, not a database, another program's database, a
+    // folder), is logged as an error, renamed aside next to itself as "<name>.damaged-<UTC time>[-<n>]"
+    // together with its -wal and -shm companions, and a fresh store begun. A sound store that cannot
+    // be written is read into memory (the profile stays as it was; changes last for this run) with
+    // an error saying why; one that cannot be read at all is left in place and the store lives in
+    // memory, with the reason logged. The same happens when no file store can be had (the folder is
+    // missing, the store is locked by another process). A row holding a value of no stored kind
+    // reads as a missing key (logged) and the rest of the store is kept.
     explicit PrefsStore(std::filesystem::path file);
     ~PrefsStore();
     PrefsStore(const PrefsStore&) = delete;
@@ -64,6 +67,10 @@ public:
     // named twice keeps its last entry.
     bool setMany(std::span<const PrefsEntry> entries);
 
+    // Every entry of the store in `file`, read without creating, changing or moving anything; none when
+    // there is no file. False (with `error`) when the file cannot be read as a store of ours.
+    static bool readFile(const std::filesystem::path& file, std::vector<PrefsEntry>& out, std::string& error);
+
     // Every entry, sorted by key (byte order).
     std::vector<PrefsEntry> entries() const;
     // The entries as text, one "key<TAB>int|float<TAB>value<LF>" line each, sorted by key. Floats are
@@ -74,10 +81,12 @@ public:
     static std::string dumpText(const std::vector<PrefsEntry>& entries);
 
 private:
-    enum class Opening { Ready, Damaged, Unavailable };
+    enum class Opening { Ready, Damaged, Unavailable, ReadOnly };
 
     Opening openFile(std::string& reason);
     bool openMemory();
+    // Replaces the open file connection by an in-memory copy of its store.
+    bool copyIntoMemory();
     int createSchema();
     int prepareStatements();
     void closeDatabase();
@@ -90,6 +99,8 @@ private:
 
     std::filesystem::path file_;
     bool persistent_ = false;
+    // Rows found holding a value of no stored kind.
+    std::size_t badValues_ = 0;
     sqlite3* db_ = nullptr;
     // Prepared once at open and reused for every call.
     sqlite3_stmt* select_ = nullptr;

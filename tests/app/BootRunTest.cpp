@@ -46,16 +46,17 @@ TEST(BootRun, AnEmptyDataFolderBootsIntoTheHallAndKeepsTheFirstStartKeys) {
               "Vantrel_sceneLock0\tint\t1\nVantrel_totalTickets\tint\t250\n");
 }
 
-TEST(BootRun, AnUnknownStartSceneIsAnErrorAndTheHallLoads) {
+// An unknown start scene is a bad argument, found before anything is booted or written.
+TEST(BootRun, AnUnknownStartSceneIsABadArgumentAndNothingRuns) {
     const auto dir = freshDir("boot-unknown-scene");
     const auto r = runVantrel({"--headless", "--data-dir", (dir / "data").string(), "--seconds", "5", "--scene",
                                "Scene_Nowhere", "--report", (dir / "r.json").string()},
                               dir);
-    ASSERT_EQ(r.exitCode, 0) << r.err;
-    const auto report = readJson(dir / "r.json");
-    EXPECT_EQ(lastScene(report), "Scene_Hall");
-    ASSERT_EQ(report["errors"].size(), 1u) << report["errors"].dump();
-    EXPECT_NE(report["errors"][0].get<std::string>().find("Scene_Nowhere"), std::string::npos);
+    EXPECT_EQ(r.exitCode, 2) << r.err;
+    EXPECT_NE(r.err.find("Scene_Nowhere"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Scene_Hall"), std::string::npos) << "the message lists the scenes there are: " << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "r.json"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "data"));
 }
 
 TEST(BootRun, TheSimulatedHostBootsAndReplaysToTheSameChecksum) {

@@ -2,6 +2,9 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
+#include <fstream>
+
 #include "tests/app/RunProcess.h"
 
 namespace vt::testing {
@@ -23,17 +26,121 @@ TEST(CommandLine, HeadlessRunReportsItsFramesAndSimulatedTime) {
     EXPECT_FALSE(report["checksum"].get<std::string>().empty());
 }
 
-TEST(CommandLine, BadArgumentsPrintOneLineAndTheUsageAndExit2) {
-    const auto dir = freshDir("badargs");
-    const std::vector<std::vector<std::string>> cases = {
-        {"--bogus"}, {"--frames", "-3"}, {"--screen", "480by800"}, {"--frames", "5", "--seconds", "2"},
-        {"--host", "cloud"}, {"--log-level", "loud"}};
-    for (const auto& args : cases) {
-        const auto r = runVantrel(args, dir);
-        EXPECT_EQ(r.exitCode, 2) << args[0];
-        EXPECT_NE(r.err.find("vantrel: "), std::string::npos) << args[0];
-        EXPECT_NE(r.err.find("Usage:"), std::string::npos) << args[0];
+// The lines of what a run printed that are not information or warnings.
+std::vector<std::string> errorLines(const std::string& err) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < err.size()) {
+        const std::size_t end = std::min(err.find('\n', start), err.size());
+        const std::string line = err.substr(start, end - start);
+        if (!line.empty() && !line.starts_with("[info]") && !line.starts_with("[warning]") &&
+            !line.starts_with("Run with --help")) {
+            lines.push_back(line);
+        }
+        start = end + 1;
     }
+    return lines;
+}
+
+void writeText(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+// Whatever a careless or hostile command line holds, the game says what is wrong in one line and
+// exits 2 at once: no crash, no hang, no run on a wrong reading of the value.
+TEST(CommandLine, BadArgumentsPrintOneErrorLineAndExit2) {
+    const auto dir = freshDir("badargs");
+    const std::string data = (dir / "data").string();
+    const auto recording = [&](const std::string& name, const std::string& header, const std::string& end) {
+        writeText(dir / name, "{\"vantrel_recording\":1" + header + "}\n" + end);
+        return (dir / name).string();
+    };
+    const std::string good = recording("good.rec", ",\"seed\":5,\"fps\":60", "{\"end\":10}\n");
+    std::filesystem::create_directories(dir / "no-assets");
+    const std::vector<std::vector<std::string>> cases = {
+        {"--bogus"},
+        {"--frames", "-3"},
+        {"--frames", "0"},
+        {"--frames", "1e3"},
+        {"--frames", "99999999999"},
+        {"--frames"},
+        {"--seconds", "nan"},
+        {"--seconds", "inf"},
+        {"--seconds", "1e20"},
+        {"--seconds", "0"},
+        {"--seconds", "-2"},
+        {"--seconds", "2s"},
+        {"--frames", "5", "--seconds", "2"},
+        {"--screen", "480by800"},
+        {"--screen", "4294967312x800"},
+        {"--screen", "8x800"},
+        {"--screen", "480x"},
+        {"--screen", "-480x800"},
+        {"--fps", "0"},
+        {"--fps", "1001"},
+        {"--fps", "6O"},
+        {"--seed", "-1"},
+        {"--seed", "4294967296"},
+        {"--seed", "x"},
+        {"--host", "cloud"},
+        {"--log-level", "loud"},
+        {"--data-dir", ""},
+        {"--assets", ""},
+        {"--assets", (dir / "no-assets").string()},
+        {"--assets", (dir / "missing").string()},
+        {"--report", ""},
+        {"--record", ""},
+        {"--scene", "Scene_Nowhere"},
+        {"--scene", ""},
+        {"--scene", "\xff\n[error] forged"},
+        {"--scene", "Scene_Boot"},
+        {"--autoplay", "juggle"},
+        {"--record", (dir / "a.rec").string(), "--replay", good},
+        {"--replay", good, "--seed", "6"},
+        {"--replay", good, "--fps", "30"},
+        {"--replay", good, "--autoplay", "classic"},
+        {"--replay", (dir / "missing.rec").string()},
+        {"--replay", "/dev/zero"},
+        {"--replay", dir.string()},
+        {"--replay", recording("fps-text.rec", ",\"fps\":\"abc\"", "{\"end\":10}\n")},
+        {"--replay", recording("seed-text.rec", ",\"seed\":\"x\"", "{\"end\":10}\n")},
+        {"--replay", recording("scene-number.rec", ",\"scene\":123", "{\"end\":10}\n")},
+        {"--replay", recording("fps-null.rec", ",\"fps\":null", "{\"end\":10}\n")},
+        {"--replay", recording("width-list.rec", ",\"width\":[1]", "{\"end\":10}\n")},
+        {"--replay", recording("fps-zero.rec", ",\"fps\":0", "{\"end\":10}\n")},
+        {"--replay", recording("fps-negative.rec", ",\"fps\":-5", "{\"end\":10}\n")},
+        {"--replay", recording("width-negative.rec", ",\"width\":-100", "{\"end\":10}\n")},
+        {"--replay", recording("scene-unknown.rec", ",\"scene\":\"Scene_Nowhere\"", "{\"end\":10}\n")},
+        {"--replay", recording("end-negative.rec", "", "{\"end\":-1}\n")},
+        {"--replay", recording("end-huge.rec", "", "{\"end\":3000000000}\n")},
+        {"--replay", recording("end-float.rec", "", "{\"end\":1e18}\n")},
+        {"--replay", recording("frame-huge.rec", "", "{\"f\":1e300,\"in\":[[0,0,1,1,0]]}\n{\"end\":10}\n")},
+        {"--replay", recording("event-text.rec", "", "{\"f\":2,\"in\":[[0,0,\"x\",1,0]]}\n{\"end\":10}\n")},
+        {"--replay", recording("event-far.rec", "", "{\"f\":2,\"in\":[[0,0,1e300,1,0]]}\n{\"end\":10}\n")},
+        {"--replay", recording("long-line.rec", "", std::string(3u << 20, 'a') + "\n")},
+    };
+    for (const auto& args : cases) {
+        std::vector<std::string> all{"--headless", "--data-dir", data};
+        all.insert(all.end(), args.begin(), args.end());
+        std::string shown;
+        for (const auto& a : args) shown += a.substr(0, 60) + " ";
+        const auto r = runVantrel(all, dir, 60);
+        EXPECT_EQ(r.exitCode, 2) << shown << "\n" << r.err;
+        const auto lines = errorLines(r.err);
+        EXPECT_EQ(lines.size(), 1u) << shown << "\n" << r.err;
+        EXPECT_LT(r.err.size(), 1000u) << shown;
+        EXPECT_EQ(r.err.find("Usage:"), std::string::npos) << shown;
+    }
+}
+
+TEST(CommandLine, AReplayTakesOptionsThatAgreeWithItsRecording) {
+    const auto dir = freshDir("replay-agree");
+    writeText(dir / "run.rec", "{\"vantrel_recording\":1,\"seed\":5,\"fps\":30}\n{\"end\":12}\n");
+    const auto r = runVantrel({"--headless", "--replay", (dir / "run.rec").string(), "--seed", "5", "--fps", "30",
+                               "--data-dir", (dir / "data").string(), "--report", (dir / "r.json").string()},
+                              dir, 60);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(readJson(dir / "r.json")["frames"], 12);
 }
 
 TEST(CommandLine, TheSameSeedGivesTheSameChecksum) {
@@ -92,6 +199,91 @@ TEST(CommandLine, ARecordedBotRoundReplaysToTheSameRoundAndChecksum) {
     EXPECT_EQ(a["rounds"].back()["score"], b["rounds"].back()["score"]);
     EXPECT_EQ(a["launches"].size(), b["launches"].size());
     EXPECT_EQ(a["checksum"], b["checksum"]);
+}
+
+}  // namespace
+}  // namespace vt::testing
+
+namespace vt::testing {
+namespace {
+
+// A report or a recording that did not reach the disk is a failed run, never a quiet success.
+TEST(CommandLine, AFailedWriteOfTheReportOrTheRecordingExits1) {
+    const auto dir = freshDir("full-disk");
+    for (const char* option : {"--report", "--record"}) {
+        const auto r = runVantrel({"--headless", "--frames", "30", "--data-dir", (dir / "data").string(), option,
+                                   "/dev/full"},
+                                  dir, 60);
+        EXPECT_EQ(r.exitCode, 1) << option << "\n" << r.err;
+        EXPECT_NE(r.err.find("/dev/full"), std::string::npos) << option << "\n" << r.err;
+    }
+}
+
+// Bytes that are not UTF-8 in a logged text (a scene name, a path) neither abort the report nor cost
+// the report that was there before a failed run.
+TEST(CommandLine, TheReportIsValidJsonWhateverTheLoggedTextsHold) {
+    const auto dir = freshDir("report-utf8");
+    const auto report = dir / "r.json";
+    writeText(report, "{\"earlier\": true}\n");
+    const auto refused = runVantrel({"--headless", "--frames", "10", "--scene", "\xff", "--data-dir",
+                                     (dir / "data").string(), "--report", report.string()},
+                                    dir, 60);
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(readJson(report)["earlier"] == true);
+
+    // A data folder whose name is not UTF-8 and cannot be made: the error names it.
+    const auto r = runVantrel({"--headless", "--frames", "10", "--data-dir", "/proc/\xfe\xff-data", "--report",
+                               report.string()},
+                              dir, 60);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto json = readJson(report);
+    ASSERT_TRUE(json.is_object()) << slurp(report);
+    EXPECT_EQ(json["frames"], 10);
+    ASSERT_FALSE(json["errors"].empty());
+    EXPECT_NE(json["errors"][0].get<std::string>().find("\xef\xbf\xbd"), std::string::npos) << json["errors"].dump();
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+    }
+}
+
+// A run that was killed leaves a recording without its end line: it replays to its last recorded
+// frame, and says that it ended early.
+TEST(CommandLine, ARecordingWithoutItsEndReplaysToItsLastFrameAndSaysSo) {
+    const auto dir = freshDir("replay-killed");
+    writeText(dir / "killed.rec",
+              "{\"vantrel_recording\":1,\"seed\":3}\n{\"f\":20,\"in\":[[0,0,200,300,0]]}\n{\"f\":45,\"in\":[[2,0,200,300,0]]}\n");
+    const auto r = runVantrel({"--headless", "--replay", (dir / "killed.rec").string(), "--data-dir",
+                               (dir / "data").string(), "--report", (dir / "r.json").string()},
+                              dir, 60);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(readJson(dir / "r.json")["frames"], 45);
+    EXPECT_NE(r.err.find("ended early"), std::string::npos) << r.err;
+}
+
+// --dump-prefs only reads: with no store there it prints nothing and makes nothing; a store it
+// cannot read is an error.
+TEST(CommandLine, DumpPrefsReadsTheStoreAndChangesNothing) {
+    const auto dir = freshDir("dump-prefs");
+    const auto missing = dir / "nowhere";
+    const auto none = runVantrel({"--dump-prefs", "--data-dir", missing.string()}, dir, 60);
+    EXPECT_EQ(none.exitCode, 0) << none.err;
+    EXPECT_EQ(none.out, "");
+    EXPECT_FALSE(std::filesystem::exists(missing));
+
+    const auto data = dir / "data";
+    ASSERT_EQ(runVantrel({"--headless", "--frames", "5", "--data-dir", data.string()}, dir, 60).exitCode, 0);
+    const auto dumped = runVantrel({"--dump-prefs", "--data-dir", data.string()}, dir, 60);
+    EXPECT_EQ(dumped.exitCode, 0) << dumped.err;
+    EXPECT_NE(dumped.out.find("Vantrel_firstStartGame\tint\t1\n"), std::string::npos) << dumped.out;
+
+    const auto notAStore = dir / "foreign";
+    std::filesystem::create_directories(notAStore);
+    writeText(notAStore / "prefs.db", "these are not settings");
+    const auto bad = runVantrel({"--dump-prefs", "--data-dir", notAStore.string()}, dir, 60);
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_EQ(errorLines(bad.err).size(), 1u) << bad.err;
+    EXPECT_EQ(slurp(notAStore / "prefs.db"), "these are not settings");
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
+#include <csignal>
+#include <thread>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -28,7 +31,10 @@ inline std::string slurp(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-inline ProcessResult runVantrel(const std::vector<std::string>& args, const std::filesystem::path& workDir) {
+// A run still going after `limitSeconds` is killed (its exit code is then 128 + SIGKILL): a hang
+// fails the test instead of stalling the suite.
+inline ProcessResult runVantrel(const std::vector<std::string>& args, const std::filesystem::path& workDir,
+                                int limitSeconds = 600) {
     std::filesystem::create_directories(workDir);
     const auto outFile = workDir / "stdout.txt";
     const auto errFile = workDir / "stderr.txt";
@@ -45,7 +51,15 @@ inline ProcessResult runVantrel(const std::vector<std::string>& args, const std:
     ProcessResult result;
     if (posix_spawn(&pid, VANTREL_EXE, &actions, nullptr, argv.data(), environ) == 0) {
         int status = 0;
-        waitpid(pid, &status, 0);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
+        while (waitpid(pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                kill(pid, SIGKILL);
+                waitpid(pid, &status, 0);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
     posix_spawn_file_actions_destroy(&actions);

@@ -242,33 +242,98 @@ std::string runUnprivileged(const fs::path& dir, const std::function<std::string
     return failure;
 }
 
-TEST(PrefsRecoveryAccess, AStoreThatCannotBeReadIsKeptAsideAndAFreshOneBegun) {
-    test::TempDir dir;
-    const fs::path data = dir.path() / "data";
-    fs::create_directory(data);
-    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
-    const fs::path file = data / "prefs.db";
-    makeStore(file, 10);
-    const std::string before = readBytes(file);
-    fs::permissions(file, fs::perms::none);
+struct AccessCase {
+    const char* name;
+    fs::perms mode;
+    // What the store shows: the profile as stored, or (when it cannot be read) nothing.
+    bool profileShown;
+};
 
-    const std::string failure = runUnprivileged(data, [&]() -> std::string {
-        Log::clearErrors();
-        PrefsStore store(file);
-        if (!store.persistent()) return "the fresh store is not on file";
-        if (Log::errors().size() != 1) return "expected one error, got " + std::to_string(Log::errors().size());
-        if (store.hasKey("Vantrel_crazyModeLevelLock1")) return "the fresh store has old keys";
-        if (!store.setInt("Vantrel_totalTickets", 3) || store.getInt("Vantrel_totalTickets") != 3) {
-            return "the fresh store does not keep a set";
+// A store the player cannot read or write is no damaged store: it stays where it is, exactly as it
+// was, so that once its permissions are mended the next run uses it again. A readable one still
+// shows the profile; this run's changes live in memory.
+TEST(PrefsRecoveryAccess, AStoreThatCannotBeWrittenOrReadIsLeftInPlace) {
+    const AccessCase cases[] = {
+        {"read-only", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, true},
+        {"unreadable", fs::perms::none, false},
+    };
+    for (const AccessCase& c : cases) {
+        test::TempDir dir;
+        const fs::path data = dir.path() / "data";
+        fs::create_directory(data);
+        fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
+        const fs::path file = data / "prefs.db";
+        {
+            PrefsStore store(file);
+            store.setInt("Vantrel_totalTickets", 4200);
+            store.setFloat("Vantrel_musicValue", 0.25f);
         }
-        return "";
-    });
-    EXPECT_EQ(failure, "");
+        const std::string before = readBytes(file);
+        fs::permissions(file, c.mode);
 
-    const std::vector<fs::path> aside = movedAside(data);
-    ASSERT_EQ(aside.size(), 1u);
-    fs::permissions(aside[0], fs::perms::owner_read);
-    EXPECT_TRUE(readBytes(aside[0]) == before);
+        const std::string failure = runUnprivileged(data, [&]() -> std::string {
+            Log::clearErrors();
+            PrefsStore store(file);
+            if (store.persistent()) return "the store claims to keep settings on file";
+            if (Log::errors().size() != 1) return "expected one error, got " + std::to_string(Log::errors().size());
+            const std::string& error = Log::errors()[0];
+            if (error.find(file.string()) == std::string::npos) return "the error does not name the store: " + error;
+            if (error.find("ermission denied") == std::string::npos) return "the error does not say why: " + error;
+            const int tickets = store.getInt("Vantrel_totalTickets", -1);
+            if (c.profileShown && (tickets != 4200 || store.getFloat("Vantrel_musicValue") != 0.25f)) {
+                return "the profile is not shown: tickets " + std::to_string(tickets);
+            }
+            if (!c.profileShown && tickets != -1) return "an unreadable store showed tickets";
+            if (!store.setInt("Vantrel_totalTickets", 10) || store.getInt("Vantrel_totalTickets") != 10) {
+                return "a change is not kept for the run";
+            }
+            return "";
+        });
+        EXPECT_EQ(failure, "") << c.name;
+        EXPECT_TRUE(movedAside(data).empty()) << c.name;
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_TRUE(readBytes(file) == before) << c.name;
+        for (const char* suffix : {"-wal", "-shm"}) {
+            if (fs::exists(file.string() + suffix)) fs::permissions(file.string() + suffix, fs::perms::owner_all);
+        }
+
+        // With its permissions mended the store is used again, profile and all.
+        Log::clearErrors();
+        PrefsStore mended(file);
+        EXPECT_TRUE(mended.persistent()) << c.name;
+        EXPECT_EQ(mended.getInt("Vantrel_totalTickets"), 4200) << c.name;
+        EXPECT_TRUE(Log::errors().empty()) << c.name;
+    }
+}
+
+// A value of no stored kind in one row (another program wrote text where a number belongs) costs
+// that key only: it reads as missing, with an error, and every other value is kept.
+TEST(PrefsRecoveryRows, ABadValueReadsAsMissingAndTheRestIsKept) {
+    test::TempDir dir;
+    const fs::path file = dir.path() / "prefs.db";
+    {
+        PrefsStore store(file);
+        store.setInt("Vantrel_totalTickets", 900);
+        store.setInt("Vantrel_hintCount", 3);
+        store.setFloat("Vantrel_soundValue", 0.75f);
+    }
+    runSql(file, "PRAGMA ignore_check_constraints = 1;"
+                 "UPDATE prefs SET value = 'lots' WHERE key = CAST('Vantrel_hintCount' AS BLOB);");
+
+    Log::clearErrors();
+    PrefsStore store(file);
+    EXPECT_TRUE(store.persistent());
+    EXPECT_TRUE(movedAside(dir.path()).empty());
+    EXPECT_EQ(store.getInt("Vantrel_totalTickets"), 900);
+    EXPECT_EQ(store.getFloat("Vantrel_soundValue"), 0.75f);
+    EXPECT_EQ(store.getInt("Vantrel_hintCount", -1), -1);
+    ASSERT_GE(Log::errors().size(), 2u);
+    EXPECT_NE(Log::errors().back().find("Vantrel_hintCount"), std::string::npos) << Log::errors().back();
+    EXPECT_EQ(store.entries().size(), 2u);
+
+    // The next set of that key mends it.
+    EXPECT_TRUE(store.setInt("Vantrel_hintCount", 4));
+    EXPECT_EQ(store.getInt("Vantrel_hintCount"), 4);
 }
 
 TEST(PrefsRecoveryAccess, AMissingFolderLeavesTheStoreInMemory) {
