@@ -60,6 +60,7 @@ TEST(StuckBot, ABotWithNoProgressFor60SecondsEndsTheRunWithAnError) {
         app::Options o;
         o.headless = true;
         o.dataDir = (dir / "data").string();
+        o.assetsDir = VANTREL_BINARY_DIR "/assets";  // the game's, as the executable finds them beside it
         o.autoplay = c.plan;
         o.seconds = 200.0;
         o.reportFile = (dir / "r.json").string();
