@@ -166,6 +166,22 @@ std::shared_ptr<Texture> RollerArt::centreMark() {
     return picture;
 }
 
+std::shared_ptr<Texture> RollerArt::fog() {
+    static std::shared_ptr<Texture> picture;
+    if (picture) return picture;
+    constexpr int W = 256, H = 128;
+    // Wisps thickest low down, where the drop is, and thin towards the top of the screen.
+    picture = paint(W, H, "RollerFog", [](int x, int y) {
+        const float v = static_cast<float>(y) / H;
+        const float n = fractal(static_cast<float>(x) / 32.0f, static_cast<float>(y) / 20.0f, 8, 73);
+        const float wisp = std::clamp((n - 0.35f) * 2.2f, 0.0f, 1.0f);
+        Color c = mix(hex(0xC8A0D8), hex(0xFFE2EE), wisp);
+        c.a = wisp * (0.25f + 0.75f * (1.0f - v)) * 0.8f;
+        return c;
+    }, true);
+    return picture;
+}
+
 namespace {
 
 std::shared_ptr<Material> named(std::shared_ptr<Material> m, const char* name) {

@@ -20,6 +20,8 @@ public:
     static std::shared_ptr<vt::Texture> boxCap();
     static std::shared_ptr<vt::Texture> pillar();
     static std::shared_ptr<vt::Texture> centreMark();
+    // The mist that drifts across the overlay, repeating sideways.
+    static std::shared_ptr<vt::Texture> fog();
 
     // Materials the boxes share (the bridge's is copied by each box, for its own tiling).
     static const std::shared_ptr<vt::Material>& capMaterial();

@@ -26,6 +26,9 @@
 #include "game/bridge/ScoreGetPoolManager.h"
 #include "game/scenes/LaneArt.h"
 #include "game/scenes/RollerArt.h"
+#include "game/scenes/RollerModeScreenBuilder.h"
+#include "game/screens/UIRollerModeManager.h"
+#include "engine/ui/UIPanel.h"
 
 using namespace vt;
 
@@ -33,6 +36,7 @@ namespace {
 
 constexpr int kBoxPreload = 6;
 constexpr int kPopupPreload = 3;
+constexpr int kPopupPanelDepth = 12;
 constexpr float kPillarHeight = 7.0f;
 constexpr float kCapThickness = 0.1f;
 constexpr const char* kPopupSprite = "RollerMode_ScoreGet";
@@ -192,11 +196,15 @@ void RollerModeSceneBuilder::build(SceneBuild& build) {
     build.step([] {
         UIRoot* root = UIRoot::create("UIRollerMode");
         root->camera()->gameObject().setName("Camera");
+        RollerModeScreenBuilder::build(&root->gameObject());
         GameObject* popups = GameObject::create("ScoreGetPool", &root->gameObject());
-        popups->setLayer(UIRoot::kLayer);
+        // Over the in-game bar and its mist, under every window.
+        popups->addComponent<UIPanel>()->setDepth(kPopupPanelDepth);
         popups->addComponent<SpawnPool>("ScoreGetPool")
             ->addTemplate(PoolTemplate{ScoreGetPoolManager::kTemplateName, scoreGetItem(), kPopupPreload});
         popups->addComponent<ScoreGetPoolManager>();
+        root->gameObject().setLayerRecursively(UIRoot::kLayer);
+        root->gameObject().addComponent<UIRollerModeManager>();
     });
     build.step([] { GameObject::create("GameRollerModeManager")->addComponent<GameRollerModeManager>(); });
 }
