@@ -72,3 +72,12 @@ void LaneAim::learn(int hole, const LaneGesture& gesture, int landed) {
         }
     }
 }
+
+void LaneAim::launchedNothing(int hole, const LaneGesture& gesture) {
+    if (hole < 1 || hole > 8) return;
+    for (Candidate& c : candidates_[hole]) {
+        if (std::fabs(c.gesture.vx - gesture.vx) < 1e-3f && std::fabs(c.gesture.vz - gesture.vz) < 1e-3f) {
+            c.tries += kRefusedPenalty;
+        }
+    }
+}

@@ -16,8 +16,13 @@ public:
     float chance(int hole) const;
     // A launch for `hole` ended in `landed`.
     void learn(int hole, const LaneGesture& gesture, int landed);
+    // A launch for `hole` launched nothing at all (the lane refused the gesture): it will not be
+    // tried again soon.
+    void launchedNothing(int hole, const LaneGesture& gesture);
 
 private:
+    // A refused gesture counts as this many misses.
+    static constexpr float kRefusedPenalty = 12.0f;
     struct Candidate {
         LaneGesture gesture;
         float hits = 0.0f;

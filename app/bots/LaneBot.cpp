@@ -18,7 +18,13 @@
 #include "game/foundation/GameState.h"
 #include "game/lane/BallMoveController.h"
 #include "game/lane/GameController.h"
-#include "game/lane/LaneScreen.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
+#include "game/foundation/AudioController.h"
+#include "game/foundation/GameUtility.h"
+#include "game/screens/GameSceneUIController.h"
 #include "game/scenes/LaneLayout.h"
 
 using namespace vt;
@@ -29,6 +35,8 @@ constexpr int kNoviceFrames = 6;         // a quick flick of a tenth of a second
 constexpr float kGapAfterLaunch = 0.45f;  // the ball refuses a new gesture for 0.3 s after a launch
 constexpr float kDragStartAlong = 0.4f;   // metres up the lane where a drag starts, clear of the ball
 constexpr float kMinDrag = 1.08f;         // a drag must cover more than a metre
+constexpr double kReadSeconds = 1.0;     // a window is looked at this long before a press
+constexpr double kVideoPatience = 20.0;  // a video that never pays is given up after this
 constexpr int kHolePoints[9] = {0, 100, 100, 50, 40, 30, 20, 10, 0};
 
 float frameSeconds() {
@@ -38,11 +46,11 @@ float frameSeconds() {
 
 }  // namespace
 
-LaneBot::LaneBot(Plan plan, int level, bool expert) : plan_(plan), level_(level), expert_(expert), aim_(expert) {
+LaneBot::LaneBot(Plan plan, int count, bool expert) : plan_(plan), count_(count), expert_(expert), aim_(expert) {
     if (plan_ == Plan::Sweep) sweep_ = sweepGestures(expert_);
     // The hall sets the lane's mode before it loads the lane; with no hall in between, the bot does.
-    GameController::ClassicMode = plan_ != Plan::Crazy;
-    GameController::CrazyMode = plan_ == Plan::Crazy;
+    GameController::ClassicMode = !crazyPlan();
+    GameController::CrazyMode = crazyPlan();
 }
 
 std::vector<LaneGesture> LaneBot::sweepGestures(bool expert) {
@@ -81,8 +89,9 @@ std::string LaneBot::status() const {
 void LaneBot::progress() { lastProgress_ = Time::unscaledTime(); }
 
 void LaneBot::standInForTheHall() {
+    // crazy:N plays level N; crazy-run starts wherever the player's profile stands.
     if (plan_ != Plan::Crazy) return;
-    GameDate::crazyModeLevel = std::clamp(level_, 0, GameDate::crazyModeLevelCount - 1);
+    GameDate::crazyModeLevel = std::clamp(count_, 0, GameDate::crazyModeLevelCount - 1);
 }
 
 void LaneBot::pressTheHallsButton() {
@@ -90,7 +99,7 @@ void LaneBot::pressTheHallsButton() {
     standInForTheHall();
     doing_ = "pressing the hall's button";
     if (!finger_.empty() || pressedInHall_) return;
-    const GameObject* button = GameObject::find(plan_ == Plan::Crazy ? "Hall_CrazyBtn" : "Hall_ClassicBtn");
+    const GameObject* button = GameObject::find(crazyPlan() ? "Hall_CrazyBtn" : "Hall_ClassicBtn");
     if (!button || !UI::isPressable(*button)) return;
     const Vec2 at = UI::screenPointOf(*button);
     finger_.emplace_back(frame_ + 1, InputEvent::touch(InputEvent::Type::TouchDown, 0, at.x, at.y));
@@ -103,27 +112,45 @@ void LaneBot::beforeFrame() {
     ++frame_;
     feedDue();
     Engine& engine = Engine::current();
-    if (engine.activeSceneName() == "Scene_Hall") {
+    const std::string& scene = engine.activeSceneName();
+    if (scene == "Scene_Hall") {
+        if (playedLane_) {
+            // Back in the hall: the plan is done.
+            finished_ = true;
+            doing_ = "back in the hall";
+            return;
+        }
         pressTheHallsButton();
         return;
     }
-    if (engine.activeSceneName() != "Scene_Game") {
+    if (scene != "Scene_Game" && scene != "Scene_Game_Pro") {
         standInForTheHall();
         doing_ = "waiting for the lane";
         if (frame_ == 1) progress();
         return;
     }
+    if (!playedLane_) progress();
+    playedLane_ = true;
     pressedInHall_ = false;
-    // The scheme the bot plays is the player's setting of the pause window; until that window exists
-    // the bot sets it for this run only (nothing is stored).
-    GameDate::isWakeOn = expert_;
+    // The scheme the bot plays: the one it was told, until the pause-settings plan has chosen one
+    // in the pause window (this run only; nothing is stored).
+    if (plan_ != Plan::PauseSettings || pauseStep_ == 0) GameDate::isWakeOn = expert_;
     if (GameController* round = GameController::instance) play(*round);
 }
 
 void LaneBot::play(GameController& round) {
     learnFromLandings();
-    if (!finger_.empty()) return;  // a gesture is under way
-    if (plan_ == Plan::Sweep && sweepNext_ >= sweep_.size() && !finished_) {
+    checkAttempt();
+    if (!finger_.empty() || frame_ < waitUntil_ || leaving_ || finished_) return;
+    GameSceneUIController* screen = GameSceneUIController::instance;
+    if (nextLevelTo_ >= 0) {
+        if (screen && screen->taskLevel == nextLevelTo_ && !screen->flag_ShowPassLevel) {
+            finished_ = true;
+            doing_ = "the next level has started";
+        }
+        return;
+    }
+    if (plan_ == Plan::Sweep && sweepNext_ >= sweep_.size()) {
         // Every launch made: done once the last balls have come down.
         const bool settled = std::all_of(round.AllVantrel.begin(), round.AllVantrel.end(), [](const Ref<GameObject>& b) {
             const auto* c = b ? b->getComponent<BallMoveController>() : nullptr;
@@ -131,24 +158,50 @@ void LaneBot::play(GameController& round) {
                    b->transform().position().y <= GameController::BALL_OUT_Y;
         });
         doing_ = "waiting for the last launches to land";
-        if (settled) finishSweep();
+        if (settled && !attempt_.active) finishSweep();
+        return;
+    }
+    if (screen && screen->inGameWindowState != seenWindow_) {
+        seenWindow_ = screen->inGameWindowState;
+        seenSince_ = Time::unscaledTimeAsDouble();
+    }
+    if (screen && screen->inGameWindowState != InGameWindowState::Null &&
+        screen->inGameWindowState != InGameWindowState::Tutorial) {
+        // A player reads a window before pressing on it.
+        if (Time::unscaledTimeAsDouble() - seenSince_ < kReadSeconds) return;
+        if (screen->inGameWindowState == InGameWindowState::Pause) {
+            pauseSettings(*screen);
+        } else {
+            roundEnd(*screen);
+        }
         return;
     }
     switch (GameState::state) {
         case GameState::State::InGame: {
-            roundCounted_ = false;
+            if (plan_ == Plan::PauseSettings && screen && !pausePressed_ && launches_ >= 3 && !attempt_.active) {
+                // Mid-round: the pause button, where it is drawn.
+                if (tap("LaneScreen", "PauseBtn")) {
+                    pausePressed_ = true;
+                    doing_ = "pausing";
+                    progress();
+                }
+                return;
+            }
             GameObject* latest = round.Latest_vantrel.get();
             auto* ball = latest ? latest->getComponent<BallMoveController>() : nullptr;
             if (!ball || ball->ballState != BallMoveController::BALL_STATE_HOLD || round.VantrelCount <= 0) {
                 doing_ = "watching the balls";
                 return;
             }
+            // The ball takes no gesture while the last ball runs slowly, nor just after a launch.
+            if (Time::timeScale() != 1.0f || attempt_.active) return;
             if (Time::timeAsDouble() - lastLaunchTime_ < kGapAfterLaunch) return;
             launch(round, *ball);
             return;
         }
         case GameState::State::GameOver:
-            roundOver(round);
+            if (!screen) roundOverWithoutScreen(round);
+            doing_ = "round over";
             return;
         default:
             doing_ = "waiting for the round";
@@ -156,22 +209,200 @@ void LaneBot::play(GameController& round) {
     }
 }
 
-void LaneBot::roundOver(GameController& round) {
-    if (!roundCounted_) {
-        roundCounted_ = true;
-        progress();
-    }
-    if (plan_ != Plan::Sweep) {
-        doing_ = "round over";
-        if (round.showFinalUI) finished_ = true;
-        return;
-    }
-    // More launches to make: a new round. The lane screen's Retry button does this once the screen
-    // exists; until then the sweep asks the round controller itself, as that button would.
-    if (round.showFinalUI && !LaneScreen::instance()) {
-        doing_ = "starting another round";
+void LaneBot::roundOverWithoutScreen(GameController& round) {
+    // A lane built without its screen: the round controller's end is the end of the plan.
+    if (!round.showFinalUI) return;
+    if (plan_ == Plan::Sweep) {
         round.Reset();
         progress();
+        return;
+    }
+    finished_ = true;
+}
+
+// ---------------------------------------------------------------- the screen
+
+bool LaneBot::tap(const char* window, const char* button) {
+    if (!finger_.empty()) return false;
+    const GameSceneUIController* screen = GameSceneUIController::instance;
+    if (!screen) return false;
+    const GameObject* root = &screen->gameObject();
+    const GameObject* parent = root->name() == window ? root : GameUtility::FindDeepChild(root, window);
+    const GameObject* target = parent ? GameUtility::FindDeepChild(parent, button) : nullptr;
+    if (!target || !target->activeInHierarchy() || !UI::isPressable(*target)) return false;
+    const Vec2 at = UI::screenPointOf(*target);
+    finger_.emplace_back(frame_ + 1, InputEvent::touch(InputEvent::Type::TouchDown, 0, at.x, at.y));
+    finger_.emplace_back(frame_ + 3, InputEvent::touch(InputEvent::Type::TouchUp, 0, at.x, at.y));
+    waitUntil_ = frame_ + 12;
+    return true;
+}
+
+bool LaneBot::dragSlider(const char* slider, float value) {
+    if (!finger_.empty()) return false;
+    const GameSceneUIController* screen = GameSceneUIController::instance;
+    const GameObject* bar = screen ? GameUtility::FindDeepChild(&screen->gameObject(), slider) : nullptr;
+    const GameObject* thumb = bar ? GameUtility::FindDeepChild(bar, "Thumb") : nullptr;
+    const auto* track = bar ? bar->getComponent<UISprite>() : nullptr;
+    const auto* root = bar ? bar->getComponentInParent<UIRoot>() : nullptr;
+    if (!thumb || !track || !root || !UI::isPressable(*bar)) return false;
+    // From the thumb to the place of the value along the bar, as a finger drags it.
+    const Vec2 from = UI::screenPointOf(*thumb);
+    const Vec2 centre = UI::screenPointOf(*bar);
+    const float half = track->width() * 0.5f * root->pixelsPerUnit();
+    const Vec2 to{centre.x - half + 2.0f * half * value, from.y};
+    constexpr int kSteps = 8;
+    finger_.emplace_back(frame_ + 1, InputEvent::touch(InputEvent::Type::TouchDown, 0, from.x, from.y));
+    for (int i = 1; i <= kSteps; ++i) {
+        const float t = static_cast<float>(i) / kSteps;
+        const auto type = i == kSteps ? InputEvent::Type::TouchUp : InputEvent::Type::TouchMove;
+        finger_.emplace_back(frame_ + 1 + static_cast<std::uint64_t>(i),
+                             InputEvent::touch(type, 0, from.x + (to.x - from.x) * t, from.y));
+    }
+    waitUntil_ = frame_ + kSteps + 12;
+    return true;
+}
+
+void LaneBot::roundEnd(GameSceneUIController& screen) {
+    switch (screen.inGameWindowState) {
+        case InGameWindowState::RateDialoge:
+            doing_ = "answering the rate dialog";
+            if (tap("GameWindow_RateDialoge", "CancelBtn")) progress();
+            return;
+        case InGameWindowState::GameOver:
+            onWindow(screen, false);
+            return;
+        case InGameWindowState::PassLevel:
+            onWindow(screen, true);
+            return;
+        default:
+            return;
+    }
+}
+
+void LaneBot::onWindow(GameSceneUIController& screen, bool passLevel) {
+    const char* window = passLevel ? "GameWindow_PassLevel" : "GameWindow_GameOver";
+    const GameObject* shown = GameUtility::FindDeepChild(&screen.gameObject(), window);
+    if (plan_ == Plan::ClassicDouble && !doublePressed_) {
+        doing_ = "doubling the reward";
+        if (tap(window, "DoubleBtn")) {
+            doublePressed_ = true;
+            doublePressedAt_ = Time::unscaledTimeAsDouble();
+            progress();
+            RunReport::set("double_pressed", true);
+            return;
+        }
+    }
+    // The window's buttons appear once the count is done (and any doubling has been counted too).
+    const GameObject* exit = shown ? GameUtility::FindDeepChild(shown, "ExitBtn") : nullptr;
+    // After Double: the notice, the video and the second count, as the player watches them.
+    if (screen.beginNumChangeHandleDouble) doubleCounted_ = true;
+    const bool videoPending = plan_ == Plan::ClassicDouble && doublePressedAt_ > 0.0 && !doubleCounted_ &&
+                              Time::unscaledTimeAsDouble() - doublePressedAt_ < kVideoPatience;
+    if (!exit || !exit->activeInHierarchy() || !UI::isPressable(*exit) || screen.beginNumChangeHandleDouble || videoPending) {
+        doing_ = "waiting for the ticket count";
+        return;
+    }
+    if (plan_ == Plan::ClassicDouble && !doublePressed_) {
+        Log::error("Autoplay classic:double: no video was offered on the window");
+        doublePressed_ = true;
+    }
+    std::string press = "ExitBtn";
+    const int level = screen.taskLevel;
+    switch (plan_) {
+        case Plan::ClassicRetry:
+            if (retries_ == 0) press = "RetryBtn";
+            break;
+        case Plan::Crazy:
+            if (passLevel) press = "NextLevelBtn";
+            break;
+        case Plan::CrazyRun:
+            if (passLevel) {
+                // The last pass goes on to the next level too, which becomes the current one.
+                press = "NextLevelBtn";
+            } else if (tries_[level] + 1 < 3) {
+                press = "RetryBtn";
+            } else {
+                Log::errorf("Autoplay crazy-run: level %d failed three times; leaving", level);
+            }
+            break;
+        case Plan::Sweep:
+            press = "RetryBtn";
+            break;
+        default:
+            break;
+    }
+    // Next Level is not offered on the last level: leave instead.
+    if (!tap(window, press.c_str())) {
+        if (press != "NextLevelBtn" || !tap(window, "ExitBtn")) return;
+        press = "ExitBtn";
+    }
+    progress();
+    doing_ = "pressed " + press;
+    if (passLevel) ++levelsPassed_;
+    if (!passLevel && crazyPlan()) ++tries_[level];
+    if (press == "RetryBtn") ++retries_;
+    if (press == "ExitBtn") leaving_ = true;
+    const bool lastPass = plan_ == Plan::CrazyRun && passLevel && levelsPassed_ >= count_;
+    if ((plan_ == Plan::Crazy || lastPass) && press == "NextLevelBtn") {
+        nextLevelTo_ = level + 1;  // done once that level has started
+    }
+    if (plan_ == Plan::CrazyRun) RunReport::set("crazy_run", nlohmann::json{{"passed", levelsPassed_}, {"goal", count_}});
+}
+
+void LaneBot::pauseSettings(GameSceneUIController&) {
+    if (plan_ != Plan::PauseSettings) {
+        tap("GameWindow_Pause", "ResumeBtn");
+        return;
+    }
+    doing_ = "changing the settings";
+    const char* const kToggles[] = {"GravityBtn", "VibrateBtn", "TrailBtn"};
+    switch (pauseStep_) {
+        case 0: {
+            // What a player sees and hears while paused.
+            const AudioController* audio = AudioController::instance;
+            const vt::AudioSource* music = audio ? audio->source(AudioName::bg) : nullptr;
+            RunReport::set("paused", nlohmann::json{{"time_scale", Time::timeScale()},
+                                                    {"music_muted", music && music->mute},
+                                                    {"game_state", static_cast<int>(GameState::state)}});
+            ++pauseStep_;
+            progress();
+            return;
+        }
+        case 1:
+            if (dragSlider("SoundScorllBar", 0.2f)) ++pauseStep_;
+            return;
+        case 2:
+            if (dragSlider("MusicScorllBar", 0.85f)) ++pauseStep_;
+            return;
+        case 3:
+            if (dragSlider("ForceScorllBar", 0.9f)) ++pauseStep_;
+            return;
+        case 4:
+        case 5:
+        case 6:
+            if (tap("GameWindow_Pause", kToggles[pauseStep_ - 4])) ++pauseStep_;
+            return;
+        case 7:
+            // The scheme: whichever of the two is offered.
+            if (tap("GameWindow_Pause", GameDate::isWakeOn ? "NoviceModeBtn" : "ExpertModeBtn")) ++pauseStep_;
+            return;
+        case 8:
+            expert_ = GameDate::isWakeOn;
+            RunReport::set("settings_chosen", nlohmann::json{{"sound", GameDate::soundValue},
+                                                             {"music", GameDate::musicValue},
+                                                             {"sensitivity", GameDate::sensitivity},
+                                                             {"gravity", GameDate::isGravityOn},
+                                                             {"vibration", GameDate::isVibrationOn},
+                                                             {"trail", GameDate::isTrailOn},
+                                                             {"expert", GameDate::isWakeOn}});
+            if (tap("GameWindow_Pause", "ResumeBtn")) {
+                ++pauseStep_;
+                progress();
+            }
+            return;
+        default:
+            tap("GameWindow_Pause", "ResumeBtn");
+            return;
     }
 }
 
@@ -191,6 +422,7 @@ void LaneBot::finishSweep() {
     }
     RunReport::set("lane_sweep", nlohmann::json{{"scheme", expert_ ? "expert" : "novice"},
                                                 {"gestures", sweep_.size()},
+                                                {"launched_nothing", refused_},
                                                 {"holes_reached", reached}});
 }
 
@@ -199,7 +431,7 @@ void LaneBot::launch(GameController& round, BallMoveController& ball) {
     int target = 0;
     if (plan_ == Plan::Sweep) {
         if (sweepNext_ >= sweep_.size()) return;
-        g = sweep_[sweepNext_++];
+        g = sweep_[sweepNext_];
     } else {
         target = chooseTarget(round);
         g = aim_.best(target);
@@ -210,11 +442,36 @@ void LaneBot::launch(GameController& round, BallMoveController& ball) {
     } else {
         strokeNovice(g);
     }
-    pending_.push_back({Ref<GameObject>(&ball.gameObject()), target, g, false});
-    lastLaunchTime_ = Time::timeAsDouble();
-    ++launches_;
+    attempt_ = Attempt{Ref<GameObject>(&ball.gameObject()), target, g, finger_.empty() ? frame_ : finger_.back().first, true};
     doing_ = "launching at hole " + std::to_string(target);
-    progress();
+}
+
+void LaneBot::checkAttempt() {
+    if (!attempt_.active || frame_ < attempt_.doneFrame) return;
+    const GameObject* ball = attempt_.ball.get();
+    const auto* controller = ball ? ball->getComponent<BallMoveController>() : nullptr;
+    const bool launched = controller && controller->ballState != BallMoveController::BALL_STATE_HOLD;
+    if (launched) {
+        attempt_.active = false;
+        pending_.push_back({attempt_.ball, attempt_.target, attempt_.gesture, false});
+        lastLaunchTime_ = Time::timeAsDouble();
+        ++launches_;
+        if (plan_ == Plan::Sweep) ++sweepNext_;
+        progress();
+        return;
+    }
+    // Give the ball a few frames to take the release.
+    if (frame_ < attempt_.doneFrame + 4) return;
+    attempt_.active = false;
+    ++refused_;
+    // Learnt from, and no progress: a bot that only makes refused gestures is stuck.
+    if (attempt_.target > 0) aim_.launchedNothing(attempt_.target, attempt_.gesture);
+    Log::infof("Autoplay: a %s gesture (%.2f, %.2f) for hole %d launched nothing", attempt_.gesture.expert ? "drag" : "swipe",
+               static_cast<double>(attempt_.gesture.vx), static_cast<double>(attempt_.gesture.vz), attempt_.target);
+    if (plan_ == Plan::Sweep) {
+        RunReport::append("sweep_refused", nlohmann::json{{"vx", attempt_.gesture.vx}, {"vz", attempt_.gesture.vz}});
+        ++sweepNext_;  // reported; the sweep goes on with the next
+    }
 }
 
 float LaneBot::value(const GameController& round, int hole) const {

@@ -1,14 +1,26 @@
 #pragma once
-// The lane's autoplay bots. They look at the lane as a player would (where the ball waits, which holes
-// flash, where the camera is) and play only through simulated touches: a swipe up the screen for the
-// novice scheme, a drag traced along the lane for the expert one. Started in the hall, they press the
-// hall's Classic or Crazy button first.
-//   classic     one classic round, aiming at the flashing holes as a good player would
-//   crazy:N     the same for crazy level N (0-based), aiming for what the level's targets ask
-//   lane-sweep  launches across the whole range of swipe speeds and angles (drags with --expert) and
-//               reports which hole each launch ended in
+// The lane's autoplay bots. They look at the lane and its screen as a player would (where the ball
+// waits, which holes flash, which window shows, which buttons are drawn) and play only through
+// simulated touches: a swipe up the screen for the novice scheme, a drag traced along the lane for
+// the expert one, and taps where the UI kit draws a button. Started in the hall, they press the
+// hall's Classic or Crazy button first; a bot made by another plan can also be handed the game once
+// the lane is active (it then plays from there).
+//   classic         one classic round; Cancel on the rate dialog, Exit once the count is done
+//   classic:retry   the same, pressing Retry once for a second round
+//   classic:double  the same, pressing Double and letting the simulated video finish
+//   crazy:N         crazy level N (0-based): Next Level on a pass (done once the next level starts),
+//                   Exit on a fail
+//   crazy-run:K     from the stored current level on, through Next Level until K levels are passed
+//                   (done once the level after them starts), Retry after a fail (at most three tries
+//                   a level, then Exit)
+//   pause-settings  pauses mid-round, moves the three sliders, presses every toggle, resumes and
+//                   finishes the round
+//   lane-sweep      launches across the whole range of swipe speeds and angles (drags with --expert)
+//                   and reports which hole each launch ended in, pressing Retry between rounds
+// A plan that presses Exit ends when "Scene_Hall" is active again.
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,18 +29,21 @@
 #include "engine/platform/Bot.h"
 #include "app/bots/LaneAim.h"
 #include "app/bots/LaneGesture.h"
+#include "game/screens/InGameWindowState.h"
 
 namespace vt {
 class GameObject;
 }
 class BallMoveController;
 class GameController;
+class GameSceneUIController;
 
 class LaneBot final : public vt::Bot {
 public:
-    enum class Plan { Classic, Crazy, Sweep };
+    enum class Plan { Classic, ClassicRetry, ClassicDouble, Crazy, CrazyRun, PauseSettings, Sweep };
 
-    LaneBot(Plan plan, int level, bool expert);
+    // `count`: the level of crazy:N, the levels to pass of crazy-run:K.
+    LaneBot(Plan plan, int count, bool expert);
 
     void beforeFrame() override;
     bool finished() const override { return finished_; }
@@ -45,35 +60,72 @@ private:
         LaneGesture gesture;
         bool learned = false;
     };
+    // A gesture under way or just made: the ball must leave the foot of the lane, or the gesture
+    // launched nothing.
+    struct Attempt {
+        vt::Ref<vt::GameObject> ball;
+        int target = 0;
+        LaneGesture gesture;
+        std::uint64_t doneFrame = 0;
+        bool active = false;
+    };
 
     void progress();
     void standInForTheHall();
     void pressTheHallsButton();
     void play(GameController& round);
     void launch(GameController& round, BallMoveController& ball);
+    void checkAttempt();
     int chooseTarget(const GameController& round) const;
     float value(const GameController& round, int hole) const;
     void strokeNovice(const LaneGesture& g);
     void strokeExpert(const LaneGesture& g);
     void feedDue();
     void learnFromLandings();
-    void roundOver(GameController& round);
     void finishSweep();
 
+    // ---- the screen ----
+    bool crazyPlan() const { return plan_ == Plan::Crazy || plan_ == Plan::CrazyRun; }
+    // A tap on the named button below `window`, when it is drawn and can be pressed.
+    bool tap(const char* window, const char* button);
+    // Drags a slider's thumb to `value` (0..1).
+    bool dragSlider(const char* slider, float value);
+    void roundEnd(GameSceneUIController& screen);
+    void onWindow(GameSceneUIController& screen, bool passLevel);
+    void pauseSettings(GameSceneUIController& screen);
+    void roundOverWithoutScreen(GameController& round);
+
     Plan plan_;
-    int level_ = 0;
+    int count_ = 0;
     bool expert_ = false;
     LaneAim aim_;
     std::deque<std::pair<std::uint64_t, vt::InputEvent>> finger_;
     std::uint64_t frame_ = 0;
+    std::uint64_t waitUntil_ = 0;  // no new decision before this frame (a tap's answer takes a moment)
     double lastProgress_ = 0.0;
     double lastLaunchTime_ = -10.0;
     bool finished_ = false;
-    bool roundCounted_ = false;
     bool pressedInHall_ = false;
+    bool playedLane_ = false;
     int launches_ = 0;
+    int refused_ = 0;
     std::vector<LaneGesture> sweep_;
     std::size_t sweepNext_ = 0;
     std::vector<Launch> pending_;
+    Attempt attempt_;
+    // Round ends and what the plan did at them.
+    int retries_ = 0;
+    bool doublePressed_ = false;
+    double doublePressedAt_ = 0.0;
+    bool doubleCounted_ = false;
+    int levelsPassed_ = 0;
+    std::map<int, int> tries_;
+    int nextLevelTo_ = -1;  // crazy:N: the level Next Level was pressed for
+    bool leaving_ = false;
+    InGameWindowState seenWindow_ = InGameWindowState::Null;
+    double seenSince_ = 0.0;
+    // pause-settings
+    int pauseStep_ = 0;
+    bool pausePressed_ = false;
     std::string doing_ = "waiting for the lane";
 };

@@ -8,19 +8,47 @@
 #include "engine/platform/Bot.h"
 #include "app/bots/LaneBot.h"
 
+namespace {
+
+// A whole number from `low` to `high`, or nothing (logged) for anything else.
+bool parseCount(std::string_view plan, std::string_view argument, int low, int high, int& out) {
+    const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), out);
+    if (error != std::errc{} || end != argument.data() + argument.size() || out < low || out > high) {
+        vt::Log::errorf("--autoplay %.*s needs a number from %d to %d, not \"%.*s\"", static_cast<int>(plan.size()),
+                        plan.data(), low, high, static_cast<int>(argument.size()), argument.data());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void LaneBots::registerAll(bool expert) {
-    vt::BotRegistry::add("classic", [expert](std::string_view) {
-        return std::make_unique<LaneBot>(LaneBot::Plan::Classic, 0, expert);
+    vt::BotRegistry::add("classic", [expert](std::string_view argument) -> std::unique_ptr<vt::Bot> {
+        LaneBot::Plan plan = LaneBot::Plan::Classic;
+        if (argument == "retry") {
+            plan = LaneBot::Plan::ClassicRetry;
+        } else if (argument == "double") {
+            plan = LaneBot::Plan::ClassicDouble;
+        } else if (!argument.empty()) {
+            vt::Log::errorf("--autoplay classic takes no argument, \"retry\" or \"double\", not \"%.*s\"",
+                            static_cast<int>(argument.size()), argument.data());
+            return nullptr;
+        }
+        return std::make_unique<LaneBot>(plan, 0, expert);
     });
     vt::BotRegistry::add("crazy", [expert](std::string_view argument) -> std::unique_ptr<vt::Bot> {
         int level = 0;
-        const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), level);
-        if (error != std::errc{} || end != argument.data() + argument.size() || level < 0 || level > 254) {
-            vt::Log::errorf("--autoplay crazy:N needs a level from 0 to 254, not \"%.*s\"", static_cast<int>(argument.size()),
-                            argument.data());
-            return nullptr;
-        }
+        if (!parseCount("crazy:N", argument, 0, 254, level)) return nullptr;
         return std::make_unique<LaneBot>(LaneBot::Plan::Crazy, level, expert);
+    });
+    vt::BotRegistry::add("crazy-run", [expert](std::string_view argument) -> std::unique_ptr<vt::Bot> {
+        int levels = 0;
+        if (!parseCount("crazy-run:K", argument, 1, 255, levels)) return nullptr;
+        return std::make_unique<LaneBot>(LaneBot::Plan::CrazyRun, levels, expert);
+    });
+    vt::BotRegistry::add("pause-settings", [expert](std::string_view) {
+        return std::make_unique<LaneBot>(LaneBot::Plan::PauseSettings, 0, expert);
     });
     vt::BotRegistry::add("lane-sweep", [expert](std::string_view) {
         return std::make_unique<LaneBot>(LaneBot::Plan::Sweep, 0, expert);

@@ -22,7 +22,7 @@
 #include "game/foundation/GameState.h"
 #include "game/foundation/GlobalDefine.h"
 #include "game/lane/GameController.h"
-#include "game/lane/LaneScreen.h"
+#include "game/screens/GameSceneUIController.h"
 #include "game/lane/LaunchBands.h"
 
 using namespace vt;
@@ -255,7 +255,7 @@ void BallMoveController::InitPosition2() {
 void BallMoveController::CommonLaunch() {
     flickEndTime = Time::time();
     GameController* round = GameController::instance;
-    if (LaneScreen* screen = LaneScreen::instance()) {
+    if (GameSceneUIController* screen = GameSceneUIController::instance) {
         screen->HideTutorial();
     } else if (round) {
         // With no lane screen the tutorial plane is the round's alone to hide.

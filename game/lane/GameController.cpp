@@ -21,11 +21,11 @@
 #include "game/lane/ExtraBalllPoolManager.h"
 #include "game/lane/GuiDaoBallPoolManager.h"
 #include "game/lane/JinqiuEffectPoolManager.h"
-#include "game/lane/LaneScreen.h"
 #include "game/lane/OnFirePoolManager.h"
 #include "game/lane/PerfectBonusPoolManager.h"
 #include "game/lane/ScoreBonusPoolManager.h"
 #include "game/lane/TicketsPoolManager.h"
+#include "game/screens/GameSceneUIController.h"
 
 using namespace vt;
 
@@ -198,7 +198,7 @@ Coroutine GameController::WaitToStartRound() {
     co_await WaitForSeconds{kTutorialDelay};
     if (GameDate::showTutorial) {
         EnableTutorialPlane();
-        if (LaneScreen* screen = LaneScreen::instance()) screen->ShowTutorialWindow();
+        if (GameSceneUIController* screen = GameSceneUIController::instance) screen->ShowTutorial();
     }
     co_await WaitForSeconds{kInGameDelay};
     GameState::state = GameState::State::InGame;
@@ -247,7 +247,7 @@ void GameController::Update() {
     }
     // 2.
     if (GameState::state == GameState::State::GameOver && !showFinalUI && !(camAinmation && camAinmation->isPlaying())) {
-        if (LaneScreen* screen = LaneScreen::instance()) {
+        if (GameSceneUIController* screen = GameSceneUIController::instance) {
             if (CrazyMode) {
                 screen->ShowGameOverCrazyMode();
             } else {
@@ -328,8 +328,8 @@ void GameController::ReportRound() {
 // ---- scoring ----
 
 bool GameController::ComboFrozen() const {
-    const LaneScreen* screen = LaneScreen::instance();
-    return screen && screen->WhetherComboIsAchieve();
+    const GameSceneUIController* screen = GameSceneUIController::instance;
+    return screen && screen->whetherComboIsAchieve;
 }
 
 void GameController::JudgeBallEnter(int holeGetInIndex) {
@@ -346,7 +346,7 @@ void GameController::JudgeBallEnter(int holeGetInIndex) {
     bestCombo = std::max(bestCombo, comboCount);
     // 4.
     if (CrazyMode) {
-        if (LaneScreen* screen = LaneScreen::instance()) screen->TaskChange();
+        if (GameSceneUIController* screen = GameSceneUIController::instance) screen->TaskChange();
     }
 }
 

@@ -119,10 +119,15 @@ vt::UIButton* InGameWindowKit::button(GameObject* parent, const std::string& nam
                                       Vec2 size, Color color, int depth) {
     registerSprites();
     GameObject* o = child(parent, name, at);
-    vt::UISprite* face = sprite(o, "Button_Face", size, color, depth);
-    o->addComponent<vt::UIBoxCollider>();
     auto* b = o->addComponent<vt::UIButton>();
-    b->setTarget(face);
+    if (color.a > 0.0f) {
+        vt::UISprite* face = sprite(o, "Button_Face", size, color, depth);
+        o->addComponent<vt::UIBoxCollider>();
+        b->setTarget(face);
+    } else {
+        // No face: the button's pictures are its children (a widget's alpha would hide them).
+        o->addComponent<vt::UIBoxCollider>(Vec2{0.0f}, size);
+    }
     if (!caption.empty()) {
         const int fontSize = static_cast<int>(std::min(size.y * 0.42f, 34.0f));
         label(o, "Caption", caption, fontSize, Vec2{0.0f, 2.0f}, Color::white(), depth + 2);

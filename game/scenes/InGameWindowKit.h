@@ -48,7 +48,8 @@ public:
 
     static vt::UILabel* label(vt::GameObject* parent, const std::string& name, const std::string& text, int fontSize,
                               vt::Vec2 at, vt::Color color, int depth = 30);
-    // A button named `name` with the caption child "Caption" and the hidden press effect "effect".
+    // A button named `name` with the caption child "Caption" and the hidden press effect "effect". A
+    // clear colour makes a button with no face, drawn by the pictures put below it.
     static vt::UIButton* button(vt::GameObject* parent, const std::string& name, const std::string& caption, vt::Vec2 at,
                                 vt::Vec2 size, vt::Color color, int depth = 20);
 

@@ -27,6 +27,7 @@
 #include "game/lane/Twinkle_Script.h"
 #include "game/scenes/LaneArt.h"
 #include "game/scenes/LaneLayout.h"
+#include "game/scenes/LaneScreenBuilder.h"
 
 using namespace vt;
 using namespace LaneLayout;
@@ -650,6 +651,8 @@ void LaneSceneBuilder::build(SceneBuild& build) {
         *scoreboard = buildScoreboard(root, *looks);
         buildMarkers(root);
     });
+    // The screen wakes before the round controller, so the round's own reset comes after the screen's.
+    build.step([] { LaneScreenBuilder::build(); });
     build.step([looks, scoreboard, rollers] {
         // The skin goes on before the round controller looks at the lane.
         GameObject* dress = GameObject::create("SceneTextureJudge");

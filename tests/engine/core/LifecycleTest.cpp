@@ -205,5 +205,22 @@ TEST(Lifecycle, ASystemMadeInsideAHookJoinsFromTheNextWalk) {
     EXPECT_EQ(engine.system<LateSystem>()->frames, 1);
 }
 
+TEST(Lifecycle, AnObjectHiddenWhileItsSceneIsBuiltKeepsItsChildrenAsleepWhenTheSceneWakes) {
+    std::vector<std::string> journal;
+    Engine engine;
+    engine.registerScene("built", [&journal](SceneBuild& b) {
+        b.step([&journal] {
+            GameObject* window = GameObject::create("window");
+            GameObject* button = GameObject::create("button", window);
+            button->addComponent<Recorder>(&journal);
+            window->setActive(false);
+        });
+    });
+    ASSERT_TRUE(engine.loadSceneNow("built"));
+    engine.frame(kFrame);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "r.OnEnable"), 0);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "r.Update"), 0);
+}
+
 }  // namespace
 }  // namespace vt

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/core/Random.h"
 #include "engine/platform/Bot.h"
 #include "app/bots/LaneBots.h"
 #include "tests/game/lane/LaneFixture.h"
@@ -33,15 +34,27 @@ TEST_F(LaneBotsTest, TheClassicBotPlaysAWholeRound) {
         SCOPED_TRACE(expert ? "expert" : "novice");
         vt::RunReport::clear();
         ASSERT_TRUE(play("classic", expert, 60 * 60));
-        EXPECT_EQ(GameState::state, GameState::State::GameOver);
+        EXPECT_EQ(engine.activeSceneName(), "Scene_Hall") << "the bot leaves through the window's Exit";
         const auto& rounds = vt::RunReport::document()["rounds"];
         ASSERT_EQ(rounds.size(), 1u);
         const auto& r = rounds[0];
         EXPECT_EQ(r["mode"], "classic");
         EXPECT_GT(r["score"].get<int>(), 0);
         EXPECT_EQ(r["balls_launched"].get<int>(), 9 + r["extra_balls"].get<int>()) << "every ball launched";
-        EXPECT_EQ(round().VantrelCount, 0);
         for (const auto& l : vt::RunReport::document()["launches"]) EXPECT_EQ(l["scheme"], expert ? "expert" : "novice");
+    }
+}
+
+// A drag the lane refuses (one that runs onto the side wall) is learnt from instead of repeated for
+// ever, so expert play ends on every seed; seed 8 once hung.
+TEST_F(LaneBotsTest, TheExpertBotFinishesItsRoundOnEverySeedTried) {
+    for (const std::uint32_t seed : {8u, 1u, 12u}) {
+        SCOPED_TRACE(seed);
+        vt::RunReport::clear();
+        vt::Random::seed(seed);
+        ASSERT_TRUE(play("classic", true, 60 * 90));
+        EXPECT_EQ(engine.activeSceneName(), "Scene_Hall");
+        ASSERT_EQ(vt::RunReport::document()["rounds"].size(), 1u);
     }
 }
 

@@ -23,7 +23,7 @@
 #include "game/foundation/GameState.h"
 #include "game/lane/BallMoveController.h"
 #include "game/lane/GameController.h"
-#include "game/lane/LaneScreen.h"
+#include "game/screens/GameSceneUIController.h"
 #include "game/scenes/GameScenes.h"
 
 namespace lane_test {
@@ -59,6 +59,12 @@ protected:
     }
 
     GameController& round() { return *GameController::instance; }
+    GameSceneUIController& screen() { return *GameSceneUIController::instance; }
+    // A new round as Retry starts it: the round controller, then the screen.
+    void restartRound() {
+        round().Reset();
+        if (GameSceneUIController::instance) screen().Reset();
+    }
 
     // The ball waiting at the foot of the lane, if any.
     BallMoveController* waitingBall() {
@@ -99,7 +105,7 @@ protected:
     BallMoveController* nextBall() {
         if (round().VantrelCount <= 0 || !waitForBall(120)) {
             settle();
-            round().Reset();
+            restartRound();
             if (!driver.stepUntil([&] { return GameState::state == GameState::State::InGame && waitingBall(); }, 300)) {
                 return nullptr;
             }
@@ -120,19 +126,6 @@ protected:
             return true;
         }, static_cast<int>(seconds * 60));
     }
-
-    // The lane screen as the round controller sees it, recording what it is asked.
-    struct FakeScreen final : LaneScreen {
-        int hideTutorial = 0, showTutorialWindow = 0, gameOver = 0, gameOverCrazy = 0, taskChange = 0;
-        bool comboAchieved = false;
-        FakeScreen() { LaneScreen::Register(this); }
-        void HideTutorial() override { ++hideTutorial; }
-        void ShowTutorialWindow() override { ++showTutorialWindow; }
-        void ShowGameOver() override { ++gameOver; }
-        void ShowGameOverCrazyMode() override { ++gameOverCrazy; }
-        void TaskChange() override { ++taskChange; }
-        bool WhetherComboIsAchieve() const override { return comboAchieved; }
-    };
 
     // Makes the round's flashing holes exactly these.
     void flash(std::vector<int> holes, std::vector<TwinkleType> types) {

@@ -81,8 +81,7 @@ TEST_F(LaneFixture, HolesPayTheirPointsTimesTheMultiplierAndTheirTicketsIntoTheR
 
 TEST_F(LaneFixture, AReachedCrazyComboNeitherGrowsNorBreaks) {
     startLane();
-    FakeScreen screen;
-    screen.comboAchieved = true;
+    screen().whetherComboIsAchieve = true;
     flash({}, {});
     round().comboCount = 5;
     round().JudgeBallEnter(3);
@@ -229,25 +228,28 @@ TEST_F(LaneFixture, AtTheEndTheRoundAsksForTheRoundEndScreenOnceTheCameraIsBack)
         GameController::ClassicMode = !crazy;
         GameController::CrazyMode = crazy;
         if (!GameController::instance) startLane();
-        FakeScreen screen;
-        round().Reset();
+        int taskChanges = 0;
+        screen().taskChangeEvent.emplace_back([&] { ++taskChanges; });
+        restartRound();
+        taskChanges = 0;
         ASSERT_TRUE(driver.stepUntil([&] { return GameState::state == GameState::State::InGame && waitingBall(); }, 200));
         round().VantrelCount = 1;
         swipeAtSpeed(0, 300);
         ASSERT_TRUE(driver.stepUntil([&] { return GameState::state == GameState::State::GameOver; }, 60 * 8));
         EXPECT_TRUE(round().camAinmation->isPlaying("GameOverMoveBack_Classic"));
-        EXPECT_EQ(screen.gameOver + screen.gameOverCrazy, 0) << "not while the camera moves";
+        EXPECT_FALSE(screen().flag_ShowGameOver || screen().flag_ShowPassLevel) << "not while the camera moves";
         driver.stepUntil([&] { return !round().camAinmation->isPlaying(); }, 120);
         driver.step(30);
-        EXPECT_EQ(screen.gameOver, crazy ? 0 : 1);
-        EXPECT_EQ(screen.gameOverCrazy, crazy ? 1 : 0);
-        if (crazy) {
-            EXPECT_GT(screen.taskChange, 0) << "every judged ball refreshes the task panel";
-        } else {
-            EXPECT_EQ(screen.taskChange, 0);
-        }
         const auto& rounds = vt::RunReport::document()["rounds"];
         ASSERT_FALSE(rounds.empty());
+        // Exactly one round-end window is due: the crazy one as the level's targets say.
+        EXPECT_NE(screen().flag_ShowGameOver, screen().flag_ShowPassLevel);
+        EXPECT_EQ(screen().flag_ShowPassLevel, crazy && rounds.back()["passed"].get<bool>());
+        if (crazy) {
+            EXPECT_GT(taskChanges, 0) << "every judged ball refreshes the task panel";
+        } else {
+            EXPECT_EQ(taskChanges, 0);
+        }
         EXPECT_EQ(rounds.back()["mode"], crazy ? "crazy" : "classic");
         EXPECT_EQ(rounds.back()["balls_launched"], 1);
     }

@@ -1,0 +1,247 @@
+#pragma once
+// The 2D screen over the lane ("Scene_Game", "Scene_Game_Pro"): the in-game bar (pause, help, the
+// gift and its progress, the crazy level's task panel), the pause window with the player's settings,
+// the first-play tutorial, the rate dialog, the game-over and pass-level windows with their rewards,
+// the banner slot and the way back to the hall. Widgets are found by name below the screen's object
+// when it is created; the round controller calls in when the round starts, for every judged ball of a
+// crazy level and when the round ends.
+#include <array>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/Object.h"
+#include "game/native/ModeScreenCallbacks.h"
+#include "game/screens/InGameWindowPattern.h"
+#include "game/screens/InGameWindowState.h"
+#include "game/screens/Task.h"
+
+namespace vt {
+class Animation;
+class GameObject;
+class UIBoxCollider;
+class UIButton;
+class UILabel;
+class UIPanel;
+class UISlider;
+class UISprite;
+}  // namespace vt
+
+class GameSceneUIController final : public vt::Behaviour, public ModeScreenCallbacks {
+public:
+    static inline GameSceneUIController* instance = nullptr;
+
+    // ---- tuning ----
+    static constexpr float kCountDelay = 1.5f;       // from the window to the reward count
+    static constexpr float kGiftPayDelay = 0.5f;
+    static constexpr float kGiftEffectSeconds = 2.0f;
+    static constexpr int kGiftTickets = 100;
+    static constexpr int kGiftRounds = 10;
+    static constexpr float kPauseAdvertChance = 0.7f;
+    static constexpr float kRoundEndAdvertChance = 0.4f;
+    static constexpr int kRateEvery = 5;
+    static constexpr int kInterstitialEvery = 3;
+    static constexpr float kSensitivityMin = 0.95f;
+    static constexpr float kSensitivityRange = 0.1f;
+    static constexpr float kWindowOpenSeconds = 0.6f;
+    static constexpr const char* kRemoveAdsProduct = "zelkor_tobbinax_removeads";
+
+    // ---- window state ----
+    InGameWindowState inGameWindowState = InGameWindowState::Null;
+    InGameWindowState preInGameWindowState = InGameWindowState::Null;
+    bool flag_ShowGameOver = false;
+    bool flag_ShowPassLevel = false;
+    bool _whetherBuyRemoveAds = false;
+    int taskLevel = 0;
+
+    // ---- task panel ----
+    Task currentTaskData;
+    std::vector<int> currentTask;
+    // Raised to redraw the panel; the screen's own ChangeTaskShow is its subscriber while it lives.
+    std::vector<std::function<void()>> taskChangeEvent;
+    bool whetherComboIsAchieve = false;
+    bool whetherTask1Finished = false;
+    bool whetherTask2Finished = false;
+    bool whetherTask3Finished = false;
+
+    // ---- round-end reward ----
+    int currentRoundWinTickets = 0;
+    int currentRoundWinTicketsCache = 0;
+    int currentRoundShowTicketsInfo = 0;
+    int ticketCountChangeStep = 1;
+    bool flagCalculateStepOnce = false;
+    bool beginNumChangeHandle = false;
+    bool beginNumChangeHandleDouble = false;
+
+    // ---- widgets (found by name) ----
+    vt::Ref<vt::GameObject> GameWindow_GameOver, GameWindow_PassLevel, GameWindow_Pause, GameWindow_InGame,
+        GameWindow_Tutorial, GameWindow_Black, GameWindow_RateDialoge, GameWindow_Mask, GameWindow_Ad,
+        GameWindow_AdUnit, GameWindow_Loading;
+    vt::Ref<vt::UIButton> PauseBtn;
+    vt::Ref<vt::GameObject> PauseBtnEffect;
+
+    // One round-end window: the game-over and the pass-level windows share their make-up.
+    struct RoundEndWindow {
+        vt::Ref<vt::UIPanel> Widget;
+        vt::Ref<vt::UILabel> Score, HighScore, Tickets, ToTalTickets, RemoveAdsPrice;
+        vt::Ref<vt::UIButton> ExitBtn, ShopBtn, RetryBtn, NextLevelBtn, RemoveAdsBtn, DoubleBtn;
+        vt::Ref<vt::GameObject> ExitBtnEffect, ShopBtnEffect, RetryBtnEffect, NextLevelBtnEffect, RemoveAdsBtnEffect,
+            DoubleBtnEffect;
+        vt::Ref<vt::GameObject> NewRecord_E, NewRecord_C, Title_C, Title_E, ScoreTitle_C, ScoreTitle_E, HighScoreTitle_C,
+            HighScoreTitle_E, TicketsTitle_C, TicketsTitle_E, TotalTicketsTitle_C, TotalTicketsTitle_E, Effect;
+        vt::Ref<vt::UISprite> VazoreBall;
+    };
+    RoundEndWindow GameOver_, PassLevel_;
+
+    vt::Ref<vt::UIButton> Pause_ResumeBtn, Pause_ExitBtn, Pause_ShopBtn, Pause_GravityBtn, Pause_VibrateBtn,
+        Pause_NoviceModeBtn, Pause_ExpertModeBtn, Pause_TrailBtn;
+    vt::Ref<vt::GameObject> Pause_ResumeBtnEffect, Pause_ExitBtnEffect, Pause_ShopBtnEffect, Pause_GravityBtnEffect,
+        Pause_VibrateBtnEffect, Pause_NoviceModeBtnEffect, Pause_ExpertModeBtnEffect, Pause_TrailBtnEffect;
+    vt::Ref<vt::UISlider> Pause_SoundSlider, Pause_MusicSlider, Pause_Sensitivity;
+    vt::Ref<vt::UISprite> Pause_GravityBtnSprite, Pause_VibrateBtnSprite;
+    vt::Ref<vt::GameObject> Pause_Vibrate, Pause_NoviceModeOn, Pause_ExpertModeOn, Pause_TrailOn;
+    vt::Ref<vt::GameObject> Pause_PlayerMode_c, Pause_PlayerMode_e, Pause_Novice_c, Pause_Novice_e, Pause_Expert_c,
+        Pause_Expert_e, Pause_Trail_c, Pause_Trail_e, Pause_Sensitivity_c, Pause_Sensitivity_e;
+
+    vt::Ref<vt::UIButton> InGame_GiftBtn, InGame_HelpBtn;
+    vt::Ref<vt::GameObject> InGame_GiftBtnEffect, InGame_HelpBtnEffect, InGame_Effect;
+    vt::Ref<vt::Animation> InGame_GiftBtnAnimation;
+    vt::Ref<vt::UILabel> InGame_PlayCount;
+    vt::Ref<vt::UISprite> InGame_BarFore;
+
+    vt::Ref<vt::UIButton> RateDialoge_ConfirmBtn, RateDialoge_CancelBtn;
+    vt::Ref<vt::GameObject> RateDialoge_ConfirmBtnEffect, RateDialoge_CancelBtnEffect, RateDialoge_E, RateDialoge_C;
+    vt::Ref<vt::UISprite> jindu;
+
+    vt::Ref<vt::GameObject> crazyModeContainer;
+    vt::Ref<vt::UILabel> crazyMode_E, crazyMode_C;
+    struct TaskRow {
+        vt::Ref<vt::GameObject> part;
+        vt::Ref<vt::UILabel> info_E, info_C, num;
+        vt::Ref<vt::Animation> animation;
+    };
+    std::array<TaskRow, 3> taskRows;
+
+    // ---- called by the round controller and the ball ----
+    void Reset();
+    void HideTutorial();
+    // Shows the tutorial window only (the round controller shows its plane).
+    void ShowTutorial();
+    void ShowGameOver();
+    void ShowGameOverCrazyMode();
+    void ShowPassLevel();
+    void TaskChange();
+
+    // ---- called by the host's answers ----
+    void DoubleBtnClickCallBack() override;
+    void CacheVedioAdsReady() override {}
+    bool whetherBuyRemoveAds() const override { return _whetherBuyRemoveAds; }
+    void RemoveAdsBtnClickCallBack() override;
+
+    // ---- task panel ----
+    void InitTask(const Task& task);
+    void RefreshTaskInfo();
+    void ChangeTaskShow();
+    int CurrentTaskNum(int kind);
+    int GameControllerData(int kind) const;
+    std::string CurrentTaskInfo(int kind) const;
+
+    // ---- round end ----
+    void JudgeWhetherShowRate();
+    void ShowGameOverAfterJudge();
+    void ShowPassLevelAfterJudge();
+    void ShowRateDialoge();
+    void HideRateDialoge();
+    void RefreshGift();
+    // floor(raw × (1 + buff)) with a small allowance, worked in double so 100 at 0.05 pays 105.
+    static int RewardWithBuff(int raw, float ballBuff);
+    // Tickets moved per frame by the counts of a reward of `win`.
+    static int CountStep(int win);
+
+    // ---- handlers of the buttons (each through the press pattern) ----
+    void PauseBtnClick();
+    void Pause_ResumeBtnClick();
+    void Pause_ExitBtnClick();
+    void Pause_ShopBtnClick();
+    void Pause_GravityBtnClick();
+    void Pause_VibrateBtnClick();
+    void Pause_NoviceModeBtnClick();
+    void Pause_ExpertModeBtnClick();
+    void Pause_TrailBtnClick();
+    void Pause_SoundChange(float value);
+    void Pause_MusicChange(float value);
+    void Pause_SensitivityChange(float value);
+    void HelpBtnClick();
+    void GiftBtnClick();
+    void GameOver_ExitBtnClick();
+    void GameOver_ShopBtnClick();
+    void GameOver_RetryBtnClick();
+    void PassLevel_ExitBtnClick();
+    void PassLevel_ShopBtnClick();
+    void PassLevel_NextLevelBtnClick();
+    void DoubleBtnClick();
+    void RemoveAdsBtnClick();
+    void RateDialoge_ConfirmBtnClick();
+    void RateDialoge_CancelBtnClick();
+
+    // What the round end wrote, captured before it wrote it.
+    int roundStartTotal() const { return totalBefore_; }
+    bool roundIsRecord() const { return isRecord_; }
+    InGameWindowPattern& windows() { return windows_; }
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void bindWidgets();
+    void bindRoundEndWindow(vt::GameObject* window, const char* panelName, RoundEndWindow& w);
+    void bindButtons();
+    void ShowPause();
+    void HidePause();
+    void JudgePauseWindow();
+    void ShowLanguage(vt::GameObject* english, vt::GameObject* chinese) const;
+    void SetUpCrazyLevel();
+    void RecordRoundEnd();
+    void FillRoundEndWindow(RoundEndWindow& w, bool passLevel);
+    void RevealButtons();
+    void HideRoundEndTutorial();
+    void ExitBtnClick();
+    void ShopBtnClick();
+    void RetryRound();
+    void NextLevel();
+    void LeaveFor(bool shop);
+    void RunTicketCounts();
+    void reportWindow(const char* name);
+    void flushReports(bool all);
+    bool showingRoundEnd() const;
+    vt::Coroutine PauseCor();
+    vt::Coroutine ShowAds(int n);
+    vt::Coroutine CountDelayCor(bool celebrate);
+    vt::Coroutine GiftPayCor();
+    vt::Coroutine GiftEffectCor();
+    // A round-end window button: hides the native advert at once, then after the delay stops the
+    // count's clip, hides the celebration and runs `then`.
+    void WindowButton(vt::GameObject* effect, RoundEndWindow& w, void (GameSceneUIController::*then)());
+
+    InGameWindowPattern windows_{*this, InGameWindowPattern::kLane};
+    // Once per round end: the results stored, the window filled, the doubling paid.
+    bool roundEndRecorded_ = false;
+    bool windowFilled_ = false;
+    bool doubled_ = false;
+    int winThisRound_ = 0;
+    int totalBefore_ = 0;
+    int bestBefore_ = 0;
+    bool isRecord_ = false;
+    vt::CoroutineId showAds_{};
+    vt::CoroutineId countDelay_{};
+    struct PendingReport {
+        std::string name;
+        double due = 0.0;
+    };
+    std::deque<PendingReport> reports_;
+};
