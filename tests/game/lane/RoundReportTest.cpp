@@ -22,6 +22,9 @@ TEST_F(LaneFixture, TheReportedRoundsTicketsAreTheTicketsWonInTheRound) {
         swipeAtSpeed(launch == 0 ? -20.0f : 15.0f, 560.0f);
     }
     ASSERT_TRUE(driver.stepUntil([&] { return GameState::state == GameState::State::GameOver; }, 60 * 12));
+    // The round is over and its end screen asked for.
+    driver.stepUntil([&] { return round().showFinalUI; }, 60 * 4);
+    driver.step(5);
     int expected = ticketsOfHole(1) + ticketsOfHole(5);
     for (const auto& l : vt::RunReport::document()["launches"]) {
         if (l["hole"].is_number_integer()) expected += ticketsOfHole(l["hole"].get<int>());
