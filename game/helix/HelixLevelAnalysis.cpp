@@ -9,15 +9,11 @@
 namespace helix {
 namespace {
 
-// The ring in half-degree cells; cell i spans [i / 2, (i + 1) / 2) degrees.
-constexpr int kCells = 720;
-constexpr float kCellDeg = 360.0f / kCells;
-using Ring = std::array<bool, kCells>;
+constexpr int kCells = HelixLevelAnalysis::kCells;
+constexpr float kCellDeg = HelixLevelAnalysis::kCellDeg;
+using Ring = HelixLevelAnalysis::Ring;
 
-int CellOf(float degrees) {
-    const float wrapped = std::fmod(std::fmod(degrees, 360.0f) + 360.0f, 360.0f);
-    return std::min(static_cast<int>(wrapped / kCellDeg), kCells - 1);
-}
+int CellOf(float degrees) { return HelixLevelAnalysis::CellOf(degrees); }
 
 // Marks the cells whose middle lies in [start, start + span).
 void MarkArc(Ring& ring, float start, float span) {
@@ -36,8 +32,15 @@ void MarkShortArc(Ring& ring, float from, float to) {
     MarkArc(ring, d >= 0 ? from : from + d, std::fabs(d) + kCellDeg);
 }
 
+}  // namespace
+
+int HelixLevelAnalysis::CellOf(float degrees) {
+    const float wrapped = std::fmod(std::fmod(degrees, 360.0f) + 360.0f, 360.0f);
+    return std::min(static_cast<int>(wrapped / kCellDeg), kCells - 1);
+}
+
 // Where an obstacle may ever be: the cells its own arc covers at every turn it can take.
-Ring ObstacleCover(const HelixSegmentData& s) {
+Ring HelixLevelAnalysis::ObstacleCover(const HelixSegmentData& s) {
     const float arc = HelixSegmentShapes::ObstacleArc(s.typeIndex);
     Ring cover{};
     if (!s.swings) {
@@ -54,7 +57,7 @@ Ring ObstacleCover(const HelixSegmentData& s) {
     return cover;
 }
 
-Ring GapOf(const HelixFloorData& floor) {
+Ring HelixLevelAnalysis::GapOf(const HelixFloorData& floor) {
     Ring solid{};
     for (const HelixSegmentData& s : floor) {
         if (s.type == 0) MarkArc(solid, s.rotation, 360.0f - HelixSegmentShapes::NormalGap(s.typeIndex));
@@ -64,11 +67,13 @@ Ring GapOf(const HelixFloorData& floor) {
     return gap;
 }
 
+namespace {
+
 Ring ObstaclesOf(const HelixFloorData& floor) {
     Ring all{};
     for (const HelixSegmentData& s : floor) {
         if (s.type != 1) continue;
-        const Ring cover = ObstacleCover(s);
+        const Ring cover = HelixLevelAnalysis::ObstacleCover(s);
         for (int i = 0; i < kCells; ++i) all[static_cast<std::size_t>(i)] |= cover[static_cast<std::size_t>(i)];
     }
     return all;
@@ -107,7 +112,7 @@ HelixFloorReport HelixLevelAnalysis::AnalyseFloor(const HelixFloorData& floor) {
         ++report.obstacles;
         if (s.swings) {
             ++report.swinging;
-            rating += 1.5 + Count(ObstacleCover(s)) * kCellDeg / 360.0;
+            rating += 1.5 + Count(HelixLevelAnalysis::ObstacleCover(s)) * kCellDeg / 360.0;
         } else {
             rating += 1.0;
         }

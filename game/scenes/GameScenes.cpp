@@ -5,6 +5,7 @@
 #include "game/foundation/SceneNames.h"
 #include "game/scenes/BootScene.h"
 #include "game/scenes/HallScene.h"
+#include "game/scenes/HelixSceneBuilder.h"
 #include "game/scenes/LaneSceneBuilder.h"
 #include "game/scenes/RollerModeSceneBuilder.h"
 
@@ -14,6 +15,7 @@ void registerGameScenes(vt::Engine& engine, std::string startScene) {
     engine.registerScene(std::string(SceneNames::Hall), HallScene::build);
     engine.registerScene(std::string(SceneNames::Game), LaneSceneBuilder::build);
     engine.registerScene(std::string(SceneNames::RollerMode), RollerModeSceneBuilder::build);
+    engine.registerScene(std::string(SceneNames::Helix), HelixSceneBuilder::build);
 
     if (startScene.empty()) startScene = SceneNames::Hall;
     if (!engine.hasScene(startScene) || startScene == SceneNames::Boot) {

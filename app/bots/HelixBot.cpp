@@ -1,0 +1,427 @@
+#include "app/bots/HelixBot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/UI.h"
+#include "game/foundation/GameDate.h"
+#include "game/foundation/GameState.h"
+#include "game/foundation/GameUtility.h"
+#include "game/helix/Helix_Item.h"
+#include "game/scenes/HelixLayout.h"
+
+using namespace vt;
+using helix::HelixLevelAnalysis;
+using Ring = HelixLevelAnalysis::Ring;
+
+namespace {
+
+constexpr float kStep = 0.02f;            // the physics step the ball moves by
+constexpr float kHorizon = 4.0f;          // seconds looked ahead
+constexpr float kTurnPerStep = 0.06f;     // the tower's easing over one step (3 per second at 60 frames)
+constexpr float kGravity = 9.81f;
+constexpr float kMargin = 0.6f;           // degrees kept clear on each side of the ball
+constexpr int kPlanEvery = 4;             // frames between plans
+constexpr float kMaxTurn = 170.0f;        // a drag turns at most this far (the screen is 200 degrees wide)
+
+float wrap180(float degrees) { return std::fmod(std::fmod(degrees + 180.0f, 360.0f) + 360.0f, 360.0f) - 180.0f; }
+
+float ringTop() { return HelixLayout::kRingThickness * 0.5f; }
+
+// Whether a set cell has its middle within the arc [centre - half, centre + half] (a cell is set when
+// its middle lies on what it stands for).
+bool overlaps(const Ring& ring, float centre, float half) {
+    const float cell = HelixLevelAnalysis::kCellDeg;
+    const int first = static_cast<int>(std::ceil((centre - half) / cell - 0.5f));
+    const int last = static_cast<int>(std::floor((centre + half) / cell - 0.5f));
+    const int n = HelixLevelAnalysis::kCells;
+    for (int i = first; i <= last; ++i) {
+        if (ring[static_cast<std::size_t>(((i % n) + n) % n)]) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+HelixBot::HelixBot(int level) : level_(std::clamp(level, 1, GameDate::helixModeLevelCount)) {}
+
+std::string HelixBot::status() const {
+    char text[160];
+    std::snprintf(text, sizeof text, "%s (level %d, frame %llu, ball at %.2f, tower at %.1f)", doing_.c_str(), level_,
+                  static_cast<unsigned long long>(frame_), ballY_, drawnYaw_);
+    return text;
+}
+
+void HelixBot::progress() { lastProgress_ = Time::unscaledTime(); }
+
+void HelixBot::feedDue() {
+    while (!finger_.empty() && finger_.front().first <= frame_) {
+        Input::feed(finger_.front().second);
+        finger_.pop_front();
+    }
+}
+
+bool HelixBot::press(const char* window, const char* button) {
+    const GameObject* w = GameObject::find(window);
+    const GameObject* b = w ? GameUtility::FindDeepChild(w, button) : nullptr;
+    if (!b || !b->activeInHierarchy() || !UI::isPressable(*b)) return false;
+    const Vec2 at = UI::screenPointOf(*b);
+    finger_.emplace_back(frame_ + 1, InputEvent::touch(InputEvent::Type::TouchDown, 0, at.x, at.y));
+    finger_.emplace_back(frame_ + 3, InputEvent::touch(InputEvent::Type::TouchUp, 0, at.x, at.y));
+    progress();
+    return true;
+}
+
+void HelixBot::beforeFrame() {
+    ++frame_;
+    if (frame_ == 1) progress();
+    feedDue();
+    const std::string& scene = Engine::current().activeSceneName();
+    if (scene == "Scene_Hall") {
+        doing_ = "pressing the hall's Helix button";
+        if (pressed_) {
+            // Back in the hall after Exit: the plan is done.
+            if (roundsEnded_ > 0) finished_ = true;
+            return;
+        }
+        GameDate::helixModeCurrentLevel = level_;
+        if (finger_.empty() && press("GameWindow_Hall", "HelixModeBtn")) pressed_ = true;
+        return;
+    }
+    if (scene != "Scene_Helix") {
+        // The hall would have set the level; with no hall in between, the bot does (nothing is stored).
+        GameDate::helixModeCurrentLevel = level_;
+        doing_ = "waiting for the tower";
+        return;
+    }
+    pressed_ = false;
+    read();
+    if (!finger_.empty()) return;
+    switch (GameState::state) {
+        case GameState::State::InGame:
+            if (roundEnded_) {
+                // A new round after Next Level: the plan is done.
+                finished_ = true;
+                return;
+            }
+            play();
+            return;
+        case GameState::State::GameOver:
+        case GameState::State::PassLevel:
+            roundOver();
+            return;
+        default:
+            doing_ = "waiting for the round";
+            return;
+    }
+}
+
+void HelixBot::read() {
+    floors_.clear();
+    const GameObject* tower = GameObject::find("HelixRoot");
+    const GameObject* ball = GameObject::find("HelixBall");
+    if (!tower || !ball) return;
+    // The tower's turn, followed frame to frame.
+    const float yaw = tower->transform().eulerAngles().y;
+    if (!tracking_ || GameState::state != GameState::State::InGame) {
+        unwrapped_ = yaw;
+        target_ = yaw;
+        tracking_ = true;
+        lowestSeen_.fill(1e9f);
+    } else {
+        unwrapped_ += wrap180(yaw - drawnYaw_);
+    }
+    drawnYaw_ = yaw;
+
+    const Vec3 at = ball->transform().position();
+    ballY_ = at.y;
+    if (const auto* body = ball->getComponent<Rigidbody>()) {
+        ballV_ = body->velocity().y;
+        ballDrag_ = body->drag;
+    }
+    if (const auto* sphere = ball->getComponent<SphereCollider>()) {
+        const float orbit = std::max(0.2f, std::hypot(at.x, at.z));
+        ballHalfArc_ = std::asin(std::min(1.0f, sphere->radius / orbit)) * math::kRad2Deg + kMargin;
+    }
+    const float ballAngle = std::atan2(at.x, at.z) * math::kRad2Deg;
+
+    for (int k = 0; k < HelixLayout::kFloors; ++k) {
+        const GameObject* loft = GameUtility::FindDeepChild(tower, "Loft" + std::to_string(k + 1));
+        FloorView view;
+        if (!loft) {
+            floors_.push_back(view);
+            continue;
+        }
+        view.height = loft->transform().position().y;
+        lowestSeen_[static_cast<std::size_t>(k)] = std::min(lowestSeen_[static_cast<std::size_t>(k)], ballY_);
+        helix::HelixFloorData normals;
+        for (std::size_t c = 0; c < loft->childCount(); ++c) {
+            const GameObject* child = loft->child(c);
+            const auto* drawn = child->getComponent<MeshRenderer>();
+            if (!child->activeInHierarchy() || !drawn || !drawn->mesh()) continue;
+            // Which segment it is, by its mesh: "HelixSegment" and the template's list position.
+            const std::string& mesh = drawn->mesh()->name();
+            if (mesh.rfind("HelixSegment", 0) != 0) continue;
+            const int listPosition = std::atoi(mesh.c_str() + 12);
+            helix::HelixSegmentData s;
+            s.type = listPosition >= 4 ? 1 : 0;
+            s.typeIndex = listPosition >= 4 ? listPosition - 4 : listPosition;
+            // Angles measured from where the ball is, so cell 0 lies under the ball at the current turn.
+            s.rotation = child->transform().localEulerAngles().y + yaw - ballAngle;
+            if (const auto* item = child->getComponent<Helix_Item>(); item && item->_whetherRotate) {
+                s.swings = true;
+                s.swingStart = item->_startRot + yaw - ballAngle;
+                s.swingEnd = item->_endRot + yaw - ballAngle;
+            }
+            view.built = true;
+            if (s.type == 0) {
+                normals.push_back(s);
+            } else {
+                const Ring cover = HelixLevelAnalysis::ObstacleCover(s);
+                Ring& into = s.typeIndex == 0 ? view.block : view.red;
+                for (int i = 0; i < HelixLevelAnalysis::kCells; ++i) into[static_cast<std::size_t>(i)] |= cover[static_cast<std::size_t>(i)];
+            }
+        }
+        if (!normals.empty()) {
+            const Ring gap = HelixLevelAnalysis::GapOf(normals);
+            for (int i = 0; i < HelixLevelAnalysis::kCells; ++i) view.solid[static_cast<std::size_t>(i)] = !gap[static_cast<std::size_t>(i)];
+        }
+        if (k == HelixLayout::kFloors - 1) {
+            view.goal = true;
+            view.built = true;
+        }
+        floors_.push_back(view);
+    }
+}
+
+int HelixBot::floorUnderBall() const {
+    for (std::size_t k = 0; k < floors_.size(); ++k) {
+        if (floors_[k].built && ballY_ >= floors_[k].height + Helix_Item::kPassedHeight) return static_cast<int>(k);
+    }
+    return -1;
+}
+
+// Plays the next few seconds with the tower sent to `target` (the turn it is measured in) and the ball
+// falling and bouncing as the physics moves it. Angles in the floors are measured from where the ball
+// was at the current turn, so the ball stands over cell (current turn - turn).
+HelixBot::Outcome HelixBot::simulate(float target) const {
+    Outcome out;
+    const int start = floorUnderBall();
+    if (start < 0) return out;
+    float y = ballY_, v = ballV_, dragNow = ballDrag_, angle = unwrapped_;
+    std::array<float, 21> lowest = lowestSeen_;
+    const float ballRadius = HelixLayout::kBallRadius;
+    const float blockTop = 0.24f + 0.85f * HelixLayout::kBlockHeight * 0.5f;
+    for (float t = 0.0f; t < kHorizon; t += kStep) {
+        angle += (target - angle) * kTurnPerStep;
+        const float under = unwrapped_ - angle;  // the cell now under the ball
+        const float before = y;
+        v = v / (1.0f + dragNow * kStep) - kGravity * kStep;
+        y += v * kStep;
+        for (int j = std::max(start, 0); j < static_cast<int>(floors_.size()) && j <= start + 2; ++j) {
+            const FloorView& f = floors_[static_cast<std::size_t>(j)];
+            if (!f.built) continue;
+            const float blockContact = f.height + blockTop + ballRadius;
+            const float ringContact = f.height + ringTop() + ballRadius;
+            const bool blockLive = lowest[static_cast<std::size_t>(j)] > f.height + 0.24f + Helix_Item::kPassedHeight;
+            if (before > blockContact && y <= blockContact && blockLive && overlaps(f.block, under, ballHalfArc_)) {
+                out.dies = true;
+                out.deathTime = t;
+                return out;
+            }
+            if (before > ringContact && y <= ringContact) {
+                if (f.goal) {
+                    out.passes = true;
+                    out.passTime = std::min(out.passTime, t);
+                    return out;
+                }
+                if (overlaps(f.red, under, ballHalfArc_)) {
+                    out.dies = true;
+                    out.deathTime = t;
+                    return out;
+                }
+                if (overlaps(f.solid, under, ballHalfArc_ - kMargin * 0.5f)) {
+                    // A bounce. Landing on a lower floor after passing the first is a safe arrival.
+                    if (j > start) return out;
+                    y = ringContact;
+                    v = 5.0f;
+                    dragNow = 2.0f;
+                }
+            }
+            lowest[static_cast<std::size_t>(j)] = std::min(lowest[static_cast<std::size_t>(j)], y);
+            if (j == start && !out.passes && y < f.height - ringTop()) {
+                out.passes = true;
+                out.passTime = t;
+                // Through: it counts if the tower can still be turned in time for a safe landing below.
+                out.dies = !landingReachable(j, y, v, std::max(1.5f, dragNow - 0.1f), angle, lowest);
+                if (out.dies) out.deathTime = t + 0.5f;
+                return out;
+            }
+        }
+    }
+    return out;
+}
+
+// After the ball has dropped through floor `through`: whether some turn of the tower, started now,
+// brings a cell under the ball that is safe to land on when it reaches the next floor down.
+bool HelixBot::landingReachable(int through, float y, float v, float dragNow, float angle,
+                                const std::array<float, 21>& lowest) const {
+    const float ballRadius = HelixLayout::kBallRadius;
+    const float blockTop = 0.24f + 0.85f * HelixLayout::kBlockHeight * 0.5f;
+    for (int m = through + 1; m < static_cast<int>(floors_.size()); ++m) {
+        const FloorView& f = floors_[static_cast<std::size_t>(m)];
+        if (!f.built) continue;
+        if (f.goal) return true;
+        const bool blockLive = lowest[static_cast<std::size_t>(m)] > f.height + 0.24f + Helix_Item::kPassedHeight;
+        const float contact = f.height + (blockLive ? blockTop : ringTop()) + ballRadius;
+        float t = 0.0f;
+        while (y > contact && t < kHorizon) {
+            v = v / (1.0f + dragNow * kStep) - kGravity * kStep;
+            y += v * kStep;
+            t += kStep;
+        }
+        // The tower eases from `angle` toward any target within a drag's reach.
+        const float reach = kMaxTurn * (1.0f - std::pow(1.0f - kTurnPerStep, t / kStep)) * 0.85f;
+        for (float d = -reach; d <= reach; d += 1.0f) {
+            const float under = unwrapped_ - (angle + d);
+            if (overlaps(f.red, under, ballHalfArc_)) continue;
+            if (blockLive && overlaps(f.block, under, ballHalfArc_)) continue;
+            return true;
+        }
+        return false;
+    }
+    return true;
+}
+
+std::vector<float> HelixBot::candidates() const {
+    std::vector<float> out{target_};
+    const int k = floorUnderBall();
+    if (k < 0) return out;
+    const FloorView& f = floors_[static_cast<std::size_t>(k)];
+    // Open cells of this floor that no obstacle can reach.
+    Ring open{};
+    for (int i = 0; i < HelixLevelAnalysis::kCells; ++i) {
+        const auto c = static_cast<std::size_t>(i);
+        open[c] = !f.solid[c] && !f.red[c] && !f.block[c];
+    }
+    // Runs of open cells (to fall through), and of cells safe to land on (to wait on).
+    Ring safe{};
+    for (int i = 0; i < HelixLevelAnalysis::kCells; ++i) {
+        const auto c = static_cast<std::size_t>(i);
+        safe[c] = !f.red[c] && !f.block[c];
+    }
+    addRuns(open, out);
+    addRuns(safe, out);
+    return out;
+}
+
+// The middle of each run of set cells, and points a little inside its ends, as turns of the tower.
+void HelixBot::addRuns(const Ring& cells, std::vector<float>& out) const {
+    const Ring& open = cells;
+    const int n = HelixLevelAnalysis::kCells;
+    int first = 0;
+    while (first < n && open[static_cast<std::size_t>(first)]) ++first;
+    if (first == n) first = 0;
+    for (int i = 0; i < n;) {
+        const int c = (first + i) % n;
+        if (!open[static_cast<std::size_t>(c)]) {
+            ++i;
+            continue;
+        }
+        int len = 0;
+        while (len < n && open[static_cast<std::size_t>((c + len) % n)]) ++len;
+        const float a = static_cast<float>(c) * HelixLevelAnalysis::kCellDeg;
+        const float span = static_cast<float>(len) * HelixLevelAnalysis::kCellDeg;
+        for (const float at : {0.5f, 0.3f, 0.7f}) {
+            const float cell = a + span * at;
+            // The tower turned so that this cell comes under the ball: turn = current - cell.
+            const float turn = wrap180(-cell);
+            const float goal = unwrapped_ + turn;
+            for (const float way : {goal, goal - 360.0f, goal + 360.0f}) {
+                if (std::fabs(way - unwrapped_) <= kMaxTurn) out.push_back(way);
+            }
+        }
+        i += len;
+    }
+}
+
+void HelixBot::play() {
+    const int k = floorUnderBall();
+    if (k < 0) {
+        doing_ = "watching the ball";
+        return;
+    }
+    if (k != floorsPassedSeen_) {
+        floorsPassedSeen_ = k;
+        progress();
+    }
+    if (frame_ < nextPlanFrame_) return;
+    nextPlanFrame_ = frame_ + kPlanEvery;
+    // Keep the plan while it still works; else take the turn that gets through soonest, or failing
+    // that, the one that stays alive longest.
+    const Outcome keep = simulate(target_);
+    float best = target_;
+    Outcome bestOutcome = keep;
+    auto better = [](const Outcome& a, const Outcome& b) {
+        if (a.dies != b.dies) return !a.dies;
+        if (a.dies) return a.deathTime > b.deathTime + 0.05f;
+        if (a.passes != b.passes) return a.passes;
+        return a.passes && a.passTime < b.passTime - 0.05f;
+    };
+    for (const float c : candidates()) {
+        const Outcome o = simulate(c);
+        if (better(o, bestOutcome)) {
+            bestOutcome = o;
+            best = c;
+        }
+    }
+    doing_ = bestOutcome.passes ? "turning a gap under the ball" : "keeping clear of the obstacles";
+    if (std::fabs(best - target_) > 1.0f) drag(best);
+}
+
+void HelixBot::drag(float target) {
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    const float perWidth = (GameDate::rotateSensitivity * 10.0f + 15.0f) / 0.1f;  // degrees, turning the negative way
+    // The drag starts from where the tower stands now.
+    const float turn = target - unwrapped_;
+    const float dx = -turn / perWidth * w;
+    const float x0 = std::clamp(w * 0.5f - dx * 0.5f, 2.0f, w - 2.0f);
+    const float x1 = x0 + dx;
+    const float y = h * 0.4f;
+    const std::uint64_t f0 = frame_ + 1;
+    finger_.emplace_back(f0, InputEvent::touch(InputEvent::Type::TouchDown, 0, x0, y));
+    finger_.emplace_back(f0 + 1, InputEvent::touch(InputEvent::Type::TouchMove, 0, x0 + dx * 0.5f, y));
+    finger_.emplace_back(f0 + 2, InputEvent::touch(InputEvent::Type::TouchMove, 0, x1, y));
+    finger_.emplace_back(f0 + 3, InputEvent::touch(InputEvent::Type::TouchUp, 0, x1, y));
+    target_ = target;
+}
+
+void HelixBot::roundOver() {
+    if (!roundEnded_) {
+        roundEnded_ = true;
+        ++roundsEnded_;
+        progress();
+    }
+    const bool passed = GameState::state == GameState::State::PassLevel;
+    doing_ = passed ? "pressing Next Level" : "pressing Exit";
+    if (press("GameWindow_RateDialoge", "CancelBtn")) return;
+    if (passed) {
+        if (press("GameWindow_PassLevel", "NextLevelBtn")) return;
+        // The last level has no next one: leave.
+        if (level_ == GameDate::helixModeLevelCount) press("GameWindow_PassLevel", "ExitBtn");
+    } else {
+        press("GameWindow_GameOver", "ExitBtn");
+    }
+    // With no screen in the scene, the round's end is the end of the plan.
+    if (!GameObject::find("GameWindow_InGame")) finished_ = true;
+}
