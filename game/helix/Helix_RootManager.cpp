@@ -104,8 +104,12 @@ std::string Helix_RootManager::SaveData() {
                 s.type = item->_type == HelixType::Obstacle ? 1 : 0;
                 s.typeIndex = item->_typeIndex;
                 s.position = t.localPosition().y;
-                // The turn as a whole number of degrees from 0 to 360, cut toward zero.
-                s.rotation = std::trunc(t.localEulerAngles().y);
+                // The turn as a whole number of degrees from 0 to 360, cut toward zero; a turn a hair
+                // below a whole degree (the rounding of the stored rotation) is that degree.
+                const float turn = t.localEulerAngles().y;
+                const float whole = std::round(turn);
+                s.rotation = std::fabs(turn - whole) < kWholeDegreeSlack ? whole : std::trunc(turn);
+                if (s.rotation >= 360.0f) s.rotation -= 360.0f;
                 s.scale = t.localScale().y;
                 s.swings = item->_whetherRotate;
                 s.swingStart = item->_startRot;

@@ -22,6 +22,8 @@ public:
     // Degrees across the full screen width per unit of (sensitivity x 10 + 15), and the easing rate.
     static constexpr float kDragDivisor = -0.1f;
     static constexpr float kTurnRate = 3.0f;
+    // How near a whole degree a saved turn must be to count as that degree.
+    static constexpr float kWholeDegreeSlack = 0.01f;
 
     vt::Vec2 m_mousePos{0.0f};
     float m_startAngle = 0.0f;
