@@ -130,13 +130,18 @@ std::optional<SessionReplay> SessionReplay::open(const std::filesystem::path& fi
         Log::errorf("Cannot read the recording %s", shown.c_str());
         return std::nullopt;
     }
+    return read(in, file.string());
+}
+
+std::optional<SessionReplay> SessionReplay::read(std::istream& in, const std::string& name) {
+    const std::string shown = Log::printable(name);
     SessionReplay replay;
     bool ended = false;
     std::uint64_t lastFrame = 0;
     std::string line;
     int lineNo = 0;
     try {
-        while (in.peek() != std::ifstream::traits_type::eof()) {
+        while (in.peek() != std::istream::traits_type::eof()) {
             ++lineNo;
             line.clear();
             char c = 0;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <istream>
+#include <string>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -48,6 +50,8 @@ public:
     // malformed: every line must be JSON of the recorder's form, with every field of its type and in
     // its range.
     static std::optional<SessionReplay> open(const std::filesystem::path& file);
+    // The same for a recording's bytes from any stream; `name` is what the log calls it.
+    static std::optional<SessionReplay> read(std::istream& in, const std::string& name);
 
     const nlohmann::json& header() const { return header_; }
     // Feeds what the recording holds for `frame`, the frame about to run.

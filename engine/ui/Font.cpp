@@ -1,5 +1,9 @@
 #include "engine/ui/Font.h"
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,27 +11,13 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/SpriteAtlas.h"
 
-// The one place stb_truetype's code is compiled; static, so no other module's copy can clash.
-#define STBTT_STATIC
-#define STB_TRUETYPE_IMPLEMENTATION
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wall"
-#pragma GCC diagnostic ignored "-Wextra"
-#pragma GCC diagnostic ignored "-Wpedantic"
-#pragma GCC diagnostic ignored "-Wshadow=local"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#endif
-#include <stb/stb_truetype.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
-
 namespace vt {
 namespace {
 
 constexpr int kMinSize = 1;
 constexpr int kMaxSize = 256;
+// A glyph's picture larger than this (a damaged outline) is not drawn.
+constexpr int kLargestPicture = 4 * kMaxSize;
 
 std::uint64_t key(char32_t codePoint, int size) { return (static_cast<std::uint64_t>(codePoint) << 16) | static_cast<std::uint64_t>(size); }
 
@@ -35,30 +25,71 @@ bool isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000 || c ==
 
 }  // namespace
 
+// The font file is read with FreeType, which is made for files from anywhere: a truncated or damaged
+// font is refused when it loads, or its broken glyphs fail one by one, and nothing reads past the
+// bytes it was given.
 struct Font::State {
-    std::vector<std::uint8_t> bytes;
-    stbtt_fontinfo info{};
-    int ascent = 0;
-    int descent = 0;
+    std::vector<std::uint8_t> bytes;  // FreeType reads the face from these; they outlive it
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    int sizeSet = 0;  // the pixel size the face is scaled to
+    // Font units: the line's extent above and below the baseline, which a label's size spans.
+    float ascender = 0.0f;
+    float descender = 0.0f;
+
+    ~State() {
+        if (face) FT_Done_Face(face);
+        if (library) FT_Done_FreeType(library);
+    }
+    // Pixels per font unit at a size: the size spans ascender to descender.
+    float scale(int size) const { return static_cast<float>(size) / (ascender - descender); }
+    // Scales the face to `size` and loads the outline of glyph `index` there, unhinted so that
+    // metrics scale evenly with the size. False when the glyph cannot be read.
+    bool loadGlyph(FT_UInt index, int size) {
+        if (sizeSet != size) {
+            FT_Size_RequestRec request{};
+            request.type = FT_SIZE_REQUEST_TYPE_REAL_DIM;
+            request.height = static_cast<FT_Long>(size) * 64;
+            if (FT_Request_Size(face, &request) != 0) return false;
+            sizeSet = size;
+        }
+        return FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0 &&
+               face->glyph->format == FT_GLYPH_FORMAT_OUTLINE;
+    }
 };
 
 Font::Font(SpriteAtlas& atlas) : atlas_(atlas) {}
 Font::~Font() = default;
 
 bool Font::load(std::vector<std::uint8_t> ttf) {
+    triedDefault_ = true;
     auto state = std::make_unique<State>();
     state->bytes = std::move(ttf);
-    const int offset = state->bytes.empty() ? -1 : stbtt_GetFontOffsetForIndex(state->bytes.data(), 0);
-    if (offset < 0 || !stbtt_InitFont(&state->info, state->bytes.data(), offset)) {
-        Log::error("Font: not a TrueType font; labels draw boxes");
-        triedDefault_ = true;
+    const auto refuse = [&](const char* why, int error) {
+        Log::errorf("Font: not a TrueType font (%s, FreeType error %d); labels draw boxes", why, error);
         return false;
+    };
+    if (state->bytes.empty()) return refuse("the file is empty", 0);
+    int error = FT_Init_FreeType(&state->library);
+    if (error != 0) return refuse("FreeType cannot start", error);
+    error = FT_New_Memory_Face(state->library, state->bytes.data(), static_cast<FT_Long>(state->bytes.size()), 0,
+                               &state->face);
+    if (error != 0) return refuse("its tables cannot be read", error);
+    FT_Face face = state->face;
+    if (!FT_IS_SCALABLE(face)) return refuse("it has no outlines", 0);
+    error = FT_Select_Charmap(face, FT_ENCODING_UNICODE);
+    if (error != 0) return refuse("it has no Unicode character map", error);
+    state->ascender = static_cast<float>(face->ascender);
+    state->descender = static_cast<float>(face->descender);
+    if (face->units_per_EM == 0 || !(state->ascender - state->descender > 0.0f)) return refuse("its line metrics are empty", 0);
+    // A font whose glyphs are cut off loads its tables well enough; the glyphs every label needs must
+    // be there too.
+    for (const char32_t c : {U'0', U'A', U'a'}) {
+        const FT_UInt index = FT_Get_Char_Index(face, c);
+        if (index == 0 || !state->loadGlyph(index, 32)) return refuse("its glyphs cannot be read", 0);
     }
-    int lineGap = 0;
-    stbtt_GetFontVMetrics(&state->info, &state->ascent, &state->descent, &lineGap);
     state_ = std::move(state);
     loaded_ = true;
-    triedDefault_ = true;
     glyphs_.clear();
     return true;
 }
@@ -79,54 +110,62 @@ float Font::ascent(int size) {
     ensureLoaded();
     size = std::clamp(size, kMinSize, kMaxSize);
     if (!state_) return 0.8f * static_cast<float>(size);
-    const float scale = stbtt_ScaleForPixelHeight(&state_->info, static_cast<float>(size));
-    return static_cast<float>(state_->ascent) * scale;
+    return state_->ascender * state_->scale(size);
 }
 
 float Font::descent(int size) {
     ensureLoaded();
     size = std::clamp(size, kMinSize, kMaxSize);
     if (!state_) return -0.2f * static_cast<float>(size);
-    const float scale = stbtt_ScaleForPixelHeight(&state_->info, static_cast<float>(size));
-    return static_cast<float>(state_->descent) * scale;
+    return state_->descender * state_->scale(size);
 }
 
 float Font::kerning(char32_t left, char32_t right, int size) {
     ensureLoaded();
-    if (!state_) return 0.0f;
+    if (!state_ || !FT_HAS_KERNING(state_->face)) return 0.0f;
     size = std::clamp(size, kMinSize, kMaxSize);
-    const float scale = stbtt_ScaleForPixelHeight(&state_->info, static_cast<float>(size));
-    return static_cast<float>(stbtt_GetCodepointKernAdvance(&state_->info, static_cast<int>(left), static_cast<int>(right))) *
-           scale;
+    FT_Face face = state_->face;
+    FT_Vector delta{};
+    if (FT_Get_Kerning(face, FT_Get_Char_Index(face, left), FT_Get_Char_Index(face, right), FT_KERNING_UNSCALED,
+                       &delta) != 0) {
+        return 0.0f;
+    }
+    return static_cast<float>(delta.x) * state_->scale(size);
 }
 
 FontGlyph Font::measure(char32_t codePoint, int size) {
     FontGlyph g;
     const auto s = static_cast<float>(size);
-    const int index = state_ ? stbtt_FindGlyphIndex(&state_->info, static_cast<int>(codePoint)) : 0;
-    if (index == 0 && !isSpace(codePoint)) {
-        // A box of the font's proportions stands for what the font cannot show.
+    const FT_UInt index = state_ ? FT_Get_Char_Index(state_->face, codePoint) : 0;
+    // A glyph the font lacks, or one it cannot read, is drawn as a box of the font's proportions.
+    const bool readable = index != 0 && state_->loadGlyph(index, size);
+    if (!readable && !isSpace(codePoint)) {
         g.missing = true;
         g.hasInk = true;
         g.advance = std::round(0.75f * s);
         g.box = Rect{std::round(0.08f * s), 0.0f, std::max(2.0f, std::round(0.58f * s)), std::max(2.0f, std::round(0.72f * s))};
         return g;
     }
-    if (index == 0) {
+    if (!readable) {
         g.advance = std::round(0.32f * s) * (codePoint == U'\t' ? 4.0f : 1.0f);
         return g;
     }
-    const float scale = stbtt_ScaleForPixelHeight(&state_->info, s);
-    int advance = 0;
-    int bearing = 0;
-    stbtt_GetGlyphHMetrics(&state_->info, index, &advance, &bearing);
-    g.advance = static_cast<float>(advance) * scale;
+    const FT_GlyphSlot slot = state_->face->glyph;
+    g.advance = static_cast<float>(slot->linearHoriAdvance) / 65536.0f;
     if (codePoint == U'\t') g.advance *= 4.0f;
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    stbtt_GetGlyphBitmapBox(&state_->info, index, scale, scale, &x0, &y0, &x1, &y1);
-    if (x1 > x0 && y1 > y0 && !stbtt_IsGlyphEmpty(&state_->info, index)) {
+    if (slot->outline.n_contours <= 0) return g;
+    FT_BBox box{};
+    FT_Outline_Get_CBox(&slot->outline, &box);
+    // Whole pixels around the ink, the pen on the baseline, y up.
+    const auto left = static_cast<float>(std::floor(static_cast<double>(box.xMin) / 64.0));
+    const auto right = static_cast<float>(std::ceil(static_cast<double>(box.xMax) / 64.0));
+    const auto bottom = static_cast<float>(std::floor(static_cast<double>(box.yMin) / 64.0));
+    const auto top = static_cast<float>(std::ceil(static_cast<double>(box.yMax) / 64.0));
+    const float width = right - left;
+    const float height = top - bottom;
+    if (width > 0.0f && height > 0.0f && width <= kLargestPicture && height <= kLargestPicture) {
         g.hasInk = true;
-        g.box = Rect{static_cast<float>(x0), static_cast<float>(-y1), static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)};
+        g.box = Rect{left, bottom, width, height};
     }
     return g;
 }
@@ -160,6 +199,7 @@ void Font::rasterise(FontGlyph& g, char32_t codePoint, int size) {
     g.uv = region->uv;
     if (!atlas_.pixelsEnabled()) return;
 
+    // Coverage, top row first.
     std::vector<std::uint8_t> coverage(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
     if (g.missing) {
         // A hollow box, one tenth of the size thick.
@@ -170,12 +210,21 @@ void Font::rasterise(FontGlyph& g, char32_t codePoint, int size) {
                 coverage[static_cast<std::size_t>(y * w + x)] = edge ? 255 : 0;
             }
         }
-    } else {
-        const float scale = stbtt_ScaleForPixelHeight(&state_->info, static_cast<float>(size));
-        const int index = stbtt_FindGlyphIndex(&state_->info, static_cast<int>(codePoint));
-        stbtt_MakeGlyphBitmap(&state_->info, coverage.data(), w, h, w, scale, scale, index);
+    } else if (state_->loadGlyph(FT_Get_Char_Index(state_->face, codePoint), size)) {
+        // Drawn straight into the glyph's own rectangle: the outline moved so that the box's bottom
+        // left corner is the bitmap's, which FreeType clips to the bitmap it is given.
+        FT_Outline& outline = state_->face->glyph->outline;
+        FT_Outline_Translate(&outline, -static_cast<FT_Pos>(g.box.x) * 64, -static_cast<FT_Pos>(g.box.y) * 64);
+        FT_Bitmap bitmap{};
+        bitmap.rows = static_cast<unsigned>(h);
+        bitmap.width = static_cast<unsigned>(w);
+        bitmap.pitch = w;
+        bitmap.buffer = coverage.data();
+        bitmap.num_grays = 256;
+        bitmap.pixel_mode = FT_PIXEL_MODE_GRAY;
+        FT_Outline_Get_Bitmap(state_->library, &outline, &bitmap);
     }
-    // stb draws top row first; the atlas keeps row 0 at the bottom. Ink is white, so colour tints it.
+    // The atlas keeps row 0 at the bottom. Ink is white, so colour tints it.
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4u, 255);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {

@@ -1,8 +1,9 @@
 #pragma once
-// The labels' font (DejaVu Sans, from the assets) read with stb_truetype. Glyphs are rasterised at
+// The labels' font (DejaVu Sans, from the assets) read with FreeType. Glyphs are rasterised at
 // the label's pixel size the first time they are drawn and packed onto the sprite atlas's pages, so
 // text batches with pictures. A code point the font lacks (the CJK captions) is drawn as a box. If the
-// font file cannot be read, that is logged once and every glyph is a box of the same metrics.
+// font file cannot be read, or is damaged, that is logged once and every glyph is a box of the same
+// metrics; a glyph that alone is damaged is a box too.
 #include <cstdint>
 #include <filesystem>
 #include <memory>

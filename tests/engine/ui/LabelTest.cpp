@@ -1,3 +1,6 @@
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -190,6 +193,66 @@ TEST(FontFile, AFileThatIsNoFontIsLoggedAndLabelsStillLayOut) {
     EXPECT_TRUE(font.glyph(U'A', 20).missing);
     EXPECT_GT(font.ascent(20), 0.0f);
     Log::clearErrors();
+}
+
+std::vector<std::uint8_t> shippedFont() {
+    std::ifstream in(std::string(VANTREL_ASSETS) + "/fonts/DejaVuSans.ttf", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct FontDamage {
+    const char* name;
+    std::function<void(std::vector<std::uint8_t>&)> damage;
+    bool refused;  // false: the font may load, but every glyph it cannot read is a box
+};
+
+// A truncated or damaged font file is refused with one error, or shows boxes for the glyphs it
+// cannot read: labels measure and draw either way, and nothing reads past the file (the sanitized
+// suite would say so).
+TEST(FontFile, ADamagedFontIsRefusedOrDrawsWhatItCanNeverPastItsBytes) {
+    const std::vector<std::uint8_t> whole = shippedFont();
+    ASSERT_GT(whole.size(), 100000u);
+    const auto truncateTo = [](std::size_t size) {
+        return [size](std::vector<std::uint8_t>& bytes) { bytes.resize(std::min(bytes.size(), size)); };
+    };
+    // Every eleventh byte of the table directory and the first tables flipped.
+    const auto flipHeader = [](std::vector<std::uint8_t>& bytes) {
+        for (std::size_t i = 4; i < 2048 && i < bytes.size(); i += 11) bytes[i] ^= 0xff;
+    };
+    // The glyph outlines scrambled, the tables that find them left whole.
+    const auto scrambleMiddle = [](std::vector<std::uint8_t>& bytes) {
+        for (std::size_t i = bytes.size() / 4; i < bytes.size() * 3 / 4; i += 7) bytes[i] = static_cast<std::uint8_t>(i * 131);
+    };
+    const FontDamage cases[] = {
+        {"8 bytes", truncateTo(8), true},
+        {"1000 bytes", truncateTo(1000), true},
+        {"half", truncateTo(whole.size() / 2), true},
+        {"all but the last byte", truncateTo(whole.size() - 1), false},
+        {"flipped header", flipHeader, false},
+        {"scrambled outlines", scrambleMiddle, false},
+    };
+    for (const FontDamage& c : cases) {
+        std::vector<std::uint8_t> bytes = whole;
+        c.damage(bytes);
+        Log::clearErrors();
+        SpriteAtlas atlas;
+        Font font(atlas);
+        const bool loaded = font.load(bytes);
+        if (c.refused) {
+            EXPECT_FALSE(loaded) << c.name;
+        }
+        EXPECT_EQ(Log::errors().size(), loaded ? 0u : 1u) << c.name;
+        for (const char32_t ch : std::u32string(U"Score: 420 Tickets \u00e9\u4efb")) {
+            for (const int size : {8, 30, 256}) {
+                const FontGlyph& g = font.placedGlyph(ch, size);
+                EXPECT_GE(g.advance, 0.0f) << c.name;
+                EXPECT_LE(g.box.width, 4.0f * 256.0f) << c.name;
+                font.kerning(ch, U'A', size);
+            }
+        }
+        EXPECT_GT(font.ascent(20), 0.0f) << c.name;
+        Log::clearErrors();
+    }
 }
 
 }  // namespace
