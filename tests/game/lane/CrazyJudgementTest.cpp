@@ -9,6 +9,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/data/PrototypeManagerCenter.h"
+#include "game/screens/GameSceneUIController.h"
 #include "tests/game/lane/LaneFixture.h"
 
 namespace lane_test {
@@ -98,11 +99,20 @@ public:
         }
         driver_.stepUntil([&] { return round.showFinalUI; }, 60 * 4);
         driver_.step(5);
+        // What the player sees: the pass-level window or the game-over window, and what passing keeps.
+        const GameSceneUIController* screen = GameSceneUIController::instance;
+        if (!screen) return failed("no lane screen");
+        const bool passed = screen->flag_ShowPassLevel;
+        EXPECT_NE(screen->flag_ShowPassLevel, screen->flag_ShowGameOver);
+        EXPECT_EQ(GameDate::crazyModeLevelFinishLock[static_cast<std::size_t>(level_)], !passed) << "finished";
+        EXPECT_EQ(GameDate::crazyModeLevelLock[static_cast<std::size_t>(level_ + 1)], !passed) << "next level open";
+        // What the run reports says the same.
         const auto& rounds = vt::RunReport::document()["rounds"];
         if (rounds.size() != 1) return failed("not one round reported");
         EXPECT_EQ(rounds.back()["mode"], "crazy");
         EXPECT_EQ(rounds.back()["level"], level_);
-        return rounds.back()["passed"].get<bool>();
+        EXPECT_EQ(rounds.back()["passed"].get<bool>(), passed) << "the report and the screen disagree";
+        return passed;
     }
 
 private:
