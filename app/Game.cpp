@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "engine/core/Engine.h"
+#include "app/bots/BridgeBots.h"
 #include "app/bots/HelixBots.h"
 #include "app/bots/LaneBots.h"
 #include "game/native/NativeHostSetup.h"
@@ -13,6 +14,7 @@ void registerGame(Engine& engine, const Options& options) {
     NativeHostSetup::install(engine, options.host, options.dataDir, !options.replayFile.empty(), options.seed);
     registerGameScenes(engine, options.scene);
     LaneBots::registerAll(options.expert);
+    BridgeBots::registerAll();
     HelixBots::registerAll();
 }
 
