@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "game/foundation/GameDate.h"
 
 namespace vt::app {
 namespace {
@@ -52,6 +53,33 @@ bool parseScreen(std::string_view text, int& width, int& height) {
 
 std::string shown(std::string_view text) { return "\"" + Log::printable(text) + "\""; }
 
+// KEY=VALUE for a key the profile keeps, the value in the form that key is stored in. An empty
+// answer means it is good; otherwise it says what is wrong.
+std::string parsePref(const std::string& text, Options::PrefSetting& out) {
+    const std::size_t eq = text.find('=');
+    if (eq == std::string::npos) return "--set-pref: expected KEY=VALUE, got " + shown(text);
+    out.key = text.substr(0, eq);
+    const std::string value = text.substr(eq + 1);
+    const auto kind = GameDate::storedKindOf(out.key);
+    if (!kind) return "--set-pref: the profile keeps no key " + shown(out.key);
+    out.isFloat = *kind == GameDate::StoredKind::Float;
+    if (out.isFloat) {
+        char* end = nullptr;
+        const float f = value.empty() ? 0.0f : std::strtof(value.c_str(), &end);
+        if (value.empty() || end != value.c_str() + value.size() || !std::isfinite(f) || std::isspace(static_cast<unsigned char>(value[0]))) {
+            return "--set-pref: " + out.key + " is stored as a number, got " + shown(value);
+        }
+        out.floatValue = f;
+        return {};
+    }
+    long long whole = 0;
+    if (!parseWhole(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), whole)) {
+        return "--set-pref: " + out.key + " is stored as a whole number, got " + shown(value);
+    }
+    out.intValue = static_cast<int>(whole);
+    return {};
+}
+
 }  // namespace
 
 std::string defaultDataDir() {
@@ -95,6 +123,9 @@ ParseResult parseOptions(int argc, char** argv) {
     replay->excludes(autoplay);
     auto* screenshots = cli.add_option("--screenshot-dir", o.screenshotDir, "Write screenshots to this folder");
     cli.add_flag("--dump-prefs", o.dumpPrefs, "Print every stored setting and exit");
+    std::vector<std::string> prefTexts;
+    cli.add_option("--set-pref", prefTexts, "Store KEY=VALUE in the profile before the game reads it (repeatable)")
+        ->allow_extra_args(false);
     cli.add_option("--log-level", o.logLevel, "debug, info, warning, error or off")
         ->check(CLI::IsMember({"debug", "info", "warning", "error", "off"}));
 
@@ -146,6 +177,11 @@ ParseResult parseOptions(int argc, char** argv) {
         {replay, &o.replayFile}, {screenshots, &o.screenshotDir}};
     for (const auto& [option, path] : paths) {
         if (option->count() > 0 && path->empty()) return fail(option->get_name() + ": expected a path, got \"\"");
+    }
+    for (const std::string& text : prefTexts) {
+        Options::PrefSetting setting;
+        if (const std::string why = parsePref(text, setting); !why.empty()) return fail(why);
+        o.setPrefs.push_back(std::move(setting));
     }
     if (scene->count() > 0 && o.scene.empty()) return fail("--scene: expected a scene name, got \"\"");
     if (autoplay->count() > 0 && o.autoplay.empty()) return fail("--autoplay: expected a plan, got \"\"");

@@ -27,6 +27,14 @@ struct Options {
     std::string screenshotDir;
     bool dumpPrefs = false;
     std::string logLevel = "info";
+    // --set-pref KEY=VALUE, in the order given: stored before the boot reads the profile.
+    struct PrefSetting {
+        std::string key;
+        bool isFloat = false;
+        int intValue = 0;
+        float floatValue = 0.0f;
+    };
+    std::vector<PrefSetting> setPrefs;
     // Which of the set-up options the command line gave (a replay refuses any that differ from its
     // recording's).
     struct Given {

@@ -115,6 +115,17 @@ bool writeReport(const Options& o, const Engine& engine, const FrameTimeStats& f
                           "report");
 }
 
+// --set-pref: the profile as a test or a check wants it, before anything reads it.
+void setPrefs(const Options& o) {
+    for (const Options::PrefSetting& p : o.setPrefs) {
+        if (p.isFloat) {
+            Prefs::SetFloat(p.key, p.floatValue);
+        } else {
+            Prefs::SetInt(p.key, p.intValue);
+        }
+    }
+}
+
 // --dump-prefs: the store as it is, made or changed in no way. A missing store prints nothing.
 int dumpPrefs(const Options& o) {
     std::string text;
@@ -181,7 +192,15 @@ int run(const Options& optionsIn) {
     Log::parseLevel(o.logLevel, level);
     Log::setLevel(level);
     if (!o.assetsDir.empty()) Resources::setAssetsDir(o.assetsDir);
-    if (o.dumpPrefs) return dumpPrefs(o);
+    if (o.dumpPrefs) {
+        // Values asked for are stored first, so the dump shows them.
+        if (!o.setPrefs.empty()) {
+            Prefs::open(o.dataDir);
+            setPrefs(o);
+            Prefs::close();
+        }
+        return dumpPrefs(o);
+    }
     if (!Resources::exists(kTellTaleAsset)) {
         const std::string message = Log::printable(Resources::assetsDir().string()) + " holds no game assets (no " +
                                     kTellTaleAsset + ")";
@@ -237,6 +256,7 @@ int run(const Options& optionsIn) {
     }
 
     Prefs::open(o.dataDir);  // a store it cannot keep on file is logged, and the run goes on from memory
+    setPrefs(o);
     Engine engine(EngineConfig{o.screenWidth, o.screenHeight, 0.02f, 1.0f / 3.0f, o.seed});
     registerGame(engine, o);
     std::unique_ptr<Bot> bot;

@@ -162,7 +162,8 @@ void GameDate::init() {
         internalGoogleGetInstallReferrer();
         saveSceneLock(0);
         saveBallLock(0);
-        saveToTalTickets(0);
+        // A total set up before the first start (a test's or a check's profile) is kept.
+        if (!Prefs::HasKey(key(kTotalTickets))) saveToTalTickets(0);
         unLockCrazyModeLevel(0);
         saveFirstStartGame(false);
     }
@@ -818,4 +819,42 @@ void GameDate::resetToDefaults() {
 void GameDate::clearPendingAdvertFlags() {
     whetherShowDialogeIfLoadFailed = whetherAddAdsReward = whetherDoubleReward = false;
     whetherAddFreeUnlockCount = whetherAddFreeUnlockCountForBallPackage = whetherAddLottery = false;
+}
+
+std::optional<GameDate::StoredKind> GameDate::storedKindOf(std::string_view fullKey) {
+    if (!fullKey.starts_with(kKeyPrefix)) return std::nullopt;
+    const std::string_view name = fullKey.substr(kKeyPrefix.size());
+    for (const std::string_view f : {kMusicValue, kSoundValue, kSensitivity, kRotateSensitivity}) {
+        if (name == f) return StoredKind::Float;
+    }
+    for (const std::string_view i :
+         {kFirstStartGame, kFirstStartGameVantrel, kWhetherRemoveAds, kTutorial, kCanGetFreeTickets, kPlayCount,
+          kTotalTickets, kTotalLottery, kHintCount, kBestScore, kBestScoreChallenge, kBestScoreRollerMode,
+          kCrazyModeLevel, kHelixModeCurrentLevel, kGravity, kVibration, kWake, kTrail, kSnowEffect, kShopPart,
+          kSceneTexture, kBallTexture, kBallCountLevel, kRateApp, kLotteryChoosedIndex, kAdsCount, kAdsCountRoller}) {
+        if (name == i) return StoredKind::Int;
+    }
+    // One key per array element: the array's name and an index inside it, written as a plain number.
+    struct Array {
+        std::string_view name;
+        int size;
+        int first;
+    };
+    const Array arrays[] = {{kWhetherGetLotteryReward, lotteryRewardCount, 0}, {kCrazyModeLevelLock, crazyModeLevelCount, 0},
+                            {kCrazyModeLevelFinishLock, crazyModeLevelCount, 0}, {kHelixModeLevelFinishLock, helixModeLevelCount, 0},
+                            {kSceneLock, sceneSkinCount, 0}, {kBallLock, ballSkinCount, 0},
+                            {kWatchAdsScene, sceneSkinCount, 0}, {kWatchAdsBall, ballAdsItemCount, 0}};
+    for (const Array& a : arrays) {
+        if (!name.starts_with(a.name)) continue;
+        const std::string_view digits = name.substr(a.name.size());
+        if (digits.empty() || digits.size() > 3 || (digits.size() > 1 && digits[0] == '0')) continue;
+        int index = 0;
+        bool number = true;
+        for (const char c : digits) {
+            if (c < '0' || c > '9') number = false;
+            index = index * 10 + (c - '0');
+        }
+        if (number && index >= a.first && index < a.first + a.size) return StoredKind::Int;
+    }
+    return std::nullopt;
 }

@@ -5,6 +5,7 @@
 // memory of processed store orders and the wrappers through which the game calls the native host.
 // Everything is static and used on the main thread only.
 #include <array>
+#include <optional>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -267,6 +268,11 @@ public:
     static void internalShowGDPRForm();
     static void internalCheckSmallPhone();
     static void internalGoogleGetInstallReferrer();
+
+    // How the profile stores a key ("Vantrel_totalTickets", "Vantrel_ballLock3", ...): as an int or a
+    // float; nothing for a key the profile does not keep (order ids included).
+    enum class StoredKind { Int, Float };
+    static std::optional<StoredKind> storedKindOf(std::string_view fullKey);
 
     // Every value of this run back to its fresh-install value (tests; a new profile in one process).
     static void resetToDefaults();
