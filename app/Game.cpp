@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "app/bots/BridgeBots.h"
 #include "app/bots/HelixBots.h"
+#include "app/bots/HallBots.h"
 #include "app/bots/LaneBots.h"
 #include "game/native/NativeHostSetup.h"
 #include "game/scenes/GameScenes.h"
@@ -16,6 +17,7 @@ void registerGame(Engine& engine, const Options& options) {
     LaneBots::registerAll(options.expert);
     BridgeBots::registerAll();
     HelixBots::registerAll();
+    HallBots::registerAll();
 }
 
 std::vector<std::string> startScenes() {

@@ -9,6 +9,8 @@
 #include <type_traits>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <deque>
 #include <ctime>
 #include <fstream>
 #include <memory>
@@ -18,6 +20,7 @@
 
 #include "app/Game.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameTimeStats.h"
 #include "engine/core/Log.h"
@@ -102,7 +105,7 @@ bool writeReport(const Options& o, const Engine& engine, const FrameTimeStats& f
     report["frames"] = engine.frameCount();
     report["simulated_seconds"] = static_cast<double>(engine.frameCount()) / o.fps;
     report["scenes"] = engine.scenesEntered();
-    for (const char* list : {"windows", "rounds", "launches", "ledger", "orders_granted"}) {
+    for (const char* list : {"windows", "rounds", "launches", "ledger", "orders_granted", "pages_opened"}) {
         if (!report.contains(list)) report[list] = nlohmann::json::array();
     }
     report["errors"] = Log::errors();
@@ -259,6 +262,15 @@ int run(const Options& optionsIn) {
     setPrefs(o);
     Engine engine(EngineConfig{o.screenWidth, o.screenHeight, 0.02f, 1.0f / 3.0f, o.seed});
     registerGame(engine, o);
+    // Runs with no player at the screen never start a browser; the report still lists each page.
+    const char* pageOpener = std::getenv(Application::kPageOpenerVariable);
+    if ((o.headless || !o.autoplay.empty() || replay) && !(pageOpener && *pageOpener)) {
+        Application::setUrlOpener([](const std::string& url) {
+            Log::infof("A web page would open here: %s", url.c_str());
+            return true;
+        });
+    }
+
     std::unique_ptr<Bot> bot;
     if (!o.autoplay.empty()) {
         bot = BotRegistry::create(o.autoplay);
@@ -296,6 +308,7 @@ int run(const Options& optionsIn) {
 
     // Screenshots: once a scene has had a moment to fade in, and whenever the shown windows change.
     std::size_t windowsSeen = 0;
+    std::deque<std::pair<std::uint64_t, std::string>> windowShots;
     std::uint64_t shotSceneFrame = 0;
     std::size_t scenesSeen = 0;
     auto takeScreenshots = [&] {
@@ -308,11 +321,20 @@ int run(const Options& optionsIn) {
             shotSceneFrame = 0;
             renderer.screenshotToDir(engine.activeSceneName());
         }
+        // A window is taken once its opening fade has run out (0.03 a frame: 34 frames).
         const auto& doc = RunReport::document();
         const auto it = doc.find("windows");
         if (it != doc.end() && it->is_array() && it->size() != windowsSeen) {
+            for (std::size_t i = windowsSeen; i < it->size(); ++i) {
+                if ((*it)[i].is_string()) {
+                    windowShots.emplace_back(engine.frameCount() + static_cast<std::uint64_t>(o.fps * 0.6), (*it)[i].get<std::string>());
+                }
+            }
             windowsSeen = it->size();
-            if (windowsSeen > 0 && it->back().is_string()) renderer.screenshotToDir(it->back().get<std::string>());
+        }
+        while (!windowShots.empty() && engine.frameCount() >= windowShots.front().first) {
+            renderer.screenshotToDir(windowShots.front().second);
+            windowShots.pop_front();
         }
     };
 

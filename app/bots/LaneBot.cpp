@@ -46,7 +46,14 @@ float frameSeconds() {
 
 }  // namespace
 
-LaneBot::LaneBot(Plan plan, int count, bool expert) : plan_(plan), count_(count), expert_(expert), aim_(expert) {
+LaneBot::LaneBot(Plan plan, int count, bool expert)
+    : plan_(plan),
+      count_(count),
+      expert_(expert),
+      aim_(expert),
+      // crazy:N chooses level N in the hall's chooser; crazy-run the profile's current level.
+      hall_(plan == Plan::Crazy || plan == Plan::CrazyRun ? HallPilot::Goal::Crazy : HallPilot::Goal::Classic,
+            plan == Plan::Crazy ? count : HallPilot::kCurrentLevel) {
     if (plan_ == Plan::Sweep) sweep_ = sweepGestures(expert_);
     // The hall sets the lane's mode before it loads the lane; with no hall in between, the bot does.
     GameController::ClassicMode = !crazyPlan();
@@ -95,16 +102,22 @@ void LaneBot::standInForTheHall() {
 }
 
 void LaneBot::pressTheHallsButton() {
-    // In the hall: the lane's button, pressed where it is drawn once it can be pressed.
-    standInForTheHall();
-    doing_ = "pressing the hall's button";
-    if (!finger_.empty() || pressedInHall_) return;
-    const GameObject* button = GameObject::find(crazyPlan() ? "Hall_CrazyBtn" : "Hall_ClassicBtn");
-    if (!button || !UI::isPressable(*button)) return;
-    const Vec2 at = UI::screenPointOf(*button);
-    finger_.emplace_back(frame_ + 1, InputEvent::touch(InputEvent::Type::TouchDown, 0, at.x, at.y));
-    finger_.emplace_back(frame_ + 3, InputEvent::touch(InputEvent::Type::TouchUp, 0, at.x, at.y));
-    pressedInHall_ = true;
+    // In the hall: the lane's button (and for a crazy level, the level in the chooser), pressed where
+    // it is drawn once it can be pressed.
+    if (!finger_.empty()) return;
+    HallGesture g;
+    const bool pressing = hall_.next(g);
+    doing_ = "in the hall: " + hall_.status();
+    if (!pressing) return;
+    const std::uint64_t f0 = frame_ + 1;
+    finger_.emplace_back(f0, InputEvent::touch(InputEvent::Type::TouchDown, 0, g.from.x, g.from.y));
+    for (int i = 1; i < g.frames; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(g.frames);
+        const Vec2 at = g.from + (g.to - g.from) * t;
+        finger_.emplace_back(f0 + static_cast<std::uint64_t>(i), InputEvent::touch(InputEvent::Type::TouchMove, 0, at.x, at.y));
+    }
+    finger_.emplace_back(f0 + static_cast<std::uint64_t>(g.frames),
+                         InputEvent::touch(InputEvent::Type::TouchUp, 0, g.to.x, g.to.y));
     progress();
 }
 

@@ -27,6 +27,7 @@
 #include "engine/core/Object.h"
 #include "engine/input/InputEvent.h"
 #include "engine/platform/Bot.h"
+#include "app/bots/HallPilot.h"
 #include "app/bots/LaneAim.h"
 #include "app/bots/LaneGesture.h"
 #include "game/screens/InGameWindowState.h"
@@ -99,6 +100,7 @@ private:
     int count_ = 0;
     bool expert_ = false;
     LaneAim aim_;
+    HallPilot hall_;
     std::deque<std::pair<std::uint64_t, vt::InputEvent>> finger_;
     std::uint64_t frame_ = 0;
     std::uint64_t waitUntil_ = 0;  // no new decision before this frame (a tap's answer takes a moment)

@@ -3,10 +3,13 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunReport.h"
 
 extern char** environ;
 
@@ -25,8 +28,15 @@ AppState& state() {
     return s;
 }
 
+// The program that opens pages: the one the environment names, else the desktop's own. It is started
+// with the address as its one argument, never through a shell.
+std::string opener() {
+    const char* named = std::getenv(Application::kPageOpenerVariable);
+    return named && *named ? std::string(named) : std::string("xdg-open");
+}
+
 bool systemOpen(const std::string& url) {
-    std::string program = "xdg-open";
+    std::string program = opener();
     std::vector<char*> argv = {program.data(), const_cast<char*>(url.c_str()), nullptr};
     pid_t pid = 0;
     if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
@@ -64,7 +74,9 @@ bool Application::openURL(std::string_view url) {
         return false;
     }
     s.lastUrl = std::string(url);
-    return s.opener ? s.opener(s.lastUrl) : systemOpen(s.lastUrl);
+    const bool opened = s.opener ? s.opener(s.lastUrl) : systemOpen(s.lastUrl);
+    if (opened) RunReport::append("pages_opened", s.lastUrl);
+    return opened;
 }
 
 void Application::setUrlOpener(std::function<bool(const std::string&)> opener) { state().opener = std::move(opener); }

@@ -17,8 +17,13 @@ public:
 
     static void quit();
 
+    // The environment variable that names the program opening web pages instead of the desktop's
+    // "xdg-open" (a test's recorder, a headless run's stand-in).
+    static constexpr const char* kPageOpenerVariable = "VANTREL_PAGE_OPENER";
+
     // Opens a web page with the system's opener, started with an argument vector (never a shell).
-    // Only http and https addresses are opened. Returns whether the opener was started.
+    // Only http and https addresses are opened. Returns whether the opener was started; each page
+    // opened is listed in the run's report ("pages_opened").
     static bool openURL(std::string_view url);
     // Replaces the opener (headless runs and tests record instead of starting a browser).
     static void setUrlOpener(std::function<bool(const std::string&)> opener);

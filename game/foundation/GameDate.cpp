@@ -104,6 +104,16 @@ int readIndex(std::string_view name, int missing, int lowest, int highest) {
     return mended;
 }
 
+// A stored choice of something the player pays for (a skin, an upgrade, a tab or a prize): one
+// outside its range is read as its fresh-install value, never as the nearest paid item, and said so.
+int readChoice(std::string_view name, int freshInstall, int count) {
+    const int stored = Prefs::GetInt(key(name), freshInstall);
+    if (stored >= 0 && stored < count) return stored;
+    Log::errorf("Profile: stored %s is %d, outside 0..%d; read as %d", key(name).c_str(), stored, count - 1,
+                freshInstall);
+    return freshInstall;
+}
+
 float readFloat(std::string_view name, float missing, float lowest, float highest) {
     const float stored = Prefs::GetFloat(key(name), missing);
     if (!std::isfinite(stored)) {
@@ -341,25 +351,25 @@ float GameDate::saveRotateSensitivity(float value) {
     return rotateSensitivity = saveFloat(kRotateSensitivity, value, rotateSensitivity);
 }
 
-int GameDate::readShopPart() { return ShopPart = readIndex(kShopPart, 0, 0, shopPartCount - 1); }
+int GameDate::readShopPart() { return ShopPart = readChoice(kShopPart, 0, shopPartCount); }
 int GameDate::saveShopPart(int value) {
     if (!indexIn("saveShopPart", value, shopPartCount)) return ShopPart;
     return ShopPart = saveInt(kShopPart, value, ShopPart);
 }
 
-int GameDate::readSceneTexture() { return sceneTexture = readIndex(kSceneTexture, 0, 0, sceneSkinCount - 1); }
+int GameDate::readSceneTexture() { return sceneTexture = readChoice(kSceneTexture, 0, sceneSkinCount); }
 int GameDate::saveSceneTexture(int value) {
     if (!indexIn("saveSceneTexture", value, sceneSkinCount)) return sceneTexture;
     return sceneTexture = saveInt(kSceneTexture, value, sceneTexture);
 }
 
-int GameDate::readBallTexture() { return ballTexture = readIndex(kBallTexture, 0, 0, ballSkinCount - 1); }
+int GameDate::readBallTexture() { return ballTexture = readChoice(kBallTexture, 0, ballSkinCount); }
 int GameDate::saveBallTexture(int value) {
     if (!indexIn("saveBallTexture", value, ballSkinCount)) return ballTexture;
     return ballTexture = saveInt(kBallTexture, value, ballTexture);
 }
 
-int GameDate::readBallCountLevel() { return BallCountLevel = readIndex(kBallCountLevel, 0, 0, maxBallCountLevel); }
+int GameDate::readBallCountLevel() { return BallCountLevel = readChoice(kBallCountLevel, 0, maxBallCountLevel + 1); }
 int GameDate::saveBallCountLevel(int value) {
     if (!indexIn("saveBallCountLevel", value, maxBallCountLevel + 1)) return BallCountLevel;
     return BallCountLevel = saveInt(kBallCountLevel, value, BallCountLevel);
@@ -372,7 +382,7 @@ bool GameDate::saveRateApp(bool value) {
 }
 
 int GameDate::readLotteryChoosedItemIndex() {
-    return LotteryChoosedIndex = readIndex(kLotteryChoosedIndex, 0, 0, lotteryChoiceCount - 1);
+    return LotteryChoosedIndex = readChoice(kLotteryChoosedIndex, 0, lotteryChoiceCount);
 }
 int GameDate::saveLotteryChoosedItemIndex(int value) {
     if (!indexIn("saveLotteryChoosedItemIndex", value, lotteryChoiceCount)) return LotteryChoosedIndex;

@@ -5,6 +5,9 @@
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ScreenOverlay.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
 #include "game/data/ResourceManagerCenter.h"
 #include "game/foundation/AudioController.h"
 #include "game/foundation/AudioName.h"
@@ -12,6 +15,8 @@
 #include "game/foundation/SceneFadeIn.h"
 #include "game/native/AndroidManager.h"
 #include "game/native/IOSIAPMgr.h"
+#include "game/scenes/HallArt.h"
+#include "game/scenes/HallWidgets.h"
 #include "game/scenes/LanePoolRoot.h"
 
 namespace {
@@ -23,12 +28,31 @@ bool loops(AudioName name) {
 
 }  // namespace
 
+// The game's title on the hall's backdrop, shown from the first frame while the boot works.
+void BootScene::buildTitle() {
+    HallArt::registerSprites();
+    vt::UIRoot* root = vt::UIRoot::create("Boot UI");
+    vt::GameObject* ui = &root->gameObject();
+    using W = HallWidgets;
+    W::sprite(ui, "Background", HallArt::kBackground, vt::Vec2{0.0f}, vt::Vec2{480.0f, 800.0f}, -10)->setSliced(false);
+    W::sprite(ui, "TitleBoard", HallArt::kMarquee, vt::Vec2{0.0f, 60.0f}, vt::Vec2{360.0f, 124.0f})->setSliced(false);
+    vt::UILabel* title = W::label(ui, "Title", "VANTREL", 72, vt::Vec2{0.0f, 70.0f}, vt::Color::white());
+    title->setGradient(true);
+    title->setGradientTop(vt::Color::rgba(1.0f, 0.95f, 0.55f));
+    title->setGradientBottom(vt::Color::rgba(1.0f, 0.62f, 0.12f));
+    title->setEffect(vt::UILabelEffect::Outline, vt::Color::rgba(0.35f, 0.12f, 0.0f, 1.0f), vt::Vec2{2.0f, 2.0f});
+    W::label(ui, "Subtitle", "ARCADE BALL LANE", 18, vt::Vec2{0.0f, 22.0f}, vt::Color::rgba(0.75f, 0.9f, 1.0f));
+    W::label(ui, "Footer", "flick  -  score  -  climb", 16, vt::Vec2{0.0f, -300.0f}, vt::Color::rgba(1.0f, 0.88f, 0.55f, 0.7f));
+}
+
 void BootScene::build(vt::SceneBuild& build, const std::string& startScene) {
     build.step([] {
         vt::GameObject* camera = vt::GameObject::create("Main Camera");
         camera->setTag("MainCamera");
         auto* c = camera->addComponent<vt::Camera>();
-        c->backgroundColor = vt::Color::black();
+        c->backgroundColor = HallArt::kBackdrop;
+        c->cullingMask &= ~(1u << vt::UIRoot::kLayer);
+        buildTitle();
     });
     build.step([startScene] {
         vt::GameObject* boot = vt::GameObject::create("LoadingController");
@@ -48,9 +72,9 @@ vt::Prefab BootScene::fadeOverlay() {
         vt::GameObject* root = vt::GameObject::create("SceneFadeIn", parent);
         auto* overlay = root->addComponent<vt::ScreenOverlay>(vt::Color::clear());
         overlay->order = kFadeOverlayOrder;
-        // The game opens with the ordinary fade from black.
+        // The boot's title shows from the first frame; the hall fades in over it.
         auto* fade = root->addComponent<SceneFadeIn>();
-        fade->alpha = 1.0f;
+        fade->alpha = 0.0f;
         fade->decreaseValue = SceneFadeIn::kNormalStep;
         return root;
     };

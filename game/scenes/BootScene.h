@@ -11,6 +11,7 @@ public:
     static constexpr int kFadeOverlayOrder = 1000;
 
     static void build(vt::SceneBuild& build, const std::string& startScene);
+    static void buildTitle();
 
     // The templates.
     static vt::Prefab fadeOverlay();

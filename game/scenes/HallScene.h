@@ -1,5 +1,7 @@
 #pragma once
-// The hall, "Scene_Hall": its camera and the root object "Hall" with the start menu (HallMenu).
+// The hall, "Scene_Hall": its camera, the root object "Hall" with the window controller and every
+// window under its UI root, and the 3D ball-package display. Each window is one build step, so the
+// loading display shows real progress.
 namespace vt {
 class SceneBuild;
 }

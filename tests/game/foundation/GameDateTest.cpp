@@ -282,7 +282,7 @@ TEST_F(GameDateTest, AnOrderIdThatIsEmptyOrAProfileKeyIsABadPayload) {
 }
 
 // A damaged or foreign store must not make later code index past its tables.
-TEST_F(GameDateTest, StoredValuesOutOfRangeAreReadIntoTheirRanges) {
+TEST_F(GameDateTest, StoredValuesOutOfRangeAreReadAsFreshOrIntoTheirRanges) {
     struct Case {
         const char* key;
         int stored;
@@ -291,14 +291,19 @@ TEST_F(GameDateTest, StoredValuesOutOfRangeAreReadIntoTheirRanges) {
     };
     using G = GameDate;
     const Case cases[] = {
-        {"Vantrel_ballTexture", 99, G::readBallTexture, 37},
+        // What the player pays for goes back to its fresh-install value, never to the dearest item.
+        {"Vantrel_ballTexture", 99, G::readBallTexture, 0},
+        {"Vantrel_ballTexture", 38, G::readBallTexture, 0},
         {"Vantrel_sceneTexture", -1, G::readSceneTexture, 0},
-        {"Vantrel_ballCountLevel", 7, G::readBallCountLevel, 4},
+        {"Vantrel_sceneTexture", 8, G::readSceneTexture, 0},
+        {"Vantrel_ballCountLevel", 7, G::readBallCountLevel, 0},
+        {"Vantrel_ballCountLevel", -2, G::readBallCountLevel, 0},
+        {"Vantrel_shopPart", 3, G::readShopPart, 0},
+        {"Vantrel_lotteryChoosedIndex", 46, G::readLotteryChoosedItemIndex, 0},
+        // Levels keep their clamps.
         {"Vantrel_helixModeCurrentLevel", -3, G::readHelixModeCurrentLevel, 1},
         {"Vantrel_helixModeCurrentLevel", 250, G::readHelixModeCurrentLevel, 100},
         {"Vantrel_crazyModeLevel", 255, G::readCrazyModeLevel, 254},
-        {"Vantrel_shopPart", 3, G::readShopPart, 2},
-        {"Vantrel_lotteryChoosedIndex", 46, G::readLotteryChoosedItemIndex, 45},
         {"Vantrel_playCount", 12, G::readPlayCount, 10},
     };
     for (const Case& c : cases) {

@@ -45,7 +45,14 @@ TEST_F(FadeFixture, TheStepIsPerFrame) {
     }
 }
 
-TEST_F(FadeFixture, TheBootFadeRunsAtTheOrdinaryStep) { EXPECT_EQ(framesUntilGone(), 34); }
+// The boot shows its title from the first frame: its overlay starts clear and is gone at once, and
+// the next fade (the hall's) runs at the ordinary step.
+TEST_F(FadeFixture, TheBootStartsClearAndLaterFadesRunAtTheOrdinaryStep) {
+    EXPECT_LE(fade->alpha, 0.0f);
+    EXPECT_EQ(framesUntilGone(), 1);
+    fade->reset(fade->decreaseValue);
+    EXPECT_EQ(framesUntilGone(), 34);
+}
 
 TEST_F(FadeFixture, TheOverlayCoversTheScreenTintedByItsOpacity) {
     fade->reset(0.1f);

@@ -137,7 +137,9 @@ TEST_F(BootFixture, InTheHallTheLongLivedObjectsRemainAndTheBootsAreGone) {
     for (const char* name : {"SceneFadeIn", "AudioController", "AllSpawnPoolRoot", "DataManager", "AndroidManager"}) {
         EXPECT_EQ(persistentNamed(name), 1) << name;
     }
-    // The boot's fade from black is long over.
+    // The hall fades in from black over 34 frames, and then the overlay is off.
+    EXPECT_TRUE(SceneFadeIn::instance->gameObject().activeSelf());
+    driver.step(34);
     EXPECT_FALSE(SceneFadeIn::instance->gameObject().activeSelf());
 }
 

@@ -1,0 +1,31 @@
+#include "app/bots/HallBots.h"
+
+#include <charconv>
+#include <memory>
+
+#include "app/bots/HallModeBot.h"
+#include "app/bots/HallTourBot.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Bot.h"
+#include "game/foundation/GameDate.h"
+
+void HallBots::registerAll() {
+    vt::BotRegistry::add("tour", [](std::string_view) { return std::make_unique<HallTourBot>(); });
+    vt::BotRegistry::add("hall", [](std::string_view argument) -> std::unique_ptr<vt::Bot> {
+        using Goal = HallPilot::Goal;
+        if (argument == "classic") return std::make_unique<HallModeBot>(Goal::Classic, 0);
+        if (argument == "bridge") return std::make_unique<HallModeBot>(Goal::Bridge, 0);
+        if (argument == "helix") return std::make_unique<HallModeBot>(Goal::Helix, 0);
+        if (argument.starts_with("crazy:")) {
+            const std::string_view n = argument.substr(6);
+            int level = -1;
+            const auto [end, error] = std::from_chars(n.data(), n.data() + n.size(), level);
+            if (error == std::errc{} && end == n.data() + n.size() && level >= 0 && level < GameDate::crazyModeLevelCount) {
+                return std::make_unique<HallModeBot>(Goal::Crazy, level);
+            }
+        }
+        vt::Log::errorf("--autoplay hall:%.*s: the hall starts classic, crazy:N (N from 0 to 254), bridge or helix",
+                        static_cast<int>(argument.size()), argument.data());
+        return nullptr;
+    });
+}

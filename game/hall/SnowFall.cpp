@@ -1,0 +1,42 @@
+#include "game/hall/SnowFall.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+
+namespace {
+// A fixed, well-spread fraction for flake i and property k.
+float spread(std::size_t i, int k) {
+    const double golden = 0.6180339887498949;
+    const double v = static_cast<double>(i * 7 + static_cast<std::size_t>(k) * 13 + 1) * golden;
+    return static_cast<float>(v - std::floor(v));
+}
+}  // namespace
+
+void SnowFall::Start() {
+    const vt::GameObject& self = gameObject();
+    flakes_.resize(self.childCount());
+    for (std::size_t i = 0; i < flakes_.size(); ++i) {
+        Flake& f = flakes_[i];
+        f.x = (spread(i, 0) * 2.0f - 1.0f) * halfWidth;
+        f.y = bottom + spread(i, 1) * (top - bottom);
+        f.speed = 28.0f + spread(i, 2) * 46.0f;
+        f.sway = 6.0f + spread(i, 3) * 16.0f;
+        f.phase = spread(i, 4) * 6.2831853f;
+    }
+}
+
+void SnowFall::Update() {
+    // Real time: the snow falls on while a window fades in or the game is slowed.
+    const float dt = vt::Time::unscaledDeltaTime();
+    time_ += dt;
+    const vt::GameObject& self = gameObject();
+    for (std::size_t i = 0; i < flakes_.size() && i < self.childCount(); ++i) {
+        Flake& f = flakes_[i];
+        f.y -= f.speed * dt;
+        if (f.y < bottom) f.y += top - bottom;
+        const float x = f.x + std::sin(time_ * 0.9f + f.phase) * f.sway;
+        self.child(i)->transform().setLocalPosition(vt::Vec3{x, f.y, 0.0f});
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The pieces every window of the hall is made of, in one style: named objects, labels with the
+// hall's shadow, sprites, framed buttons with their press effect, windows with their own panel,
+// full-screen backdrops that keep presses from the window beneath, sliders, and the small animations
+// (press flash, window pop, panel fade, gift shake). The shop, lottery and ticket-shop windows use
+// them too, so the whole hall looks one.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Math.h"
+
+namespace vt {
+class AnimationClip;
+class GameObject;
+class UIButton;
+class UILabel;
+class UIPanel;
+class UISlider;
+class UISprite;
+}  // namespace vt
+
+class HallWidgets {
+public:
+    // Widget depths inside a window's panel.
+    static constexpr int kBackdropDepth = 0;
+    static constexpr int kFrameDepth = 2;
+    static constexpr int kButtonDepth = 10;
+    static constexpr int kTextDepth = 20;
+    static constexpr int kEffectDepth = 30;
+
+    static vt::GameObject* node(std::string_view name, vt::GameObject* parent, vt::Vec2 at = {});
+    static vt::UILabel* label(vt::GameObject* parent, std::string_view name, std::string text, int size, vt::Vec2 at,
+                              vt::Color color, int depth = kTextDepth);
+    static vt::UISprite* sprite(vt::GameObject* parent, std::string_view name, std::string_view spriteName, vt::Vec2 at,
+                                vt::Vec2 size, int depth = kFrameDepth, vt::Color color = vt::Color::white());
+    // A pressable sprite: its face, collider and button on one object named `name`.
+    static vt::UIButton* button(vt::GameObject* parent, std::string_view name, std::string_view face, vt::Vec2 at,
+                                vt::Vec2 size, int depth = kButtonDepth);
+    // The "effect" child of a button: a flash that plays each time it is switched on. Off at first.
+    static vt::GameObject* pressEffect(vt::GameObject* button, vt::Vec2 size);
+    // A window: an object with its own panel at `depth`, hidden unless `shown`.
+    static vt::GameObject* window(vt::GameObject* parent, std::string_view name, int depth, bool shown = false);
+    // A full-screen picture (or tint) that takes every press the window's own buttons do not.
+    static vt::UISprite* backdrop(vt::GameObject* window, std::string_view spriteName, vt::Color color);
+    // The window's frame: it pops in each time the window opens.
+    static vt::GameObject* frame(vt::GameObject* window, vt::Vec2 at, vt::Vec2 size);
+    // A bar slider: "<name>" with its bar, a filled foreground and a thumb.
+    static vt::UISlider* slider(vt::GameObject* parent, std::string_view name, vt::Vec2 at, float width);
+
+    // Shared clips.
+    static std::shared_ptr<const vt::AnimationClip> pressFlash();
+    static std::shared_ptr<const vt::AnimationClip> windowPop();
+    static std::shared_ptr<const vt::AnimationClip> panelFadeIn();
+    static std::shared_ptr<const vt::AnimationClip> giftShake();
+    static std::shared_ptr<const vt::AnimationClip> burst();
+};
