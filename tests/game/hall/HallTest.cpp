@@ -2,6 +2,7 @@
 // where the UI kit draws the buttons.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -35,7 +36,10 @@
 #include "game/hall/MainSceneUIController.h"
 #include "game/hall/RewardItem.h"
 #include "game/lane/GameController.h"
+#include "engine/render/Material.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/HallArt.h"
+#include "game/scenes/LaneArt.h"
 #include "tests/game/ProfileFixture.h"
 
 namespace vt::testing {
@@ -123,6 +127,7 @@ TEST_F(HallTest, ClassicStartsTheClassicLaneWithTheEquippedBall) {
     ASSERT_TRUE(reaches("Scene_Game"));
     EXPECT_TRUE(GameController::ClassicMode);
     EXPECT_FALSE(GameController::CrazyMode);
+    EXPECT_EQ(LaneArt::ballMaterial()->mainTexture, HallArt::ballSkin(5));
     EXPECT_EQ(hostCalls("internalEscapseCanWork").back(), "False");
     const auto& report = RunReport::document()["windows"];
     EXPECT_EQ(report.back(), "GameWindow_Loading");
@@ -312,18 +317,41 @@ TEST_F(HallTest, TheHelixGuardOnlySaysEveryLevelIsDone) {
 
 TEST_F(HallTest, ModesWhoseScenesAreMissingSayItOnceAndTheHallStays) {
     boot();
-    for (const char* button : {"BridgeModeBtn", "HelixModeBtn"}) {
+    int missing = 0;
+    for (const auto& [button, scene] : {std::pair{"BridgeModeBtn", "Scene_RollerMode"}, std::pair{"HelixModeBtn", "Scene_Helix"}}) {
+        if (engine.hasScene(scene)) continue;
         SCOPED_TRACE(button);
+        ++missing;
         const std::size_t before = newErrors();
         pressAndWait("GameWindow_Hall", button);
         EXPECT_EQ(newErrors(), before + 1);
+        EXPECT_NE(lastError().find(scene), std::string::npos) << lastError();
         EXPECT_FALSE(Hall::instance->sceneToload);
         EXPECT_TRUE(Hall::instance->sceneLoadOnce);
         EXPECT_EQ(hostCalls("internalEscapseCanWork").back(), "True");
     }
+    if (missing == 0) GTEST_SKIP() << "every mode's scene is in this build";
     // The hall still starts a mode that is there.
     press("GameWindow_Hall", "ClassicBtn");
     EXPECT_TRUE(reaches("Scene_Game"));
+}
+
+TEST_F(HallTest, BridgeAndHelixLoadTheirScenesWithTheEquippedBall) {
+    for (const auto& [button, scene] : {std::pair{"BridgeModeBtn", "Scene_RollerMode"}, std::pair{"HelixModeBtn", "Scene_Helix"}}) {
+        SCOPED_TRACE(button);
+        registerGameScenes(engine, "");
+        if (!engine.hasScene(scene)) continue;
+        GameDate::ballTexture = 9;
+        GameDate::sceneTexture = 7;  // the scene skin is the lanes' alone
+        ASSERT_TRUE(engine.loadSceneNow(bootSceneName()));
+        ASSERT_TRUE(reaches("Scene_Hall"));
+        driver.step(40);
+        GameDate::ballTexture = 9;
+        GameDate::sceneTexture = 7;
+        press("GameWindow_Hall", button);
+        ASSERT_TRUE(reaches(scene));
+        EXPECT_EQ(LaneArt::ballMaterial()->mainTexture, HallArt::ballSkin(9));
+    }
 }
 
 TEST_F(HallTest, SceneSkinSevenPlaysOnTheProLaneOnceItExists) {
@@ -362,7 +390,7 @@ TEST_F(HallTest, AShopExitOfAModeOpensTheStoredShopTabWithNoTouch) {
 }
 
 TEST_F(HallTest, SettingsWriteThroughAndSurviveARestart) {
-    const auto dir = std::filesystem::temp_directory_path() / "vantrel-hall-settings";
+    const auto dir = std::filesystem::temp_directory_path() / ("vantrel-hall-settings-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     ASSERT_TRUE(Prefs::open(dir));
     boot([] {});
@@ -433,7 +461,7 @@ TEST_F(HallTest, TheSettingsHandButtonsToTheHostAndTheBackKeyCloses) {
 TEST_F(HallTest, TheTwoPagesOpenThroughTheReplaceableOpener) {
     // The opener the environment names is started with the address as its only argument: a script
     // that writes down what it was given.
-    const auto dir = std::filesystem::temp_directory_path() / "vantrel-hall-pages";
+    const auto dir = std::filesystem::temp_directory_path() / ("vantrel-hall-pages-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const auto script = dir / "opener.sh";
