@@ -300,6 +300,8 @@ int run(const Options& optionsIn) {
         window->attach(engine);
         pump = std::make_unique<EventPump>(*window);
         engine.ensureSystem<AudioSystem>().start({.backend = AudioBackendKind::OpenAL});
+    } else {
+        engine.ensureSystem<AudioSystem>();  // the null backend, before the boot loads the clips
     }
     Renderer& renderer = Renderer::instance();
     if (!o.screenshotDir.empty()) renderer.setScreenshotDir(o.screenshotDir);

@@ -187,6 +187,11 @@ std::uint64_t nextClipId() {
     return ++counter;
 }
 
+bool& keepSamples() {
+    static bool keep = true;
+    return keep;
+}
+
 std::unordered_map<std::string, std::shared_ptr<const AudioClip>>& cache() {
     static std::unordered_map<std::string, std::shared_ptr<const AudioClip>> clips;
     return clips;
@@ -194,11 +199,12 @@ std::unordered_map<std::string, std::shared_ptr<const AudioClip>>& cache() {
 
 }  // namespace
 
-AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int channels, int sampleRate)
-    : name_(std::move(name)), samples_(std::move(samples)), channels_(channels), sampleRate_(sampleRate),
-      id_(nextClipId()) {}
+AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, std::size_t frames, int channels,
+                     int sampleRate)
+    : name_(std::move(name)), samples_(std::move(samples)), frames_(frames), channels_(channels),
+      sampleRate_(sampleRate), id_(nextClipId()) {}
 
-std::shared_ptr<AudioClip> AudioClip::fromWav(std::span<const std::uint8_t> bytes, std::string name) {
+std::shared_ptr<AudioClip> AudioClip::fromWav(std::span<const std::uint8_t> bytes, std::string name, bool keepSamples) {
     std::string error;
     const std::optional<WavLayout> layout = parseLayout(bytes, error);
     if (!layout) {
@@ -214,8 +220,9 @@ std::shared_ptr<AudioClip> AudioClip::fromWav(std::span<const std::uint8_t> byte
     if (layout->dataBytes % blockAlign != 0) {
         Log::warningf("Audio: clip \"%s\" ends in a partial frame; dropped", name.c_str());
     }
-    return std::shared_ptr<AudioClip>(
-        new AudioClip(std::move(name), decode(*layout, frames), layout->format.channels, layout->format.sampleRate));
+    return std::shared_ptr<AudioClip>(new AudioClip(std::move(name),
+                                                    keepSamples ? decode(*layout, frames) : std::vector<std::int16_t>{},
+                                                    frames, layout->format.channels, layout->format.sampleRate));
 }
 
 std::shared_ptr<AudioClip> AudioClip::fromSamples(std::string name, std::vector<std::int16_t> interleaved, int channels,
@@ -232,24 +239,29 @@ std::shared_ptr<AudioClip> AudioClip::fromSamples(std::string name, std::vector<
         Log::errorf("Audio: clip \"%s\" cannot be made: %s", name.c_str(), problem);
         return nullptr;
     }
-    return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), std::move(interleaved), channels, sampleRate));
+    const std::size_t frames = interleaved.size() / static_cast<std::size_t>(channels);
+    return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), std::move(interleaved), frames, channels, sampleRate));
 }
 
 std::shared_ptr<const AudioClip> AudioClip::load(std::string_view path) {
     auto& clips = cache();
     const std::string key(path);
-    if (auto it = clips.find(key); it != clips.end()) return it->second;
+    if (auto it = clips.find(key); it != clips.end() && (!it->second || it->second->hasSamples() || !keepSamples())) {
+        return it->second;
+    }
 
     std::shared_ptr<const AudioClip> clip;
     if (const auto bytes = Resources::loadBytes(path)) {
-        clip = fromWav(*bytes, std::filesystem::path(key).stem().string());
+        clip = fromWav(*bytes, std::filesystem::path(key).stem().string(), keepSamples());
     } else {
         Log::errorf("Audio: no clip file at \"%s\"", key.c_str());
     }
     // A failure is remembered too, so a missing clip is reported once, not on every play.
-    clips.emplace(key, clip);
+    clips.insert_or_assign(key, clip);
     return clip;
 }
+
+void AudioClip::setLoadedClipsKeepSamples(bool keep) { keepSamples() = keep; }
 
 void AudioClip::clearCache() { cache().clear(); }
 

@@ -50,6 +50,8 @@ void AudioSystem::start(const AudioConfig& config) {
     }
     if (!backend_) backend_ = std::make_unique<NullAudioBackend>(maxVoices());
     backend_->setListenerGain(listenerVolume_);
+    // The null backend only keeps time: clips it is given need no samples.
+    AudioClip::setLoadedClipsKeepSamples(backend_->kind() != AudioBackendKind::Null);
 }
 
 int AudioSystem::activeVoiceCount() const {

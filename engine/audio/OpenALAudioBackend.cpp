@@ -243,6 +243,10 @@ void OpenALAudioBackend::dropUnusedBuffers() {
 
 ALuint OpenALAudioBackend::bufferFor(const std::shared_ptr<const AudioClip>& clip) {
     if (auto it = buffers_.find(clip->id()); it != buffers_.end()) return it->second.name;
+    if (!clip->hasSamples()) {
+        Log::errorf("Audio: clip \"%s\" was loaded without its samples; it plays silent", clip->name().c_str());
+        return 0;
+    }
     dropUnusedBuffers();
     alGetError();
     ALuint name = 0;

@@ -746,8 +746,17 @@ struct PhysicsWorld::Impl {
         return true;
     }
 
+    // Bullet sets aside room for 4096 contact manifolds and 4096 collision algorithms up front (4.4 MB,
+    // written through at once); a scene of ours has a few dozen, and past the pool Bullet allocates.
+    static btDefaultCollisionConstructionInfo poolSizes() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = 64;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 64;
+        return info;
+    }
+
     PhysicsWorld& self;
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{poolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

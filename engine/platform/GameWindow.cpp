@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <thread>
+
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/GlBackend.h"
@@ -46,6 +49,12 @@ std::unique_ptr<GameWindow> GameWindow::open(const WindowConfig& config, std::st
     }
     SDL_GL_MakeCurrent(w->window_, static_cast<SDL_GLContext>(w->context_));
     SDL_GL_SetSwapInterval(config.vsync ? 1 : 0);
+    if (config.vsync) {
+        SDL_DisplayMode mode{};
+        const int display = SDL_GetWindowDisplayIndex(w->window_);
+        const int hertz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+        w->pacer_.emplace(hertz);
+    }
     SDL_GL_GetDrawableSize(w->window_, &w->width_, &w->height_);
     Log::infof("Window: %d x %d on %s, %s", w->width_, w->height_, SDL_GetCurrentVideoDriver(),
                reinterpret_cast<const char*>(glGetString(GL_VERSION)));
@@ -90,7 +99,15 @@ bool GameWindow::refreshSize() {
 
 void GameWindow::requestSize(int width, int height) { SDL_SetWindowSize(window_, width, height); }
 
-void GameWindow::swap() { SDL_GL_SwapWindow(window_); }
+void GameWindow::swap() {
+    const bool keepAwake = Application::keepScreenOn();
+    if (keptAwake_ != keepAwake) {
+        keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+        keptAwake_ = keepAwake;
+    }
+    SDL_GL_SwapWindow(window_);
+    if (pacer_) std::this_thread::sleep_until(pacer_->frameEnded(FramePacer::Clock::now()));
+}
 
 unsigned GameWindow::windowId() const { return SDL_GetWindowID(window_); }
 

@@ -3,7 +3,10 @@
 // engine, it puts the GL backend into the engine's renderer and keeps the engine's screen size at the
 // drawable size, so a change of aspect changes what cameras see and never stretches the picture.
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "engine/platform/FramePacer.h"
 
 struct SDL_Window;
 
@@ -16,6 +19,8 @@ struct WindowConfig {
     int width = 480;  // portrait by default
     int height = 800;
     bool resizable = true;
+    // Frames no faster than the display shows them: by the swap, and by sleeping to each frame's
+    // deadline where the swap does not wait (tests that draw many frames turn this off).
     bool vsync = true;
 };
 
@@ -36,7 +41,8 @@ public:
     bool refreshSize();
     // Asks for a new window size (the drawable follows once the window system has done it).
     void requestSize(int width, int height);
-    // Shows what was drawn this frame.
+    // Shows what was drawn this frame, paced to the display (see WindowConfig::vsync), and puts the
+    // screen saver in step with Application::keepScreenOn.
     void swap();
 
     // The SDL window, for the event pump.
@@ -51,6 +57,8 @@ private:
     Engine* engine_ = nullptr;
     int width_ = 0;
     int height_ = 0;
+    std::optional<FramePacer> pacer_;
+    std::optional<bool> keptAwake_;  // what the screen saver was last set to
 };
 
 }  // namespace vt

@@ -29,7 +29,7 @@ bool isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000 || c ==
 // font is refused when it loads, or its broken glyphs fail one by one, and nothing reads past the
 // bytes it was given.
 struct Font::State {
-    std::vector<std::uint8_t> bytes;  // FreeType reads the face from these; they outlive it
+    std::vector<std::uint8_t> bytes;  // a face loaded from memory is read from these; they outlive it
     FT_Library library = nullptr;
     FT_Face face = nullptr;
     int sizeSet = 0;  // the pixel size the face is scaled to
@@ -65,15 +65,29 @@ bool Font::load(std::vector<std::uint8_t> ttf) {
     triedDefault_ = true;
     auto state = std::make_unique<State>();
     state->bytes = std::move(ttf);
+    if (state->bytes.empty()) {
+        Log::error("Font: not a TrueType font (the file is empty); labels draw boxes");
+        return false;
+    }
+    return adopt(std::move(state), {});
+}
+
+bool Font::loadFile(const std::filesystem::path& file) {
+    triedDefault_ = true;
+    return adopt(std::make_unique<State>(), file);
+}
+
+bool Font::adopt(std::unique_ptr<State> state, const std::filesystem::path& file) {
     const auto refuse = [&](const char* why, int error) {
         Log::errorf("Font: not a TrueType font (%s, FreeType error %d); labels draw boxes", why, error);
         return false;
     };
-    if (state->bytes.empty()) return refuse("the file is empty", 0);
     int error = FT_Init_FreeType(&state->library);
     if (error != 0) return refuse("FreeType cannot start", error);
-    error = FT_New_Memory_Face(state->library, state->bytes.data(), static_cast<FT_Long>(state->bytes.size()), 0,
-                               &state->face);
+    // From a file FreeType maps it and reads only the pages it needs.
+    error = file.empty() ? FT_New_Memory_Face(state->library, state->bytes.data(),
+                                              static_cast<FT_Long>(state->bytes.size()), 0, &state->face)
+                         : FT_New_Face(state->library, file.c_str(), 0, &state->face);
     if (error != 0) return refuse("its tables cannot be read", error);
     FT_Face face = state->face;
     if (!FT_IS_SCALABLE(face)) return refuse("it has no outlines", 0);
@@ -97,13 +111,14 @@ bool Font::load(std::vector<std::uint8_t> ttf) {
 void Font::ensureLoaded() {
     if (loaded_ || triedDefault_) return;
     triedDefault_ = true;
-    auto bytes = Resources::loadBytes(kDefaultPath);
-    if (!bytes) {
+    const auto file = Resources::resolve(kDefaultPath);
+    std::error_code ec;
+    if (!file || !std::filesystem::is_regular_file(*file, ec)) {
         Log::errorf("Font: %s is not in the assets (%s); labels draw boxes", std::string(kDefaultPath).c_str(),
                     Resources::assetsDir().string().c_str());
         return;
     }
-    load(std::move(*bytes));
+    loadFile(*file);
 }
 
 float Font::ascent(int size) {

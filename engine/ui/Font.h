@@ -26,8 +26,10 @@ public:
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
-    // Loads a TrueType file from memory; false (logged) when it is not one.
+    // Loads a TrueType font from memory, or from a file; false (logged) when it is not one, or one
+    // too damaged to use.
     bool load(std::vector<std::uint8_t> ttf);
+    bool loadFile(const std::filesystem::path& file);
     // The font in use, loaded from `kDefaultPath` in the assets the first time anything is asked.
     bool loaded() {
         ensureLoaded();
@@ -46,6 +48,7 @@ public:
 private:
     struct State;
     void ensureLoaded();
+    bool adopt(std::unique_ptr<State> state, const std::filesystem::path& file);
     FontGlyph measure(char32_t codePoint, int size);
     void rasterise(FontGlyph& glyph, char32_t codePoint, int size);
 

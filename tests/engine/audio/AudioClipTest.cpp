@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "tests/engine/audio/ScratchDir.h"
@@ -169,6 +170,7 @@ protected:
     }
     void TearDown() override {
         AudioClip::clearCache();
+        AudioClip::setLoadedClipsKeepSamples(true);
         Resources::setAssetsDir(previous_);
     }
     void write(const std::string& path, const std::vector<std::uint8_t>& bytes) const {
@@ -192,6 +194,32 @@ TEST_F(AudioClipCache, LoadsOnceByPathAndNamesTheClipAfterTheFile) {
     Log::clearErrors();
     EXPECT_EQ(AudioClip::load("audio/roll.wav"), nullptr);
     EXPECT_EQ(Log::errors().size(), 1u);
+}
+
+// With no device the clips only keep time: their length is all the null backend needs, so their
+// samples are not held; once something plays them (a device, the wave writer) they are read whole.
+TEST_F(AudioClipCache, ClipsForTheNullBackendHoldTheirLengthButNoSamples) {
+    const std::vector<std::int16_t> samples(4410, 300);
+    std::vector<std::uint8_t> pcm;
+    for (const std::int16_t s : samples) {
+        const std::vector<std::uint8_t> one = WavBytes::pcm16({s});
+        pcm.insert(pcm.end(), one.begin(), one.end());
+    }
+    write("audio/roll.wav", WavBytes().fmt(1, 1, 44100, 16).data(pcm).bytes());
+    {
+        const AudioSystem silent(AudioConfig{.backend = AudioBackendKind::Null});
+        const auto clip = AudioClip::load("audio/roll.wav");
+        ASSERT_NE(clip, nullptr);
+        EXPECT_FALSE(clip->hasSamples());
+        EXPECT_TRUE(clip->samples().empty());
+        EXPECT_EQ(clip->frameCount(), samples.size());
+        EXPECT_DOUBLE_EQ(clip->length(), 0.1);
+    }
+    AudioClip::setLoadedClipsKeepSamples(true);
+    const auto played = AudioClip::load("audio/roll.wav");
+    ASSERT_NE(played, nullptr);
+    EXPECT_EQ(std::vector<std::int16_t>(played->samples().begin(), played->samples().end()), samples);
+    EXPECT_EQ(AudioClip::load("audio/roll.wav"), played);
 }
 
 TEST_F(AudioClipCache, AMissingOrBrokenClipIsReportedOnce) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -279,6 +280,17 @@ TEST_F(WindowTest, EventPumpTurnsMouseKeysAndCloseIntoGameInput) {
     pump.pump(*engine_, 0.0f);
     EXPECT_TRUE(pump.quitRequested());
     EXPECT_TRUE(engine_->quitRequested());
+}
+
+// The game's keep-screen-awake setting reaches the window system: the screen saver is held off
+// exactly while it is on.
+TEST_F(WindowTest, TheScreenSaverFollowsTheKeepAwakeSetting) {
+    if (stopped()) return;
+    for (const bool keepAwake : {true, false, true, false}) {
+        Application::setKeepScreenOn(keepAwake);
+        window_->swap();
+        EXPECT_EQ(SDL_IsScreenSaverEnabled() == SDL_TRUE, !keepAwake) << keepAwake;
+    }
 }
 
 }  // namespace
