@@ -1,0 +1,563 @@
+// The lane screen played as a player plays it: the real lane booted headless, buttons pressed where
+// the UI kit draws them, windows judged by what shows.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/UI.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISlider.h"
+#include "engine/ui/UISprite.h"
+#include "game/foundation/GameUtility.h"
+#include "game/hall/MainSceneUIController.h"
+#include "game/screens/GameSceneUIController.h"
+#include "tests/game/lane/LaneFixture.h"
+
+namespace lane_test {
+namespace {
+
+using State = InGameWindowState;
+
+class LaneScreenTest : public LaneFixture {
+protected:
+    void TearDown() override {
+        vt::Time::setTimeScale(1.0f);
+        LaneFixture::TearDown();
+    }
+
+    // Into the lane with the first-play tutorial already seen, a profile as `setUp` leaves it after
+    // the boot read it, and the host an Android phone (so the screen's host calls are recorded).
+    void start(bool crazy = false, int level = 0, const std::function<void()>& setUp = {}) {
+        GameController::ClassicMode = !crazy;
+        GameController::CrazyMode = crazy;
+        startLane([&] {
+            GameDate::showTutorial = false;
+            GameDate::crazyModeLevel = level;
+            GameDate::androidPlatform = true;
+            if (setUp) setUp();
+        });
+        GameDate::androidPlatform = true;
+        host->clear();
+    }
+
+    vt::GameObject* ui(const char* name) { return GameUtility::FindDeepChild(&screen().gameObject(), name); }
+    vt::GameObject* ui(const char* window, const char* name) { return GameUtility::FindDeepChild(ui(window), name); }
+    bool shows(const char* name) {
+        const vt::GameObject* o = ui(name);
+        return o && o->activeInHierarchy();
+    }
+    bool shows(const char* window, const char* name) {
+        const vt::GameObject* o = ui(window, name);
+        return o && o->activeInHierarchy();
+    }
+    // A finger on the button, where it is drawn; false when nothing pressable is drawn there.
+    bool tap(const char* window, const char* button) {
+        vt::GameObject* b = window ? ui(window, button) : ui(button);
+        if (!b || !b->activeInHierarchy() || !vt::UI::isPressable(*b)) return false;
+        const vt::Vec2 at = vt::UI::screenPointOf(*b);
+        driver.touchBegan(0, at);
+        driver.step();
+        driver.touchEnded(0, at);
+        driver.step();
+        return true;
+    }
+    void seconds(double s) { driver.step(static_cast<int>(s * 60.0 + 0.5)); }
+
+    // Ends the round with these figures: no ball left, every ball below the lane, the camera back.
+    void endRound(int score = 420, int rawTickets = 12) {
+        round().Score_Current = score;
+        round().currentRoundWinTickets = rawTickets;
+        round().VantrelCount = 0;
+        for (const auto& b : round().AllVantrel) {
+            if (b) b->transform().setPosition({0.0f, -3.0f, 0.0f});
+        }
+        ASSERT_TRUE(driver.stepUntil([&] { return round().showFinalUI; }, 60 * 10));
+    }
+    bool waitFor(State state, int frames = 60 * 5) {
+        return driver.stepUntil([&] { return screen().inGameWindowState == state; }, frames);
+    }
+    // Steps until the window's Exit button is offered (the count is done).
+    bool waitForButtons(const char* window, int frames = 60 * 15) {
+        return driver.stepUntil([&] { return shows(window, "ExitBtn"); }, frames);
+    }
+    int storedInt(const char* key) { return vt::Prefs::GetInt(key, -12345); }
+};
+
+// ---------------------------------------------------------------- window states
+
+TEST_F(LaneScreenTest, ResumeRestoresTheWindowThatWasShowingBeforeThePause) {
+    start(false, 0, [] { GameDate::whetherRemoveAds = true; });
+    ASSERT_TRUE(tap("GameWindow_InGame", "HelpBtn"));
+    seconds(0.4);
+    ASSERT_EQ(screen().inGameWindowState, State::Tutorial);
+    EXPECT_TRUE(shows("GameWindow_Tutorial"));
+    ASSERT_TRUE(tap(nullptr, "PauseBtn"));
+    ASSERT_TRUE(waitFor(State::Pause, 60));
+    EXPECT_EQ(GameState::state, GameState::State::Pause);
+    EXPECT_FLOAT_EQ(vt::Time::timeScale(), 0.0f);
+    seconds(0.5);
+    ASSERT_TRUE(tap("GameWindow_Pause", "ResumeBtn"));
+    seconds(0.4);
+    EXPECT_EQ(screen().inGameWindowState, State::Tutorial);
+    EXPECT_EQ(GameState::state, GameState::State::InGame);
+    EXPECT_FALSE(shows("GameWindow_Pause"));
+}
+
+// A press while the game stands still must not freeze the screen: the toggles act at once, the mask
+// lets go in real time, and the bar's Pause is not taken while paused.
+TEST_F(LaneScreenTest, APressWhilePausedNeverLeavesTheMaskUp) {
+    start(false, 0, [] { GameDate::whetherRemoveAds = true; });
+    ASSERT_TRUE(tap(nullptr, "PauseBtn"));
+    ASSERT_TRUE(waitFor(State::Pause, 60));
+    seconds(0.5);
+    const bool gravityBefore = GameDate::isGravityOn;
+    ASSERT_TRUE(tap("GameWindow_Pause", "GravityBtn"));
+    EXPECT_EQ(GameDate::isGravityOn, !gravityBefore) << "a toggle acts at once";
+    // The pause button under the mask, then again once the mask is gone: refused while paused.
+    tap(nullptr, "PauseBtn");
+    seconds(0.5);
+    EXPECT_FALSE(shows("GameWindow_Mask"));
+    tap(nullptr, "PauseBtn");
+    seconds(0.5);
+    EXPECT_FALSE(shows("GameWindow_Mask"));
+    EXPECT_EQ(storedInt("Vantrel_gravity"), gravityBefore ? 0 : 1);
+    const char* sprite = GameDate::isGravityOn ? "Pause_OnBtn" : "Pause_OffBtn";
+    EXPECT_EQ(ui("GravityBtn", "Sprite")->getComponent<vt::UISprite>()->spriteName(), sprite);
+    ASSERT_TRUE(tap("GameWindow_Pause", "ResumeBtn"));
+    seconds(0.5);
+    EXPECT_EQ(GameState::state, GameState::State::InGame);
+    EXPECT_FLOAT_EQ(vt::Time::timeScale(), 1.0f);
+}
+
+TEST_F(LaneScreenTest, ThePauseWindowShowsTheProfileAndWritesOnlyWhatThePlayerChanges) {
+    start(false, 0, [] {
+        GameDate::whetherRemoveAds = true;
+        GameDate::soundValue = 0.33f;
+        GameDate::sensitivity = 1.0f;
+    });
+    ASSERT_TRUE(tap(nullptr, "PauseBtn"));
+    ASSERT_TRUE(waitFor(State::Pause, 60));
+    // Filling the sliders wrote nothing.
+    EXPECT_FALSE(vt::Prefs::HasKey("Vantrel_soundValue"));
+    EXPECT_NEAR(screen().Pause_SoundSlider->value(), 0.33f, 1e-5f);
+    EXPECT_NEAR(screen().Pause_Sensitivity->value(), 0.5f, 1e-4f);
+    // The sensitivity slider's two ends store 0.95 and 1.05.
+    for (const auto& [value, stored] : {std::pair{0.0f, 0.95f}, std::pair{1.0f, 1.05f}}) {
+        screen().Pause_Sensitivity->setValue(value);
+        EXPECT_NEAR(vt::Prefs::GetFloat("Vantrel_sensitivity"), stored, 1e-5f);
+    }
+    // Expert, then novice: marks and buttons mirror each other.
+    seconds(0.5);
+    ASSERT_TRUE(tap("GameWindow_Pause", "ExpertModeBtn"));
+    EXPECT_TRUE(GameDate::isWakeOn);
+    EXPECT_TRUE(shows("ExpertModeOn"));
+    EXPECT_TRUE(shows("NoviceModeBtn"));
+    EXPECT_FALSE(shows("ExpertModeBtn"));
+    EXPECT_FALSE(shows("NoviceModeOn"));
+    seconds(0.5);
+    ASSERT_TRUE(tap("GameWindow_Pause", "NoviceModeBtn"));
+    EXPECT_FALSE(GameDate::isWakeOn);
+    EXPECT_EQ(storedInt("Vantrel_wake"), 0);
+}
+
+TEST_F(LaneScreenTest, AResetDuringTheLastBallsSlowMotionRestoresTheTimeScale) {
+    start();
+    vt::Time::setTimeScale(BallMoveController::SLOW_TIME_SCALE);
+    restartRound();
+    EXPECT_FLOAT_EQ(vt::Time::timeScale(), 1.0f);
+    EXPECT_EQ(screen().inGameWindowState, State::Null);
+}
+
+// ---------------------------------------------------------------- round end
+
+TEST_F(LaneScreenTest, AFreshProfilesFirstRoundEndOffersTheRateDialogThenTheWindowWithoutAnAdvert) {
+    start();
+    endRound();
+    EXPECT_EQ(screen().inGameWindowState, State::RateDialoge);
+    EXPECT_TRUE(shows("GameWindow_RateDialoge"));
+    EXPECT_TRUE(shows("GameWindow_Black"));
+    seconds(0.5);
+    ASSERT_TRUE(tap("GameWindow_RateDialoge", "CancelBtn"));
+    seconds(0.4);
+    EXPECT_EQ(screen().inGameWindowState, State::GameOver);
+    EXPECT_FALSE(shows("GameWindow_Ad"));
+    EXPECT_TRUE(host->callsNamed("internalShowAdmobIntertitial").empty());
+    EXPECT_EQ(GameDate::totalTickets, 12) << "nothing paid for a dialog cancelled";
+}
+
+TEST_F(LaneScreenTest, ConfirmThenCancelInOneDelayRatesOncePaysOnceShowsTheWindowOnce) {
+    start();
+    endRound();
+    seconds(0.5);
+    ASSERT_TRUE(tap("GameWindow_RateDialoge", "ConfirmBtn"));
+    driver.step(4);
+    EXPECT_FALSE(tap("GameWindow_RateDialoge", "CancelBtn")) << "the mask covers the dialog";
+    seconds(0.5);
+    EXPECT_EQ(GameDate::totalTickets, 12 + 2000);
+    EXPECT_EQ(storedInt("Vantrel_totalTickets"), 12 + 2000) << "stored at once, no timer to cut short";
+    EXPECT_EQ(GameDate::readRateApp(), true);
+    EXPECT_EQ(host->callsNamed("internalShowApp").size(), 1u);
+    EXPECT_EQ(screen().inGameWindowState, State::GameOver);
+    ASSERT_TRUE(waitForButtons("GameWindow_GameOver"));
+    EXPECT_EQ(GameDate::totalTickets, 12 + 2000);
+}
+
+// With an interstitial due the window waits for the advert; the round's results are kept before it.
+TEST_F(LaneScreenTest, TheRoundsResultsAreStoredWhenTheRoundEndsAndOnlyOnce) {
+    start(false, 0, [] {
+        GameDate::adsCount = 3;
+        GameDate::totalTickets = 500;
+        GameDate::bestScore = 100;
+        GameDate::PlayCount = 4;
+    });
+    endRound(420, 12);
+    EXPECT_TRUE(shows("GameWindow_Ad")) << "the interstitial notice comes first";
+    EXPECT_EQ(screen().inGameWindowState, State::Null);
+    EXPECT_EQ(storedInt("Vantrel_bestScore"), 420);
+    EXPECT_EQ(storedInt("Vantrel_playCount"), 5);
+    EXPECT_EQ(storedInt("Vantrel_adsCount"), 4);
+    EXPECT_EQ(storedInt("Vantrel_totalTickets"), 512);
+    seconds(1.05);
+    EXPECT_EQ(host->callsNamed("internalShowAdmobIntertitial").size(), 1u);
+    seconds(0.2);
+    ASSERT_EQ(screen().inGameWindowState, State::GameOver);
+    // The window shows the total before the reward and counts up to the stored one.
+    EXPECT_EQ(screen().GameOver_.ToTalTickets->text(), "500");
+    EXPECT_EQ(screen().GameOver_.Tickets->text(), "12");
+    EXPECT_TRUE(shows("GameWindow_GameOver", "NewRecord_E"));
+    ASSERT_TRUE(waitForButtons("GameWindow_GameOver"));
+    EXPECT_EQ(screen().GameOver_.ToTalTickets->text(), "512");
+    EXPECT_EQ(storedInt("Vantrel_totalTickets"), 512) << "the count only shows the reward";
+    EXPECT_EQ(storedInt("Vantrel_playCount"), 5);
+}
+
+TEST_F(LaneScreenTest, AScoreEqualToTheBestIsNoRecord) {
+    struct Case {
+        int best, score;
+        bool record;
+    };
+    for (const Case c : {Case{300, 300, false}, Case{300, 301, true}, Case{300, 299, false}}) {
+        SCOPED_TRACE(c.score);
+        if (!GameController::instance) start(false, 0, [] { GameDate::WhetherHasRateApp = true; GameDate::whetherRemoveAds = true; });
+        restartRound();
+        GameDate::bestScore = c.best;
+        ASSERT_TRUE(driver.stepUntil([&] { return GameState::state == GameState::State::InGame; }, 200));
+        endRound(c.score, 5);
+        ASSERT_TRUE(waitFor(State::GameOver));
+        EXPECT_EQ(shows("GameWindow_GameOver", "NewRecord_E"), c.record);
+        EXPECT_EQ(GameDate::bestScore, c.record ? c.score : c.best);
+        EXPECT_EQ(screen().GameOver_.HighScore->text(), std::to_string(c.record ? c.score : c.best));
+    }
+}
+
+TEST_F(LaneScreenTest, TheRewardIsTheRawTicketsTimesOnePlusTheBallsBuffRoundedDown) {
+    struct Case {
+        int raw;
+        float buff;
+        int win;
+    };
+    for (const Case c : {Case{7, 0.5f, 10}, Case{100, 0.05f, 105}, Case{90, 0.3f, 117}, Case{0, 0.5f, 0}, Case{25, 0.0f, 25},
+                         Case{13, 0.4f, 18}}) {
+        EXPECT_EQ(GameSceneUIController::RewardWithBuff(c.raw, c.buff), c.win) << c.raw << " at " << c.buff;
+    }
+    // On the window: ball 32 pays half again.
+    start(false, 0, [] {
+        GameDate::ballTexture = 32;
+        GameDate::WhetherHasRateApp = true;
+        GameDate::whetherRemoveAds = true;
+        GameDate::totalTickets = 40;
+    });
+    endRound(200, 7);
+    ASSERT_TRUE(waitFor(State::GameOver));
+    EXPECT_EQ(screen().GameOver_.Tickets->text(), "10");
+    EXPECT_EQ(GameDate::totalTickets, 50);
+}
+
+TEST_F(LaneScreenTest, TheCountMovesTheRoundsStepEachFrame) {
+    struct Case {
+        int win, step;
+    };
+    for (const Case c : {Case{250, 2}, Case{1000, 10}, Case{99, 2}, Case{20, 2}, Case{19, 1}, Case{150, 1}}) {
+        EXPECT_EQ(GameSceneUIController::CountStep(c.win), c.step) << c.win;
+    }
+    for (const Case c : {Case{250, 2}, Case{1000, 10}}) {
+        SCOPED_TRACE(c.win);
+        if (!GameController::instance) start(false, 0, [] { GameDate::WhetherHasRateApp = true; GameDate::whetherRemoveAds = true; });
+        restartRound();
+        ASSERT_TRUE(driver.stepUntil([&] { return GameState::state == GameState::State::InGame; }, 200));
+        const int before = GameDate::totalTickets;
+        endRound(100, c.win);
+        ASSERT_TRUE(waitFor(State::GameOver));
+        ASSERT_TRUE(driver.stepUntil([&] { return screen().beginNumChangeHandle; }, 200));
+        int frames = 0;
+        int shown = screen().currentRoundShowTicketsInfo;
+        while (screen().beginNumChangeHandle && frames < 2000) {
+            driver.step();
+            const int now = screen().currentRoundShowTicketsInfo;
+            if (screen().beginNumChangeHandle || now != shown) {
+                EXPECT_EQ(now - shown, c.step) << "frame " << frames;
+            }
+            shown = now;
+            ++frames;
+        }
+        EXPECT_EQ(shown, before + c.win);
+        EXPECT_EQ(frames, c.win / c.step + 1) << "one frame more to see nothing is left";
+    }
+}
+
+TEST_F(LaneScreenTest, PassingTheLastCrazyLevelOffersOnlyExitAndShop) {
+    for (const int level : {GameDate::crazyModeLevelCount - 1, 7}) {
+        SCOPED_TRACE(level);
+        start(true, level, [] { GameDate::WhetherHasRateApp = true; GameDate::whetherRemoveAds = true; });
+        ASSERT_EQ(screen().taskLevel, level);
+        const Task& t = screen().currentTaskData;
+        round().Scorebouns = std::max(1, t.TargetBonus);
+        round().comboCount = std::max(0, t.TargetCombo);
+        round().ticketsCount = std::max(0, t.TargetTickets);
+        round().extraBallCount = std::max(0, t.TargetExtraBall);
+        endRound(std::max(0, t.TargetScore), 5);
+        ASSERT_TRUE(waitFor(State::PassLevel));
+        ASSERT_TRUE(waitForButtons("GameWindow_PassLevel"));
+        EXPECT_TRUE(shows("GameWindow_PassLevel", "ShopBtn"));
+        EXPECT_EQ(shows("GameWindow_PassLevel", "NextLevelBtn"), level != GameDate::crazyModeLevelCount - 1);
+        EXPECT_FALSE(GameDate::crazyModeLevelFinishLock[static_cast<std::size_t>(level)]) << "marked finished";
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(LaneScreenTest, TwoNextLevelTapsInOneDelayGoOnOneLevel) {
+    start(true, 3, [] { GameDate::WhetherHasRateApp = true; GameDate::whetherRemoveAds = true; });
+    const Task& t = screen().currentTaskData;
+    round().Scorebouns = std::max(1, t.TargetBonus);
+    round().comboCount = std::max(0, t.TargetCombo);
+    round().ticketsCount = std::max(0, t.TargetTickets);
+    round().extraBallCount = std::max(0, t.TargetExtraBall);
+    endRound(std::max(0, t.TargetScore), 5);
+    ASSERT_TRUE(waitFor(State::PassLevel));
+    ASSERT_TRUE(waitForButtons("GameWindow_PassLevel"));
+    ASSERT_TRUE(tap("GameWindow_PassLevel", "NextLevelBtn"));
+    driver.step(15);  // 0.29 s after the first
+    tap("GameWindow_PassLevel", "NextLevelBtn");
+    seconds(1.0);
+    EXPECT_EQ(storedInt("Vantrel_crazyModeLevel"), 4);
+    EXPECT_EQ(screen().taskLevel, 4);
+}
+
+// ---------------------------------------------------------------- doubling
+
+TEST_F(LaneScreenTest, ADoublingVideoPaysTheRewardOnceMoreAndOnlyOnce) {
+    start(false, 0, [] {
+        GameDate::WhetherHasRateApp = true;
+        GameDate::whetherRemoveAds = true;
+        GameDate::totalTickets = 100;
+    });
+    GameDate::whetherAdsCacheReady = true;
+    endRound(300, 30);
+    ASSERT_TRUE(waitFor(State::GameOver));
+    ASSERT_TRUE(shows("GameWindow_GameOver", "DoubleBtn"));
+    seconds(0.2);
+    ASSERT_TRUE(tap("GameWindow_GameOver", "DoubleBtn"));
+    EXPECT_FALSE(shows("GameWindow_GameOver", "DoubleBtn"));
+    seconds(1.1);
+    ASSERT_EQ(host->callsNamed("internalShowVedioAds").size(), 1u);
+    EXPECT_TRUE(GameDate::whetherDoubleReward);
+    // The host reports the video watched, twice (a hostile host).
+    host->answer("receiveVedioAdsSuccess", "20");
+    host->answer("receiveVedioAdsSuccess", "20");
+    driver.step(2);
+    EXPECT_EQ(GameDate::totalTickets, 100 + 30 + 30);
+    // The shown total never runs ahead of the stored one.
+    bool ahead = false;
+    driver.stepUntil([&] {
+        ahead = ahead || screen().currentRoundShowTicketsInfo > GameDate::totalTickets;
+        return shows("GameWindow_GameOver", "ExitBtn") && !screen().beginNumChangeHandleDouble;
+    }, 60 * 10);
+    EXPECT_FALSE(ahead);
+    EXPECT_EQ(screen().GameOver_.ToTalTickets->text(), "160");
+    screen().DoubleBtnClickCallBack();
+    EXPECT_EQ(GameDate::totalTickets, 160);
+}
+
+TEST_F(LaneScreenTest, ADoublingThatArrivesWithNoWindowShowingRevealsNothing) {
+    start(false, 0, [] { GameDate::WhetherHasRateApp = true; GameDate::whetherRemoveAds = true; });
+    screen().currentRoundWinTicketsCache = 8;
+    screen().DoubleBtnClickCallBack();
+    driver.step(20);
+    EXPECT_FALSE(shows("GameWindow_GameOver", "ExitBtn"));
+    EXPECT_FALSE(shows("GameWindow_PassLevel", "ExitBtn"));
+    EXPECT_FALSE(shows("GameWindow_GameOver"));
+}
+
+// ---------------------------------------------------------------- gift
+
+TEST_F(LaneScreenTest, TheGiftOpensAtTenRoundsAndPaysOnceForTwoTaps) {
+    start(false, 0, [] {
+        GameDate::PlayCount = 9;
+        GameDate::WhetherHasRateApp = true;
+        GameDate::whetherRemoveAds = true;
+        GameDate::totalTickets = 0;
+    });
+    EXPECT_FALSE(vt::UI::isPressable(*ui("GiftBtn"))) << "not at 9";
+    EXPECT_EQ(screen().InGame_PlayCount->text(), "9/10");
+    endRound(100, 0);
+    ASSERT_TRUE(waitForButtons("GameWindow_GameOver"));
+    seconds(0.2);
+    ASSERT_TRUE(tap("GameWindow_GameOver", "RetryBtn"));
+    seconds(0.5);
+    ASSERT_TRUE(driver.stepUntil([&] { return GameState::state == GameState::State::InGame; }, 200));
+    EXPECT_EQ(screen().InGame_PlayCount->text(), "10/10");
+    EXPECT_NEAR(screen().InGame_BarFore->fillAmount(), 1.0f, 1e-5f);
+    ASSERT_TRUE(tap("GameWindow_InGame", "GiftBtn"));
+    driver.step(22);  // 0.4 s after the first tap
+    tap("GameWindow_InGame", "GiftBtn");
+    seconds(1.5);
+    EXPECT_EQ(GameDate::totalTickets, 100);
+    EXPECT_EQ(GameDate::PlayCount, 0);
+    EXPECT_EQ(storedInt("Vantrel_playCount"), 0);
+    EXPECT_EQ(screen().InGame_PlayCount->text(), "0/10");
+    EXPECT_FALSE(vt::UI::isPressable(*ui("GiftBtn")));
+}
+
+// ---------------------------------------------------------------- adverts removed
+
+TEST_F(LaneScreenTest, WithAdsRemovedThereIsNoNoticeNoBannerSlotAndNoRemoveAds) {
+    start(false, 0, [] {
+        GameDate::whetherRemoveAds = true;
+        GameDate::adsCount = 3;  // an interstitial would be due
+    });
+    EXPECT_FALSE(shows("GameWindow_AdUnit"));
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(tap(nullptr, "PauseBtn"));
+        seconds(0.1);
+        EXPECT_FALSE(shows("GameWindow_Ad"));
+        ASSERT_TRUE(waitFor(State::Pause, 30));
+        seconds(0.4);
+        ASSERT_TRUE(tap("GameWindow_Pause", "ResumeBtn"));
+        seconds(0.5);
+    }
+    endRound();
+    EXPECT_FALSE(shows("GameWindow_Ad"));
+    EXPECT_EQ(screen().inGameWindowState, State::GameOver) << "at once";
+    EXPECT_FALSE(shows("GameWindow_GameOver", "RemoveAdsBtn"));
+    EXPECT_TRUE(host->callsNamed("internalShowAdmobIntertitial").empty());
+    EXPECT_TRUE(host->callsNamed("internalShowAdmobNative").empty());
+}
+
+// ---------------------------------------------------------------- help and tutorial
+
+TEST_F(LaneScreenTest, HelpPressedAsTheLastBallGoesIsHiddenByTheRoundEndAndExitStillWorks) {
+    start(false, 0, [] { GameDate::WhetherHasRateApp = true; GameDate::whetherRemoveAds = true; });
+    round().VantrelCount = 1;
+    ASSERT_TRUE(waitForBall());
+    swipeAtSpeed(0, 300);
+    ASSERT_TRUE(tap("GameWindow_InGame", "HelpBtn"));
+    seconds(0.4);
+    EXPECT_TRUE(shows("GameWindow_Tutorial"));
+    ASSERT_TRUE(driver.stepUntil([&] { return round().showFinalUI; }, 60 * 12));
+    EXPECT_FALSE(shows("GameWindow_Tutorial"));
+    EXPECT_FALSE(round().TutorialPlane->activeSelf());
+    ASSERT_TRUE(waitFor(State::GameOver));
+    ASSERT_TRUE(waitForButtons("GameWindow_GameOver"));
+    ASSERT_TRUE(tap("GameWindow_GameOver", "ExitBtn"));
+    EXPECT_TRUE(driver.stepUntil([&] { return engine.activeSceneName() == "Scene_Hall"; }, 60 * 6));
+    EXPECT_EQ(MainSceneUIController::currentScene, GameWindowState::Hall);
+}
+
+TEST_F(LaneScreenTest, TheFirstLaunchEverEndsTheTutorialForGood) {
+    GameController::ClassicMode = true;
+    GameController::CrazyMode = false;
+    startLane([] { GameDate::showTutorial = true; });
+    GameDate::showTutorial = true;
+    restartRound();
+    EXPECT_EQ(screen().inGameWindowState, State::Tutorial);
+    ASSERT_TRUE(driver.stepUntil([&] { return shows("GameWindow_Tutorial"); }, 120)) << "shown a second into the round";
+    ASSERT_TRUE(driver.stepUntil([&] { return GameState::state == GameState::State::InGame && waitingBall(); }, 120));
+    swipeAtSpeed(0, 400);
+    EXPECT_FALSE(shows("GameWindow_Tutorial"));
+    EXPECT_EQ(screen().inGameWindowState, State::Null);
+    EXPECT_FALSE(GameDate::showTutorial);
+    EXPECT_EQ(GameDate::readTutorial(), false);
+}
+
+// ---------------------------------------------------------------- leaving
+
+TEST_F(LaneScreenTest, ShopOpensTheHallOnTheStoredShopTabAndTheBarClimbsOnePercentAFrameAfterNinety) {
+    start(false, 0, [] {
+        GameDate::WhetherHasRateApp = true;
+        GameDate::whetherRemoveAds = true;
+        GameDate::ShopPart = 1;
+    });
+    endRound();
+    ASSERT_TRUE(waitForButtons("GameWindow_GameOver"));
+    ASSERT_TRUE(tap("GameWindow_GameOver", "ShopBtn"));
+    ASSERT_TRUE(driver.stepUntil([&] { return screen().windows().sceneToload; }, 60));
+    EXPECT_EQ(MainSceneUIController::currentScene, GameWindowState::ShopBuyScene);
+    EXPECT_TRUE(shows("GameWindow_Loading"));
+    EXPECT_FALSE(screen().windows().ShowLoading("Scene_Hall")) << "a second request is ignored";
+    std::vector<float> shown;
+    while (GameSceneUIController::instance && shown.size() < 400) {
+        shown.push_back(screen().windows().progress.flag_displayjindu);
+        EXPECT_NEAR(screen().jindu->fillAmount(), screen().windows().progress.fillAmount(), 0.011f);
+        driver.step();
+    }
+    EXPECT_EQ(engine.activeSceneName(), "Scene_Hall");
+    ASSERT_FALSE(shown.empty());
+    EXPECT_FLOAT_EQ(shown.back(), 100.0f);
+    for (std::size_t i = 1; i < shown.size(); ++i) {
+        if (shown[i - 1] >= 90.0f && shown[i - 1] < 100.0f) {
+            EXPECT_FLOAT_EQ(shown[i] - shown[i - 1], 1.0f) << "frame " << i;
+        }
+        EXPECT_LE(shown[i] - shown[i - 1], 1.0f);
+    }
+}
+
+// ---------------------------------------------------------------- task panel
+
+TEST_F(LaneScreenTest, TheTaskPanelShowsTheLevelsTargetsInKindOrderAndNeverPastThem) {
+    start(true, 0, [] { GameDate::WhetherHasRateApp = true; GameDate::whetherRemoveAds = true; });
+    EXPECT_TRUE(shows("CrazyModeContainer"));
+    // Level 0 sets score 70, combo 2 and one ticket hole.
+    EXPECT_EQ(screen().currentTask, (std::vector<int>{1, 3, 4}));
+    round().Score_Current = 12;
+    screen().TaskChange();
+    EXPECT_EQ(screen().taskRows[0].num->text(), "12 / 70");
+    EXPECT_EQ(screen().taskRows[0].info_E->text(), "Score:");
+    round().Score_Current = 95;
+    screen().TaskChange();
+    EXPECT_EQ(screen().taskRows[0].num->text(), "70 / 70");
+    EXPECT_TRUE(screen().whetherTask1Finished);
+    EXPECT_FALSE(screen().whetherTask2Finished);
+
+    // A row met at set-up (a target of 0) shows done at once; a level of two targets shows two rows.
+    screen().currentTaskData = Task{0, -1, -1, 2, -1};
+    screen().whetherTask1Finished = screen().whetherTask2Finished = screen().whetherTask3Finished = false;
+    round().Score_Current = 0;
+    round().ticketsCount = 0;
+    screen().RefreshTaskInfo();
+    screen().InitTask(screen().currentTaskData);
+    EXPECT_EQ(screen().currentTask, (std::vector<int>{1, 4}));
+    EXPECT_TRUE(screen().whetherTask1Finished);
+    EXPECT_EQ(screen().taskRows[0].num->text(), "0 / 0");
+    EXPECT_FALSE(screen().taskRows[2].part->activeSelf());
+    round().ticketsCount = 2;
+    endRound(0, 3);
+    EXPECT_TRUE(screen().flag_ShowPassLevel) << "both targets there are met";
+}
+
+TEST_F(LaneScreenTest, AReachedComboStaysDoneThroughAMiss) {
+    start(true, 0, [] { GameDate::WhetherHasRateApp = true; GameDate::whetherRemoveAds = true; });
+    flash({}, {});
+    round().JudgeBallEnter(3);
+    round().JudgeBallEnter(3);
+    EXPECT_TRUE(screen().whetherComboIsAchieve);
+    round().JudgeBallEnter(8);
+    EXPECT_EQ(round().comboCount, 2);
+    EXPECT_EQ(screen().taskRows[1].num->text(), "2 / 2");
+}
+
+}  // namespace
+}  // namespace lane_test
