@@ -21,7 +21,8 @@ std::string HallModeBot::modePlan() const {
         case HallPilot::Goal::Classic: return "classic";
         case HallPilot::Goal::Crazy: return "crazy:" + std::to_string(level_);
         case HallPilot::Goal::Bridge: return "bridge";
-        case HallPilot::Goal::Helix: return "helix";
+        // The helix bot plays the level the profile stands at, which is the one the hall started.
+        case HallPilot::Goal::Helix: return "helix:" + std::to_string(GameDate::helixModeCurrentLevel);
     }
     return {};
 }

@@ -1,7 +1,7 @@
 #pragma once
 // hall:classic, hall:crazy:N, hall:bridge, hall:helix: starts the mode from the hall's own buttons (a
 // crazy level through the level chooser), then hands the mode to its own bot when the game has one
-// ("classic", "crazy:N", "bridge", "helix"). Once the mode has been played and the hall is back, the
+// ("classic", "crazy:N", "bridge", "helix:N" at the profile's helix level). Once the mode has been played and the hall is back, the
 // bot waits for the hall's ticket counter to reach the stored total and is done.
 #include <memory>
 #include <string>

@@ -749,10 +749,11 @@ void MainSceneUIController::rateConfirmAction() {
         GameDate::internalShowAppNormal();
     }
     // The reward is paid once per installation, at once and with its mark: no wait in which leaving
-    // the hall or a kill could lose it.
+    // the hall could lose it. Tickets first, as on the lane's dialog: a kill between the two writes
+    // may pay twice but never loses the reward.
     if (!GameDate::WhetherHasRateApp) {
-        GameDate::saveRateApp(true);
         GameDate::saveToTalTickets(GameDate::totalTickets + kRateReward);
+        GameDate::saveRateApp(true);
     }
     HideRateDialoge();
 }

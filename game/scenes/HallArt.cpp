@@ -10,6 +10,7 @@
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/SpriteCanvas.h"
 #include "engine/ui/UI.h"
+#include "game/scenes/LaneScreenArt.h"
 
 using vt::Color;
 using vt::Rect;
@@ -296,16 +297,8 @@ void HallArt::registerSprites() {
     add(atlas, kGiftBgDisable, 96, 96, [](SpriteCanvas& c) {
         c.fillCircle(Vec2{48, 48}, 30.0f, Color::rgba(0.5f, 0.45f, 0.6f, 0.3f));
     });
-    add(atlas, kToggleOn, 84, 40, [](SpriteCanvas& c) {
-        c.fillRoundedRect(inset(c, 0.5f), 19.0f, hex(0xC98A16));
-        c.fillRoundedRectGradient(inset(c, 3.0f), 16.5f, hex(0x138A44), hex(0x3CD77C));
-        c.fillCircle(Vec2{63, 20}, 14.0f, Color::white());
-    });
-    add(atlas, kToggleOff, 84, 40, [](SpriteCanvas& c) {
-        c.fillRoundedRect(inset(c, 0.5f), 19.0f, hex(0x8C7A5A));
-        c.fillRoundedRectGradient(inset(c, 3.0f), 16.5f, hex(0x3A3444), hex(0x5C5468));
-        c.fillCircle(Vec2{21, 20}, 14.0f, hex(0xC8C2CC));
-    });
+    // The settings switch is the lane's own, so both settings windows look alike.
+    LaneScreenArt::registerSprites();
 }
 
 std::shared_ptr<vt::Texture> HallArt::ballSkin(int index) {

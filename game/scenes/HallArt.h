@@ -60,6 +60,7 @@ public:
     static constexpr std::string_view kGiftDisable = "Main_Gift_Disable";
     static constexpr std::string_view kGiftBgNormal = "Main_Gift_BgNormal";
     static constexpr std::string_view kGiftBgDisable = "Main_Gift_BgDisable";
+    // The lane's settings switch.
     static constexpr std::string_view kToggleOn = "Pause_OnBtn";
     static constexpr std::string_view kToggleOff = "Pause_OffBtn";
 

@@ -30,7 +30,7 @@ vt::UILabel* rowCaption(GameObject* parent, const char* name, const char* text, 
 void toggle(GameObject* parent, const char* name, float y) {
     GameObject* o = W::node(name, parent, Vec2{100.0f, y});
     o->addComponent<vt::UIBoxCollider>(Vec2{0.0f}, Vec2{100.0f, 52.0f});
-    vt::UISprite* face = W::sprite(o, "Sprite", HallArt::kToggleOff, Vec2{0.0f}, Vec2{84.0f, 40.0f}, W::kButtonDepth);
+    vt::UISprite* face = W::sprite(o, "Sprite", HallArt::kToggleOff, Vec2{0.0f}, Vec2{88.0f, 44.0f}, W::kButtonDepth);
     face->setSliced(false);
     o->addComponent<vt::UIButton>()->setTarget(face);
 }

@@ -1,0 +1,106 @@
+// The hall's bots, run the way a player or a script runs the game: a fresh data folder, the
+// simulated phone, no window.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/app/RunProcess.h"
+
+namespace vt::testing {
+namespace {
+
+struct PlanRun {
+    ProcessResult process;
+    nlohmann::json report;
+    std::string prefs;
+};
+
+PlanRun runPlan(const std::string& name, const std::string& plan) {
+    const auto dir = freshDir(name);
+    const std::string data = (dir / "data").string();
+    PlanRun r;
+    r.process = runVantrel({"--headless", "--host", "sim", "--data-dir", data, "--autoplay", plan, "--seconds", "600",
+                            "--report", (dir / "r.json").string()},
+                           dir);
+    r.report = readJson(dir / "r.json");
+    r.prefs = runVantrel({"--data-dir", data, "--dump-prefs"}, dir).out;
+    return r;
+}
+
+bool stored(const std::string& prefs, const std::string& line) { return prefs.find(line + "\n") != std::string::npos; }
+
+std::vector<std::string> strings(const nlohmann::json& list) {
+    std::vector<std::string> out;
+    for (const auto& v : list) out.push_back(v.get<std::string>());
+    return out;
+}
+
+TEST(HallRun, TheTourOpensEveryHallWindowAndComesBackThroughEachBackButton) {
+    const PlanRun r = runPlan("hall-tour", "tour");
+    ASSERT_EQ(r.process.exitCode, 0) << r.process.err;
+    EXPECT_TRUE(r.report["errors"].empty()) << r.report["errors"].dump();
+    EXPECT_EQ(strings(r.report["scenes"]), (std::vector<std::string>{"Scene_Boot", "Scene_Hall"}));
+    EXPECT_EQ(strings(r.report["windows"]),
+              (std::vector<std::string>{"GameWindow_Hall", "GameWindow_Set", "GameWindow_Hall", "GameWindow_LevelChoose",
+                                        "GameWindow_Hall", "GameWindow_RateDialoge", "GameWindow_Hall"}));
+    EXPECT_EQ(strings(r.report["pages_opened"]),
+              (std::vector<std::string>{"https://vantrel.example/privacy", "https://vantrel.example/"}));
+    // A control used in each window, written through: the sound slider and tilt steering, the first
+    // level's gift (one lottery ticket in the shipped table), the rating's 2000 tickets.
+    EXPECT_TRUE(stored(r.prefs, "Vantrel_gravity\tint\t1")) << r.prefs;
+    EXPECT_NE(r.prefs.find("Vantrel_soundValue\tfloat\t0.8"), std::string::npos) << r.prefs;
+    EXPECT_TRUE(stored(r.prefs, "Vantrel_whetherGetLotteryReward0\tint\t1")) << r.prefs;
+    EXPECT_TRUE(stored(r.prefs, "Vantrel_totalLottery\tint\t1")) << r.prefs;
+    EXPECT_TRUE(stored(r.prefs, "Vantrel_rateAppAddGold\tint\t1")) << r.prefs;
+    EXPECT_TRUE(stored(r.prefs, "Vantrel_totalTickets\tint\t2000")) << r.prefs;
+}
+
+TEST(HallRun, HallClassicPlaysARoundFromTheHallAndComesBackToIt) {
+    const PlanRun r = runPlan("hall-classic", "hall:classic");
+    ASSERT_EQ(r.process.exitCode, 0) << r.process.err;
+    EXPECT_TRUE(r.report["errors"].empty()) << r.report["errors"].dump();
+    EXPECT_EQ(strings(r.report["scenes"]),
+              (std::vector<std::string>{"Scene_Boot", "Scene_Hall", "Scene_Game", "Scene_Hall"}));
+    ASSERT_EQ(r.report["rounds"].size(), 1u);
+    EXPECT_EQ(r.report["rounds"][0]["mode"], "classic");
+    // The bot is done once the hall's counter shows the stored total, which the round raised.
+    const auto& windows = r.report["windows"];
+    EXPECT_EQ(windows.front(), "GameWindow_Hall");
+    EXPECT_EQ(windows.back(), "GameWindow_Hall");
+    EXPECT_EQ(r.prefs.find("Vantrel_totalTickets\tint\t0\n"), std::string::npos) << r.prefs;
+}
+
+TEST(HallRun, EachModeStartsFromItsOwnHallButton) {
+    struct Case {
+        const char* plan;
+        const char* scene;
+        const char* mode;
+    };
+    for (const Case c : {Case{"hall:crazy:0", "Scene_Game", "crazy"}, Case{"hall:bridge", "Scene_RollerMode", "bridge"},
+                         Case{"hall:helix", "Scene_Helix", "helix"}}) {
+        SCOPED_TRACE(c.plan);
+        std::string name = std::string("hall-") + c.plan;
+        for (char& ch : name) ch = ch == ':' ? '-' : ch;
+        const PlanRun r = runPlan(name, c.plan);
+        ASSERT_EQ(r.process.exitCode, 0) << r.process.err;
+        EXPECT_TRUE(r.report["errors"].empty()) << r.report["errors"].dump();
+        const auto scenes = strings(r.report["scenes"]);
+        ASSERT_GE(scenes.size(), 3u);
+        EXPECT_EQ(scenes[1], "Scene_Hall");
+        EXPECT_EQ(scenes[2], c.scene);
+        ASSERT_FALSE(r.report["rounds"].empty());
+        EXPECT_EQ(r.report["rounds"][0]["mode"], c.mode);
+    }
+}
+
+TEST(HallRun, AnUnknownHallPlanIsABadArgument) {
+    for (const char* plan : {"hall:crazy:255", "hall:crazy:x", "hall:nowhere"}) {
+        const auto dir = freshDir("hall-bad-plan");
+        const auto r = runVantrel({"--headless", "--data-dir", (dir / "data").string(), "--autoplay", plan}, dir);
+        EXPECT_EQ(r.exitCode, 2) << plan;
+    }
+}
+
+}  // namespace
+}  // namespace vt::testing
