@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "app/bots/BridgeBots.h"
+#include "app/bots/EconomyBot.h"
 #include "app/bots/HelixBots.h"
 #include "app/bots/HallBots.h"
 #include "app/bots/LaneBots.h"
@@ -18,6 +19,7 @@ void registerGame(Engine& engine, const Options& options) {
     BridgeBots::registerAll();
     HelixBots::registerAll();
     HallBots::registerAll();
+    EconomyBot::registerAll();
 }
 
 std::vector<std::string> startScenes() {

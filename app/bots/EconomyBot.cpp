@@ -1,0 +1,479 @@
+#include "app/bots/EconomyBot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <charconv>
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/host/NativeHost.h"
+#include "engine/host/SimulatedHost.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UI.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIScrollView.h"
+#include "game/foundation/GameDate.h"
+#include "game/foundation/GameUtility.h"
+#include "game/hall/HallLotteryController.h"
+#include "game/hall/HallShopController.h"
+#include "game/hall/MainSceneUIController.h"
+#include "game/hall/ShopBallItem.h"
+#include "game/hall/ShopSceneItem.h"
+
+using vt::GameObject;
+
+namespace {
+
+constexpr double kPressGap = 0.6;
+constexpr double kSettle = 1.0;
+constexpr int kBiggestPack = 5;
+
+double now() { return vt::Time::unscaledTimeAsDouble(); }
+
+bool windowShown(std::string_view name) { return HallFinger::shown(HallFinger::window(name)); }
+
+bool advertUnderWay() {
+    const auto* sim = dynamic_cast<const vt::SimulatedHost*>(&vt::NativeHost::current());
+    return sim && sim->advertSecondsLeft().has_value();
+}
+
+// The view of the ball list now showing `ball`, if any.
+ShopBallItem* ballView(int ball) {
+    HallShopController* shop = HallShopController::instance;
+    if (!shop) return nullptr;
+    for (ShopBallItem* view : shop->Shop_BallItems) {
+        if (view && view->ItemIndex == ball && view->gameObject().activeInHierarchy()) return view;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void EconomyBot::registerAll() {
+    vt::BotRegistry::add("shop", [](std::string_view) { return std::make_unique<EconomyBot>(Plan::Shop, 0); });
+    vt::BotRegistry::add("shop-tour", [](std::string_view) { return std::make_unique<EconomyBot>(Plan::Tour, 0); });
+    vt::BotRegistry::add("lottery", [](std::string_view argument) -> std::unique_ptr<vt::Bot> {
+        int spins = 0;
+        const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), spins);
+        if (error != std::errc{} || end != argument.data() + argument.size() || spins < 1 || spins > 100000) {
+            vt::Log::errorf("--autoplay lottery:K needs a number of spins from 1, not \"%.*s\"",
+                            static_cast<int>(argument.size()), argument.data());
+            return nullptr;
+        }
+        return std::make_unique<EconomyBot>(Plan::Lottery, spins);
+    });
+}
+
+EconomyBot::EconomyBot(Plan plan, int spins) : plan_(plan), spins_(spins) {
+    switch (plan_) {
+        case Plan::Shop: planShop(); break;
+        case Plan::Lottery: planLottery(); break;
+        case Plan::Tour: planTour(); break;
+    }
+}
+
+std::string EconomyBot::status() const {
+    std::string out = doing_;
+    if (const HallShopController* shop = HallShopController::instance) {
+        out += " (ball views:";
+        for (const ShopBallItem* view : shop->Shop_BallItems) {
+            if (!view) continue;
+            out += " " + std::to_string(view->ItemIndex);
+            const vt::UIButton* buy = view->BuyBtn;
+            if (buy && buy->gameObject().activeInHierarchy()) {
+                out += vt::UI::isPressable(buy->gameObject()) ? "b" : "x";
+                const vt::Vec2 at = vt::UI::screenPointOf(buy->gameObject());
+                const GameObject* under = vt::UI::objectUnder(at);
+                out += "[" + std::to_string(static_cast<int>(at.x)) + "," + std::to_string(static_cast<int>(at.y)) + " " +
+                       (under ? under->name() : std::string("-")) + "]";
+            }
+        }
+        out += "; tickets " + std::to_string(GameDate::totalTickets) + ")";
+        if (GameObject* list = HallFinger::find("GameWindow_Shop", "Ball")) {
+            if (auto* scroll = GameUtility::FindDeepChild<vt::UIScrollView>(list, "ScrollView")) {
+                out += " scroll v=" + std::to_string(scroll->velocity().y) + (scroll->isDragging() ? " dragging" : "") +
+                       (finger_.busy() ? " busy" : "");
+            }
+        }
+    }
+    return out;
+}
+
+void EconomyBot::add(std::string what, std::function<bool()> run) { steps_.push_back({std::move(what), std::move(run)}); }
+
+void EconomyBot::progress() { lastProgress_ = now(); }
+
+void EconomyBot::beforeFrame() {
+    finger_.beforeFrame();
+    if (finished_) return;
+    if (lastProgress_ == 0.0) progress();
+    while (next_ < steps_.size()) {
+        doing_ = steps_[next_].what;
+        if (!steps_[next_].run()) return;
+        ++next_;
+        progress();
+        vt::Log::infof("Autoplay: done: %s", doing_.c_str());
+    }
+    finished_ = true;
+}
+
+bool EconomyBot::pressNow(std::string_view window, std::string_view button) {
+    if (finger_.busy() || now() - lastPress_ < kPressGap) return false;
+    if (!finger_.press(HallFinger::find(window, button))) return false;
+    lastPress_ = now();
+    return true;
+}
+
+bool EconomyBot::settled() const {
+    const MainSceneUIController* hall = MainSceneUIController::instance;
+    return !finger_.busy() && now() - lastPress_ >= kSettle && !advertUnderWay() && hall && !hall->adWarningShowing();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// steps
+
+void EconomyBot::addWaitForHall() {
+    add("waiting for the hall", [this] {
+        if (vt::Engine::current().activeSceneName() != "Scene_Hall" || !MainSceneUIController::instance ||
+            !HallShopController::instance) {
+            since_ = now();
+            return false;
+        }
+        // Its start-up (prices, the restore pass) has a moment to run.
+        return now() - since_ > 1.5;
+    });
+}
+
+void EconomyBot::addWait(float seconds) {
+    add("waiting", [this, seconds] {
+        if (target_ != -2) {
+            target_ = -2;
+            since_ = now();
+        }
+        if (now() - since_ < seconds) return false;
+        target_ = -1;
+        return true;
+    });
+}
+
+void EconomyBot::addScreenshot(std::string label) {
+    add("a screenshot", [label] {
+        vt::Renderer::instance().screenshotToDir(label);
+        return true;
+    });
+}
+
+void EconomyBot::addPress(std::string window, std::string button, std::function<bool()> done) {
+    add("pressing " + window + "/" + button, [this, window, button, done] {
+        if (done()) return true;
+        pressNow(window, button);
+        return false;
+    });
+}
+
+void EconomyBot::addBuyTicketPack() {
+    add("opening the ticket shop", [this] {
+        if (windowShown("GameWindow_Consume")) return true;
+        if (windowShown("GameWindow_Shop")) {
+            pressNow("GameWindow_Shop", "PlusBtn");
+        } else {
+            pressNow("GameWindow_Hall", "PlusBtn");
+        }
+        return false;
+    });
+    add("buying the biggest ticket pack", [this] {
+        if (target_ != -3) {
+            if (!settled() || !pressNow("GameWindow_Consume", "BuyBtn0" + std::to_string(kBiggestPack))) return false;
+            target_ = -3;
+            before_ = GameDate::totalTickets;
+            return false;
+        }
+        if (GameDate::totalTickets <= before_) return false;
+        target_ = -1;
+        return true;
+    });
+    addPress("GameWindow_Consume", "BackBtn", [] { return !windowShown("GameWindow_Consume"); });
+}
+
+void EconomyBot::addOpenShop() {
+    addPress("GameWindow_Hall", "ShopBtn", [] { return windowShown("GameWindow_Shop"); });
+}
+
+void EconomyBot::addTab(const char* button, int part) {
+    add(std::string("choosing the tab ") + button, [this, button, part] {
+        if (GameDate::ShopPart == part && windowShown("GameWindow_Shop") && settled()) {
+            static constexpr const char* kContent[] = {"Ball", "Scene", "Basic"};
+            return HallFinger::shown(HallFinger::find("GameWindow_Shop", kContent[part]));
+        }
+        pressNow("GameWindow_Shop", button);
+        return false;
+    });
+}
+
+void EconomyBot::addBuyBall() {
+    add("buying a ball skin with tickets", [this] {
+        if (target_ < 0) {
+            // The first locked ball on show, else one owned but not equipped to equip.
+            for (int ball = 1; ball <= 4 && target_ < 0; ++ball) {
+                if (GameDate::ballLock[static_cast<std::size_t>(ball)] && ballView(ball)) target_ = ball;
+            }
+            if (target_ < 0) {
+                for (int ball = 1; ball <= 4 && target_ < 0; ++ball) {
+                    if (GameDate::ballTexture != ball && ballView(ball)) target_ = ball;
+                }
+            }
+            if (target_ < 0) return true;  // every ball on show is owned and equipped
+        }
+        if (!GameDate::ballLock[static_cast<std::size_t>(target_)]) {
+            return !windowShown("GameWindow_BuyDialoge");
+        }
+        if (GameDate::totalTickets < GameDate::ballSkinPrice[static_cast<std::size_t>(target_)]) {
+            if (windowShown("GameWindow_Consume")) pressNow("GameWindow_Consume", "BuyBtn05");
+            return false;
+        }
+        if (windowShown("GameWindow_BuyDialoge")) {
+            pressNow("GameWindow_BuyDialoge", "BuyNormalBtn");
+        } else if (ShopBallItem* view = ballView(target_); view && !finger_.busy() && now() - lastPress_ >= kPressGap) {
+            if (finger_.press(view->BuyBtn ? &view->BuyBtn->gameObject() : nullptr)) lastPress_ = now();
+        }
+        return false;
+    });
+    add("equipping the ball skin", [this] {
+        if (target_ < 0 || GameDate::ballTexture == target_) {
+            target_ = -1;
+            return true;
+        }
+        if (ShopBallItem* view = ballView(target_); view && !finger_.busy() && now() - lastPress_ >= kPressGap) {
+            if (finger_.press(view->EquipBtn ? &view->EquipBtn->gameObject() : nullptr)) lastPress_ = now();
+        }
+        return false;
+    });
+}
+
+void EconomyBot::addSceneByVideos() {
+    add("unlocking a scene skin by videos", [this] {
+        HallShopController* shop = HallShopController::instance;
+        if (!shop) return false;
+        if (target_ < 0) {
+            for (int scene = 1; scene <= 5 && target_ < 0; ++scene) {
+                if (GameDate::sceneLock[static_cast<std::size_t>(scene)]) target_ = scene;
+            }
+            if (target_ < 0) return true;
+        }
+        if (!GameDate::sceneLock[static_cast<std::size_t>(target_)]) {
+            if (windowShown("GameWindow_BuyDialoge")) return false;  // it closes by itself
+            target_ = -1;
+            return true;
+        }
+        if (!windowShown("GameWindow_BuyDialoge")) {
+            ShopSceneItem* item = shop->Shop_SceneItems[static_cast<std::size_t>(target_)];
+            if (item && item->BuyBtn && settled() && finger_.press(&item->BuyBtn->gameObject())) lastPress_ = now();
+            return false;
+        }
+        // One video at a time; the next once the last one's answer has had time to come.
+        const int watched = GameDate::readWatchAdsCountHasDoneCurrentScene(target_);
+        if (watched != before_) {
+            before_ = watched;
+            progress();
+        }
+        if (settled() && now() - lastPress_ > 2.0) pressNow("GameWindow_BuyDialoge", "WatchAdsBtn");
+        return false;
+    });
+}
+
+void EconomyBot::addUpgrade() {
+    add("upgrading the ball count", [this] {
+        if (target_ < 0) {
+            if (GameDate::BallCountLevel >= GameDate::maxBallCountLevel) return true;
+            target_ = GameDate::BallCountLevel;
+        }
+        if (GameDate::BallCountLevel > target_) {
+            target_ = -1;
+            return true;
+        }
+        if (windowShown("GameWindow_Consume")) {
+            // Too few tickets: the shop sent us to the ticket shop.
+            if (settled() && GameDate::totalTickets < GameDate::BallCountLevelUpgradeNeed[static_cast<std::size_t>(target_ + 1)]) {
+                if (pressNow("GameWindow_Consume", "BuyBtn05")) since_ = now();
+            } else if (now() - since_ > 2.0) {
+                pressNow("GameWindow_Consume", "BackBtn");
+            }
+            return false;
+        }
+        if (settled()) pressNow("GameWindow_Shop", "UpgradeBtn");
+        return false;
+    });
+}
+
+void EconomyBot::addBallPackage() {
+    add("buying a ball package from the store", [this] {
+        if (target_ < 0) {
+            if (!GameDate::ownsBallPackage(0)) {
+                target_ = 0;
+            } else if (!GameDate::ownsBallPackage(1)) {
+                target_ = 1;
+            } else {
+                return true;
+            }
+        }
+        if (GameDate::ownsBallPackage(target_)) {
+            if (windowShown("GameWindow_BallPackage")) {
+                pressNow("GameWindow_BallPackage", "BackBtn");
+                return false;
+            }
+            target_ = -1;
+            return true;
+        }
+        if (windowShown("GameWindow_BallPackage")) {
+            if (settled() && now() - lastPress_ > 3.0) pressNow("GameWindow_BallPackage", "BuyBtn");
+            return false;
+        }
+        // Scroll the list down to the package's first ball and press its Buy.
+        const int first = GameDate::kFirstPackageBall + GameDate::kBallsPerPackage * target_;
+        for (int ball = first; ball < first + GameDate::kBallsPerPackage; ++ball) {
+            ShopBallItem* view = ballView(ball);
+            if (view && view->BuyBtn && vt::UI::isPressable(view->BuyBtn->gameObject())) {
+                if (!finger_.busy() && now() - lastPress_ >= kPressGap && finger_.press(&view->BuyBtn->gameObject())) {
+                    lastPress_ = now();
+                }
+                return false;
+            }
+        }
+        GameObject* list = HallFinger::find("GameWindow_Shop", "Ball");
+        GameObject* view = list ? GameUtility::FindDeepChild(list, "ScrollView") : nullptr;
+        auto* scroll = view ? view->getComponent<vt::UIScrollView>() : nullptr;
+        if (scroll && !finger_.busy() && !scroll->isDragging() && std::abs(scroll->velocity().y) < 5.0f) {
+            // Balls lie below: the thumb pushes the list up; past them it pulls it back.
+            int lowest = 1000;
+            for (ShopBallItem* v : HallShopController::instance->Shop_BallItems) {
+                if (v) lowest = std::min(lowest, v->ItemIndex);
+            }
+            const float dy = lowest > first + 5 ? -180.0f : 180.0f;
+            // From the middle of the list's frame, which stays where it is while the list moves.
+            if (const GameObject* frame = HallFinger::find("GameWindow_Shop", "ListFrame")) {
+                finger_.drag(vt::UI::screenPointOf(*frame), vt::Vec2{0.0f, dy}, 12);
+            }
+        }
+        return false;
+    });
+}
+
+void EconomyBot::addLeaveShop() {
+    addPress("GameWindow_Shop", "BackBtn", [this] {
+        return !windowShown("GameWindow_Shop") && MainSceneUIController::currentScene == GameWindowState::Hall && settled();
+    });
+}
+
+void EconomyBot::addSpin(bool screenshot) {
+    add("spinning the wheel", [this, screenshot] {
+        HallLotteryController* lottery = HallLotteryController::instance;
+        if (!lottery) return false;
+        if (target_ == -4) {
+            // Mid-way through the turn, for the tour's picture.
+            if (screenshot && lottery->spinning() && now() - since_ > 2.4 && since_ > 0.0) {
+                vt::Renderer::instance().screenshotToDir("Lottery_Spinning");
+                since_ = 0.0;
+            }
+            // Spun: done once the prize has shown and gone.
+            if (lottery->spinning() || HallFinger::shown(lottery->Lottery_Reard)) return false;
+            target_ = -1;
+            return true;
+        }
+        if (windowShown("GameWindow_BuyLottery")) {
+            if (GameDate::totalLottery > 0) {
+                pressNow("GameWindow_BuyLottery", "BackBtn");
+            } else if (settled() && now() - lastPress_ > 3.0) {
+                pressNow("GameWindow_BuyLottery", "BuyNormalBtn");
+            }
+            return false;
+        }
+        if (GameDate::totalLottery <= 0) {
+            // Play opens the window of lottery tickets.
+            if (settled()) pressNow("GameWindow_Lottery", "PlayBtn");
+            return false;
+        }
+        if (!settled()) return false;
+        const int before = GameDate::totalLottery;
+        if (pressNow("GameWindow_Lottery", "PlayBtn")) {
+            before_ = before;
+            target_ = -5;
+        }
+        if (target_ == -5 && lottery->spinning()) {
+            target_ = -4;
+            since_ = now();
+        }
+        return false;
+    });
+}
+
+// ---------------------------------------------------------------------------------------------------
+// plans
+
+void EconomyBot::planShop() {
+    addWaitForHall();
+    addBuyTicketPack();
+    addOpenShop();
+    addTab("BuyBallSkinModeBtn", 0);
+    addBuyBall();
+    addTab("BuySceneSkinModeBtn", 1);
+    addSceneByVideos();
+    addTab("UpgradeLevelModeBtn", 2);
+    addUpgrade();
+    addTab("BuyBallSkinModeBtn", 0);
+    addBallPackage();
+    addLeaveShop();
+}
+
+void EconomyBot::planLottery() {
+    addWaitForHall();
+    addPress("GameWindow_Hall", "LotteryBtn", [] { return windowShown("GameWindow_Lottery"); });
+    for (int i = 0; i < spins_; ++i) addSpin(false);
+    addPress("GameWindow_Lottery", "BackBtn", [] { return !windowShown("GameWindow_Lottery"); });
+}
+
+void EconomyBot::planTour() {
+    addWaitForHall();
+    addOpenShop();
+    addTab("BuyBallSkinModeBtn", 0);
+    addWait(0.6f);
+    addPress("GameWindow_Shop", "ToBigBtn", [] { return windowShown("GameWindow_BallPreView"); });
+    addWait(0.8f);
+    addScreenshot("Shop_BallPreView");
+    addPress("GameWindow_BallPreView", "BackBtn", [] { return !windowShown("GameWindow_BallPreView"); });
+    addTab("BuySceneSkinModeBtn", 1);
+    addWait(0.6f);
+    addPress("GameWindow_Shop", "ToBigBtn", [] { return HallFinger::shown(HallFinger::find("GameWindow_Shop", "SceneBig")); });
+    addWait(0.6f);
+    addPress("GameWindow_Shop", "ToSmallBtn", [] { return !HallFinger::shown(HallFinger::find("GameWindow_Shop", "SceneBig")); });
+    addTab("UpgradeLevelModeBtn", 2);
+    addWait(0.6f);
+    addTab("BuyBallSkinModeBtn", 0);
+    add("opening the buy dialog", [this] {
+        if (windowShown("GameWindow_BuyDialoge")) return true;
+        if (ShopBallItem* view = ballView(1); view && view->BuyBtn && settled() && finger_.press(&view->BuyBtn->gameObject())) {
+            lastPress_ = now();
+        }
+        return !GameDate::ballLock[1] && !windowShown("GameWindow_BuyDialoge");
+    });
+    addWait(0.8f);
+    addPress("GameWindow_BuyDialoge", "BackBtn", [] { return !windowShown("GameWindow_BuyDialoge"); });
+    addPress("GameWindow_Shop", "PlusBtn", [] { return windowShown("GameWindow_Consume"); });
+    addWait(1.0f);
+    addPress("GameWindow_Consume", "BackBtn", [] { return !windowShown("GameWindow_Consume"); });
+    addLeaveShop();
+    addPress("GameWindow_Hall", "LotteryBtn", [] { return windowShown("GameWindow_Lottery"); });
+    addWait(0.6f);
+    addPress("GameWindow_Lottery", "HelpBtn", [this] { return now() - lastPress_ > 0.3 && lastPress_ > 0.0; });
+    addSpin(true);
+    add("the prize", [] {
+        const HallLotteryController* lottery = HallLotteryController::instance;
+        return lottery && !lottery->spinning() && !HallFinger::shown(lottery->Lottery_Reard);
+    });
+    addPress("GameWindow_Lottery", "PlusBtn", [] { return windowShown("GameWindow_BuyLottery"); });
+    addWait(0.8f);
+    addPress("GameWindow_BuyLottery", "BackBtn", [] { return !windowShown("GameWindow_BuyLottery"); });
+    addPress("GameWindow_Lottery", "BackBtn", [] { return !windowShown("GameWindow_Lottery"); });
+}
