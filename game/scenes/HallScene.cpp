@@ -11,6 +11,7 @@
 #include "game/hall/MainSceneUIController.h"
 #include "game/scenes/HallArt.h"
 #include "game/scenes/HallBallPackages.h"
+#include "game/scenes/HallEconomyWindows.h"
 #include "game/scenes/HallLevelChooser.h"
 #include "game/scenes/HallMainWindow.h"
 #include "game/scenes/HallOverlays.h"
@@ -62,5 +63,6 @@ void HallScene::build(vt::SceneBuild& build) {
         for (int i = 1; i < GameDate::ballSkinCount; ++i) controller->ballTex.push_back(HallArt::ballSkin(i));
         controller->ballPreView = vt::Material::unlit(vt::Color::white(), controller->ballTex[0]);
         controller->ballPreView->name = "BallPreView";
+        HallEconomyWindows::build(parts->hall, parts->ui);
     });
 }
