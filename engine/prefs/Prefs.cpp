@@ -50,6 +50,7 @@ float Prefs::GetFloat(std::string_view key, float defaultValue) { return store()
 bool Prefs::SetFloat(std::string_view key, float value) { return store().setFloat(key, value); }
 bool Prefs::SetMany(std::span<const PrefsEntry> entries) { return store().setMany(entries); }
 bool Prefs::HasKey(std::string_view key) { return store().hasKey(key); }
+bool Prefs::Find(std::string_view key, PrefsEntry& out) { return store().find(key, out); }
 void Prefs::DeleteKey(std::string_view key) { store().deleteKey(key); }
 void Prefs::DeleteAll() { store().deleteAll(); }
 std::vector<PrefsEntry> Prefs::entries() { return store().entries(); }

@@ -35,6 +35,8 @@ public:
     // Several settings in one transaction: all of them are stored, or none (PrefsStore::setMany).
     static bool SetMany(std::span<const PrefsEntry> entries);
     static bool HasKey(std::string_view key);
+    // The entry under `key`, with its kind (its key left alone); false when there is none.
+    static bool Find(std::string_view key, PrefsEntry& out);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 

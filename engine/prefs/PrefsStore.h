@@ -53,6 +53,8 @@ public:
     int getInt(std::string_view key, int defaultValue = 0) const;
     float getFloat(std::string_view key, float defaultValue = 0.0f) const;
     bool hasKey(std::string_view key) const;
+    // The entry under `key` with its kind; false when there is none.
+    bool find(std::string_view key, PrefsEntry& out) const { return read(key, out); }
 
     // Each returns whether the change was committed. A failed change (disk full, I/O error, a NaN
     // float, which has no stored form) is logged as an error and leaves the stored value as it was,

@@ -80,15 +80,44 @@ std::string key(std::string_view name) {
 
 std::string elementKey(std::string_view name, int index) { return key(name) + std::to_string(index); }
 
+// What the store holds under an int key. A float there (a damaged or foreign store) is no count or
+// flag of ours: logged, and read as the missing value.
+int storedInt(const std::string& k, int missing) {
+    vt::PrefsEntry entry;
+    if (!Prefs::Find(k, entry)) return missing;
+    if (entry.kind == vt::PrefsKind::Int) return entry.intValue;
+    Log::errorf("Profile: stored %s is %g, not a whole number; read as %d", vt::Log::printable(k).c_str(),
+                static_cast<double>(entry.floatValue), missing);
+    return missing;
+}
+
+// The same for a float key holding an int.
+float storedFloat(const std::string& k, float missing) {
+    vt::PrefsEntry entry;
+    if (!Prefs::Find(k, entry)) return missing;
+    if (entry.kind == vt::PrefsKind::Float) return entry.floatValue;
+    Log::errorf("Profile: stored %s is the whole number %d, not a setting's fraction; read as %g",
+                vt::Log::printable(k).c_str(), entry.intValue, static_cast<double>(missing));
+    return missing;
+}
+
 // Inverted: true exactly when the stored integer is 0, which a missing key reads as.
-bool readInverted(std::string_view name) { return Prefs::GetInt(key(name), 0) == 0; }
+bool readInverted(std::string_view name) { return storedInt(key(name), 0) == 0; }
 bool saveInverted(std::string_view name, bool value) { return Prefs::SetInt(key(name), value ? 0 : 1); }
 
 // Stored 1 = true.
-bool readStored1(std::string_view name, int missing = 0) { return Prefs::GetInt(key(name), missing) == 1; }
+bool readStored1(std::string_view name, int missing = 0) { return storedInt(key(name), missing) == 1; }
 bool saveStored1(std::string_view name, bool value) { return Prefs::SetInt(key(name), value ? 1 : 0); }
 
-int readInt(std::string_view name, int missing) { return Prefs::GetInt(key(name), missing); }
+// A counter (tickets, chances, scores, adverts): never below 0; a negative one (a damaged or foreign
+// store) reads as 0, and said so.
+int readCount(const std::string& k, int missing) {
+    const int stored = storedInt(k, missing);
+    if (stored >= 0) return stored;
+    Log::errorf("Profile: stored %s is %d, below 0; read as 0", k.c_str(), stored);
+    return 0;
+}
+int readInt(std::string_view name, int missing) { return readCount(key(name), missing); }
 // The value now kept: `value` when the store took it, else `current` (the store logged why), so the
 // copy in memory never shows what a restart would take away.
 int saveInt(std::string_view name, int value, int current) { return Prefs::SetInt(key(name), value) ? value : current; }
@@ -96,7 +125,7 @@ int saveInt(std::string_view name, int value, int current) { return Prefs::SetIn
 // A stored value that later code uses as an index: one outside its range (a damaged or foreign store)
 // is read as the nearest valid value, and said so.
 int readIndex(std::string_view name, int missing, int lowest, int highest) {
-    const int stored = Prefs::GetInt(key(name), missing);
+    const int stored = storedInt(key(name), missing);
     if (stored >= lowest && stored <= highest) return stored;
     const int mended = std::clamp(stored, lowest, highest);
     Log::errorf("Profile: stored %s is %d, outside %d..%d; read as %d", key(name).c_str(), stored, lowest, highest,
@@ -107,7 +136,7 @@ int readIndex(std::string_view name, int missing, int lowest, int highest) {
 // A stored choice of something the player pays for (a skin, an upgrade, a tab or a prize): one
 // outside its range is read as its fresh-install value, never as the nearest paid item, and said so.
 int readChoice(std::string_view name, int freshInstall, int count) {
-    const int stored = Prefs::GetInt(key(name), freshInstall);
+    const int stored = storedInt(key(name), freshInstall);
     if (stored >= 0 && stored < count) return stored;
     Log::errorf("Profile: stored %s is %d, outside 0..%d; read as %d", key(name).c_str(), stored, count - 1,
                 freshInstall);
@@ -115,7 +144,7 @@ int readChoice(std::string_view name, int freshInstall, int count) {
 }
 
 float readFloat(std::string_view name, float missing, float lowest, float highest) {
-    const float stored = Prefs::GetFloat(key(name), missing);
+    const float stored = storedFloat(key(name), missing);
     if (!std::isfinite(stored)) {
         Log::errorf("Profile: stored %s is not a number; read as %g", key(name).c_str(), static_cast<double>(missing));
         return missing;
@@ -150,7 +179,7 @@ bool indexIn(const char* operation, int index, int count) {
 template <std::size_t N>
 void readFlags(std::array<bool, N>& flags, std::string_view name, bool trueWhenStoredOne) {
     for (std::size_t i = 0; i < N; ++i) {
-        const int stored = Prefs::GetInt(elementKey(name, static_cast<int>(i)), 0);
+        const int stored = storedInt(elementKey(name, static_cast<int>(i)), 0);
         flags[i] = trueWhenStoredOne ? stored == 1 : stored == 0;
     }
 }
@@ -506,12 +535,12 @@ const std::array<int, GameDate::ballAdsItemCount>& GameDate::readWatchAdsCountRe
 
 int GameDate::readWatchAdsCountHasDoneCurrentScene(int index) {
     if (!indexIn("readWatchAdsCountHasDoneCurrentScene", index, sceneSkinCount)) return 0;
-    return watchAdsCountHasDoneCurrentScene = Prefs::GetInt(elementKey(kWatchAdsScene, index), 0);
+    return watchAdsCountHasDoneCurrentScene = readCount(elementKey(kWatchAdsScene, index), 0);
 }
 
 int GameDate::readWatchAdsCountHasDoneCurrentBall(int index) {
     if (!indexIn("readWatchAdsCountHasDoneCurrentBall", index, ballAdsItemCount)) return 0;
-    return watchAdsCountHasDoneCurrentBall = Prefs::GetInt(elementKey(kWatchAdsBall, index), 0);
+    return watchAdsCountHasDoneCurrentBall = readCount(elementKey(kWatchAdsBall, index), 0);
 }
 
 // The count is that index's own stored count + 1, not the shared field + 1: a late advert callback

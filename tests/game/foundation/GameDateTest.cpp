@@ -413,3 +413,113 @@ TEST_F(GameDateTest, ThePlatformIsAskedOfTheEngine) {
 
 }  // namespace
 }  // namespace vt::testing
+
+namespace vt::testing {
+namespace {
+
+using GameDateCounters = ProfileFixture;
+
+// A counter stored below 0, or a value of the other kind under a key (a damaged or foreign store),
+// is never taken as it is: it reads as 0 (or the key's default) with an error naming the key.
+TEST_F(GameDateCounters, NegativeOrWrongKindValuesAreReadAsDefaultsAndSaidSo) {
+    using G = GameDate;
+    struct Case {
+        const char* key;
+        std::function<void()> store;
+        std::function<double()> read;
+        double expected;
+    };
+    const Case cases[] = {
+        {"Vantrel_totalTickets", [] { Prefs::SetInt("Vantrel_totalTickets", -5); }, [] { return G::readToTalTickets(); }, 0},
+        {"Vantrel_totalLottery", [] { Prefs::SetInt("Vantrel_totalLottery", std::numeric_limits<int>::min()); },
+         [] { return G::readToTalLottery(); }, 0},
+        {"Vantrel_hintCount", [] { Prefs::SetInt("Vantrel_hintCount", -1); }, [] { return G::readHintCount(); }, 0},
+        {"Vantrel_bestScore", [] { Prefs::SetInt("Vantrel_bestScore", -400); }, [] { return G::readBestScore(); }, 0},
+        {"Vantrel_adsCountRoller", [] { Prefs::SetInt("Vantrel_adsCountRoller", -2); }, [] { return G::readadsCountRoller(); }, 0},
+        {"Vantrel_watchadscounthasdonecurrentball_4", [] { Prefs::SetInt("Vantrel_watchadscounthasdonecurrentball_4", -9); },
+         [] { return G::readWatchAdsCountHasDoneCurrentBall(4); }, 0},
+        {"Vantrel_totalTickets", [] { Prefs::SetFloat("Vantrel_totalTickets", 12.5f); }, [] { return G::readToTalTickets(); }, 0},
+        {"Vantrel_ballTexture", [] { Prefs::SetFloat("Vantrel_ballTexture", 3.0f); }, [] { return G::readBallTexture(); }, 0},
+        {"Vantrel_wake", [] { Prefs::SetFloat("Vantrel_wake", 1.0f); }, [] { return G::readWake() ? 1 : 0; }, 0},
+        {"Vantrel_musicValue", [] { Prefs::SetInt("Vantrel_musicValue", 1); }, [] { return G::readMusicValue(); }, 0.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        c.store();
+        const std::size_t before = newErrors();
+        EXPECT_DOUBLE_EQ(c.read(), c.expected);
+        EXPECT_EQ(newErrors(), before + 1);
+        EXPECT_NE(lastError().find(c.key), std::string::npos) << lastError();
+        Prefs::DeleteKey(c.key);
+    }
+}
+
+// Start-up reads every stored value into its field: a value unlike the fresh install's under each
+// key comes back in its field after the boot's read.
+TEST_F(GameDateCounters, StartUpReadsEveryStoredValue) {
+    using G = GameDate;
+    struct Stored {
+        const char* key;
+        double value;
+        bool isFloat;
+        std::function<double()> field;
+    };
+    const auto b = [](const bool& f) { return [&f] { return f ? 1.0 : 0.0; }; };
+    const auto i = [](const int& f) { return [&f] { return static_cast<double>(f); }; };
+    const auto f = [](const float& v) { return [&v] { return static_cast<double>(v); }; };
+    const std::vector<Stored> cases = {
+        // Inverted flags: stored 1 is false.
+        {"Vantrel_firstStartGameVantrel", 1, false, [&] { return G::firstStartGameVantrel ? 0.0 : 1.0; }},
+        {"Vantrel_tutorial", 1, false, [&] { return G::showTutorial ? 0.0 : 1.0; }},
+        {"Vantrel_trail", 1, false, [&] { return G::isTrailOn ? 0.0 : 1.0; }},
+        {"Vantrel_snowEffect", 1, false, [&] { return G::isSnowEffectOn ? 0.0 : 1.0; }},
+        {"Vantrel_WhetherRemoveAds", 1, false, b(G::whetherRemoveAds)},
+        {"Vantrel_canGetFreeTickets", 1, false, b(G::canGetFreeTickets)},
+        {"Vantrel_gravity", 1, false, b(G::isGravityOn)},
+        {"Vantrel_vibration", 0, false, b(G::isVibrationOn)},
+        {"Vantrel_wake", 1, false, b(G::isWakeOn)},
+        {"Vantrel_rateAppAddGold", 1, false, b(G::WhetherHasRateApp)},
+        {"Vantrel_playCount", 7, false, i(G::PlayCount)},
+        {"Vantrel_totalTickets", 4321, false, i(G::totalTickets)},
+        {"Vantrel_totalLottery", 17, false, i(G::totalLottery)},
+        {"Vantrel_hintCount", 6, false, i(G::hintCount)},
+        {"Vantrel_bestScore", 980, false, i(G::bestScore)},
+        {"Vantrel_bestScoreChallenge", 760, false, i(G::bestScoreChallenge)},
+        {"Vantrel_bestScoreRollerMode", 55, false, i(G::bestScoreRollerMode)},
+        {"Vantrel_crazyModeLevel", 12, false, i(G::crazyModeLevel)},
+        {"Vantrel_helixModeCurrentLevel", 9, false, i(G::helixModeCurrentLevel)},
+        {"Vantrel_shopPart", 2, false, i(G::ShopPart)},
+        {"Vantrel_sceneTexture", 3, false, i(G::sceneTexture)},
+        {"Vantrel_ballTexture", 21, false, i(G::ballTexture)},
+        {"Vantrel_ballCountLevel", 4, false, i(G::BallCountLevel)},
+        {"Vantrel_lotteryChoosedIndex", 40, false, i(G::LotteryChoosedIndex)},
+        {"Vantrel_adsCount", 3, false, i(G::adsCount)},
+        {"Vantrel_adsCountRoller", 2, false, i(G::adsCountRoller)},
+        {"Vantrel_musicValue", 0.25, true, f(G::musicValue)},
+        {"Vantrel_soundValue", 0.75, true, f(G::soundValue)},
+        {"Vantrel_sensitivity", 1.03125, true, f(G::sensitivity)},
+        {"Vantrel_rotateSensitivity", 0.125, true, f(G::rotateSensitivity)},
+        // One element of each array.
+        {"Vantrel_whetherGetLotteryReward5", 1, false, [&] { return G::whetherGetLotteryReward[5] ? 1.0 : 0.0; }},
+        {"Vantrel_crazyModeLevelLock7", 1, false, [&] { return G::crazyModeLevelLock[7] ? 0.0 : 1.0; }},
+        {"Vantrel_crazyModeLevelFinishLock7", 1, false, [&] { return G::crazyModeLevelFinishLock[7] ? 0.0 : 1.0; }},
+        {"Vantrel_helixModeLevelFinishLock3", 1, false, [&] { return G::helixModeLevelFinishLock[3] ? 0.0 : 1.0; }},
+        {"Vantrel_sceneLock4", 1, false, [&] { return G::sceneLock[4] ? 0.0 : 1.0; }},
+        {"Vantrel_ballLock30", 1, false, [&] { return G::ballLock[30] ? 0.0 : 1.0; }},
+    };
+    Prefs::SetInt("Vantrel_firstStartGame", 1);  // a second start: the first-start steps change nothing
+    for (const Stored& s : cases) {
+        if (s.isFloat) {
+            Prefs::SetFloat(s.key, static_cast<float>(s.value));
+        } else {
+            Prefs::SetInt(s.key, static_cast<int>(s.value));
+        }
+    }
+    GameDate::resetToDefaults();
+    GameDate::init();
+    for (const Stored& s : cases) EXPECT_DOUBLE_EQ(s.field(), s.value) << s.key;
+    EXPECT_EQ(newErrors(), 0u) << lastError();
+}
+
+}  // namespace
+}  // namespace vt::testing
