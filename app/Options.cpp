@@ -83,6 +83,9 @@ std::string parsePref(const std::string& text, Options::PrefSetting& out) {
 }  // namespace
 
 std::string defaultDataDir() {
+#if defined(__EMSCRIPTEN__)
+    return "/profile";  // the page keeps this folder in the browser's IndexedDB
+#endif
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/vantrel";
     if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/vantrel";
     return ".vantrel";

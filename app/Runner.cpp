@@ -27,6 +27,7 @@
 #include "engine/core/RunReport.h"
 #include "engine/platform/Bot.h"
 #include "engine/platform/EventPump.h"
+#include "engine/platform/FrameClock.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/platform/HeadlessDriver.h"
 #include "engine/platform/SessionRecorder.h"
@@ -62,12 +63,6 @@ nlohmann::json cpuFigures(const FrameTimeStats& us) {
     return {{"min", us.min()}, {"median", us.quantile(0.5)}, {"p99", us.quantile(0.99)}, {"max", us.max()}};
 }
 
-double threadCpuMicros() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) / 1e3;
-}
-
 // Writes `text` to `file` whole or not at all: a regular file (or a new one) is written beside
 // itself and renamed into place, so a failed or cut-short write never costs the report that was
 // there; anything else (a pipe, a terminal, /dev/null) is written straight. False (logged) when any
@@ -100,7 +95,7 @@ bool writeWholeFile(const std::filesystem::path& file, const std::string& text, 
     return true;
 }
 
-bool writeReport(const Options& o, const Engine& engine, const FrameTimeStats& frameCpuUs) {
+nlohmann::json makeReport(const Options& o, const Engine& engine, const FrameTimeStats& frameCpuUs) {
     nlohmann::json report = RunReport::document();
     report["frames"] = engine.frameCount();
     report["simulated_seconds"] = static_cast<double>(engine.frameCount()) / o.fps;
@@ -112,6 +107,11 @@ bool writeReport(const Options& o, const Engine& engine, const FrameTimeStats& f
     report["frame_cpu_us"] = cpuFigures(frameCpuUs);
     report["checksum"] = checksum(engine);
     report["seed"] = o.seed;
+    return report;
+}
+
+bool writeReport(const Options& o, const Engine& engine, const FrameTimeStats& frameCpuUs) {
+    const nlohmann::json report = makeReport(o, engine, frameCpuUs);
     // Texts in the report are valid UTF-8 (the log makes its lines so); anything else that slipped
     // in is replaced rather than lose the report.
     return writeWholeFile(o.reportFile, report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n",
@@ -189,8 +189,71 @@ constexpr const char* kTellTaleAsset = "package_data_prototype/P_CrazyMode";
 
 }  // namespace
 
-int run(const Options& optionsIn) {
-    Options o = optionsIn;
+struct RunLoop::State {
+    Options asked;  // as given; `o` is what is in force (a replay takes its set-up from the recording)
+    Options o;
+    std::optional<SessionReplay> replay;
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<Bot> bot;
+    std::unique_ptr<SessionRecorder> recorder;
+    std::unique_ptr<GameWindow> window;
+    std::unique_ptr<EventPump> pump;
+    std::unique_ptr<HeadlessDriver> driver;
+    // Screenshots: once a scene has had a moment to fade in, and whenever the shown windows change.
+    std::size_t windowsSeen = 0;
+    std::deque<std::pair<std::uint64_t, std::string>> windowShots;
+    std::uint64_t shotSceneFrame = 0;
+    std::size_t scenesSeen = 0;
+    std::uint64_t frameLimit = ~std::uint64_t{0};
+    double secondsLimit = 1e300;
+    int exitCode = 0;
+    FrameTimeStats windowedCpuUs;  // headless frames are timed by the driver
+    std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
+    bool finished = false;
+
+    void takeScreenshots();
+    const FrameTimeStats& frameCpuUs() const { return window ? windowedCpuUs : driver->frameCpuMicros(); }
+};
+
+void RunLoop::State::takeScreenshots() {
+    if (o.screenshotDir.empty()) return;
+    Renderer& renderer = Renderer::instance();
+    if (engine->scenesEntered().size() != scenesSeen) {
+        scenesSeen = engine->scenesEntered().size();
+        shotSceneFrame = engine->frameCount() + static_cast<std::uint64_t>(o.fps);  // a second later
+    }
+    if (shotSceneFrame != 0 && engine->frameCount() >= shotSceneFrame) {
+        shotSceneFrame = 0;
+        renderer.screenshotToDir(engine->activeSceneName());
+    }
+    // A window is taken once its opening fade has run out (0.03 a frame: 34 frames).
+    const auto& doc = RunReport::document();
+    const auto it = doc.find("windows");
+    if (it != doc.end() && it->is_array() && it->size() != windowsSeen) {
+        for (std::size_t i = windowsSeen; i < it->size(); ++i) {
+            if ((*it)[i].is_string()) {
+                windowShots.emplace_back(engine->frameCount() + static_cast<std::uint64_t>(o.fps * 0.6), (*it)[i].get<std::string>());
+            }
+        }
+        windowsSeen = it->size();
+    }
+    while (!windowShots.empty() && engine->frameCount() >= windowShots.front().first) {
+        renderer.screenshotToDir(windowShots.front().second);
+        windowShots.pop_front();
+    }
+}
+
+RunLoop::RunLoop(const Options& options) : s_(std::make_unique<State>()) {
+    s_->asked = options;
+    s_->o = options;
+}
+
+RunLoop::~RunLoop() = default;
+
+std::optional<int> RunLoop::start() {
+    State& s = *s_;
+    Options& o = s.o;
+    const Options& optionsIn = s.asked;
     LogLevel level = LogLevel::Info;
     Log::parseLevel(o.logLevel, level);
     Log::setLevel(level);
@@ -212,7 +275,7 @@ int run(const Options& optionsIn) {
         return 1;
     }
 
-    std::optional<SessionReplay> replay;
+    std::optional<SessionReplay>& replay = s.replay;
     if (!o.replayFile.empty()) {
         replay = SessionReplay::open(o.replayFile);
         if (!replay) return 2;
@@ -260,7 +323,8 @@ int run(const Options& optionsIn) {
 
     Prefs::open(o.dataDir);  // a store it cannot keep on file is logged, and the run goes on from memory
     setPrefs(o);
-    Engine engine(EngineConfig{o.screenWidth, o.screenHeight, 0.02f, 1.0f / 3.0f, o.seed});
+    s.engine = std::make_unique<Engine>(EngineConfig{o.screenWidth, o.screenHeight, 0.02f, 1.0f / 3.0f, o.seed});
+    Engine& engine = *s.engine;
     registerGame(engine, o);
     // Runs with no player at the screen never start a browser; the report still lists each page.
     const char* pageOpener = std::getenv(Application::kPageOpenerVariable);
@@ -271,13 +335,13 @@ int run(const Options& optionsIn) {
         });
     }
 
-    std::unique_ptr<Bot> bot;
+    std::unique_ptr<Bot>& bot = s.bot;
     if (!o.autoplay.empty()) {
         bot = BotRegistry::create(o.autoplay);
         if (!bot) return badArgument("--autoplay: unknown plan \"" + Log::printable(o.autoplay) + "\"");
     }
 
-    std::unique_ptr<SessionRecorder> recorder;
+    std::unique_ptr<SessionRecorder>& recorder = s.recorder;
     if (!o.recordFile.empty()) {
         recorder = std::make_unique<SessionRecorder>(
             engine, o.recordFile,
@@ -287,8 +351,8 @@ int run(const Options& optionsIn) {
         if (!recorder->ok()) return 2;
     }
 
-    std::unique_ptr<GameWindow> window;
-    std::unique_ptr<EventPump> pump;
+    std::unique_ptr<GameWindow>& window = s.window;
+    std::unique_ptr<EventPump>& pump = s.pump;
     if (!o.headless) {
         std::string why;
         window = GameWindow::open(WindowConfig{"Vantrel", o.screenWidth, o.screenHeight}, &why);
@@ -308,90 +372,87 @@ int run(const Options& optionsIn) {
 
     if (!engine.loadSceneNow(bootScene())) return 1;
 
-    // Screenshots: once a scene has had a moment to fade in, and whenever the shown windows change.
-    std::size_t windowsSeen = 0;
-    std::deque<std::pair<std::uint64_t, std::string>> windowShots;
-    std::uint64_t shotSceneFrame = 0;
-    std::size_t scenesSeen = 0;
-    auto takeScreenshots = [&] {
-        if (o.screenshotDir.empty()) return;
-        if (engine.scenesEntered().size() != scenesSeen) {
-            scenesSeen = engine.scenesEntered().size();
-            shotSceneFrame = engine.frameCount() + static_cast<std::uint64_t>(o.fps);  // a second later
-        }
-        if (shotSceneFrame != 0 && engine.frameCount() >= shotSceneFrame) {
-            shotSceneFrame = 0;
-            renderer.screenshotToDir(engine.activeSceneName());
-        }
-        // A window is taken once its opening fade has run out (0.03 a frame: 34 frames).
-        const auto& doc = RunReport::document();
-        const auto it = doc.find("windows");
-        if (it != doc.end() && it->is_array() && it->size() != windowsSeen) {
-            for (std::size_t i = windowsSeen; i < it->size(); ++i) {
-                if ((*it)[i].is_string()) {
-                    windowShots.emplace_back(engine.frameCount() + static_cast<std::uint64_t>(o.fps * 0.6), (*it)[i].get<std::string>());
-                }
-            }
-            windowsSeen = it->size();
-        }
-        while (!windowShots.empty() && engine.frameCount() >= windowShots.front().first) {
-            renderer.screenshotToDir(windowShots.front().second);
-            windowShots.pop_front();
-        }
-    };
+    s.driver = std::make_unique<HeadlessDriver>(engine, o.fps);
+    s.frameLimit = o.frames ? static_cast<std::uint64_t>(*o.frames)
+                            : (o.seconds ? static_cast<std::uint64_t>(*o.seconds * o.fps + 0.5) : ~std::uint64_t{0});
+    s.secondsLimit = o.seconds ? *o.seconds : 1e300;
+    s.last = std::chrono::steady_clock::now();
+    return std::nullopt;
+}
 
-    HeadlessDriver driver(engine, o.fps);
-    const std::uint64_t frameLimit =
-        o.frames ? static_cast<std::uint64_t>(*o.frames)
-                 : (o.seconds ? static_cast<std::uint64_t>(*o.seconds * o.fps + 0.5) : ~std::uint64_t{0});
-    const double secondsLimit = o.seconds ? *o.seconds : 1e300;
-    int exitCode = 0;
-    FrameTimeStats windowedCpuUs;  // headless frames are timed by the driver
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    while (!engine.quitRequested()) {
-        if (window ? engine.unscaledTime() >= secondsLimit || (o.frames && engine.frameCount() >= frameLimit)
-                   : engine.frameCount() >= frameLimit) {
-            break;
-        }
-        if (replay) replay->beforeFrame(engine.frameCount() + 1);
-        if (bot) {
-            if (bot->finished()) break;
-            bot->beforeFrame();
-        }
-        if (window) {
-            // A windowed frame lasts as long as it really took (vsync paces it).
-            const auto now = Clock::now();
-            const double real = std::chrono::duration<double>(now - last).count();
-            last = now;
-            pump->pump(engine, static_cast<float>(real));
-            if (pump->quitRequested()) break;
-            const double cpuStart = threadCpuMicros();
-            engine.frame(replay || bot ? driver.frameSeconds() : real);
-            windowedCpuUs.add(threadCpuMicros() - cpuStart);
-            window->swap();
-        } else {
-            driver.step();
-        }
-        takeScreenshots();
-        if (bot && !bot->finished() && engine.unscaledTime() - bot->lastProgressTime() > kStuckSeconds) {
-            Log::errorf("Autoplay %s is stuck: %s", o.autoplay.c_str(), bot->status().c_str());
-            exitCode = kExitStuck;
-            break;
-        }
+bool RunLoop::frame() {
+    State& s = *s_;
+    if (s.finished || !s.engine) return false;
+    Engine& engine = *s.engine;
+    const Options& o = s.o;
+    s.finished = true;  // until this frame has run
+    if (engine.quitRequested()) return false;
+    if (s.window ? engine.unscaledTime() >= s.secondsLimit || (o.frames && engine.frameCount() >= s.frameLimit)
+                 : engine.frameCount() >= s.frameLimit) {
+        return false;
     }
+    if (s.replay) s.replay->beforeFrame(engine.frameCount() + 1);
+    if (s.bot) {
+        if (s.bot->finished()) return false;
+        s.bot->beforeFrame();
+    }
+    if (s.window) {
+        // A windowed frame lasts as long as it really took (vsync paces it).
+        const auto now = std::chrono::steady_clock::now();
+        const double real = std::chrono::duration<double>(now - s.last).count();
+        s.last = now;
+        s.pump->pump(engine, static_cast<float>(real));
+        if (s.pump->quitRequested()) return false;
+        const double cpuStart = cpuClockMicros();
+        engine.frame(s.replay || s.bot ? s.driver->frameSeconds() : real);
+        s.windowedCpuUs.add(cpuClockMicros() - cpuStart);
+        s.window->swap();
+    } else {
+        s.driver->step();
+    }
+    s.takeScreenshots();
+    if (s.bot && !s.bot->finished() && engine.unscaledTime() - s.bot->lastProgressTime() > kStuckSeconds) {
+        Log::errorf("Autoplay %s is stuck: %s", o.autoplay.c_str(), s.bot->status().c_str());
+        s.exitCode = kExitStuck;
+        return false;
+    }
+    s.finished = false;
+    return true;
+}
+
+int RunLoop::finish() {
+    State& s = *s_;
+    s.finished = true;
+    if (!s.engine) return s.exitCode;
+    const Options& o = s.o;
+    Renderer& renderer = Renderer::instance();
     if (!o.screenshotDir.empty() && renderer.drawsPixels()) {
         renderer.screenshotToDir("last");
-        engine.frame(driver.frameSeconds());
+        s.engine->frame(s.driver->frameSeconds());
     }
-    if (recorder && !recorder->finish()) {
+    if (s.recorder && !s.recorder->finish()) {
         Log::errorf("Cannot write the recording %s: %s", Log::printable(o.recordFile).c_str(), std::strerror(errno));
-        if (exitCode == 0) exitCode = 1;
+        if (s.exitCode == 0) s.exitCode = 1;
     }
-    recorder.reset();
-    const FrameTimeStats& frameCpuUs = window ? windowedCpuUs : driver.frameCpuMicros();
-    if (!o.reportFile.empty() && !writeReport(o, engine, frameCpuUs) && exitCode == 0) exitCode = 1;
-    return exitCode;
+    s.recorder.reset();
+    if (!o.reportFile.empty() && !writeReport(o, *s.engine, s.frameCpuUs()) && s.exitCode == 0) s.exitCode = 1;
+    return s.exitCode;
+}
+
+std::string RunLoop::reportNow() const {
+    const State& s = *s_;
+    if (!s.engine || !s.driver) return "{}";
+    return makeReport(s.o, *s.engine, s.frameCpuUs()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+const Options& RunLoop::options() const { return s_->o; }
+
+int run(const Options& options) {
+    RunLoop loop(options);
+    if (const std::optional<int> early = loop.start()) return *early;
+    while (loop.frame()) {
+    }
+    return loop.finish();
 }
 
 }  // namespace vt::app

@@ -1,8 +1,95 @@
 #include "app/Options.h"
 #include "app/Runner.h"
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/emscripten.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/BrowserLoop.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/ui/UI.h"
+
+namespace {
+
+// The page's one run; it stays after its end so the page can still read its report.
+vt::app::RunLoop* browserRun = nullptr;
+
+void tellFinished(int exitCode) { vt::browser::notifyPage("finished", nlohmann::json{{"exitCode", exitCode}}.dump()); }
+
+int runInBrowser(const vt::app::Options& options) {
+    browserRun = new vt::app::RunLoop(options);
+    if (const std::optional<int> early = browserRun->start()) {
+        tellFinished(*early);
+        return *early;
+    }
+    vt::browser::notifyPage("started", "{}");
+    auto frame = [persisted = vt::PrefsStore::commitsSoFar()]() mutable {
+        const bool more = browserRun->frame();
+        // What the frame set reaches lasting storage before the next frame runs.
+        if (vt::PrefsStore::commitsSoFar() != persisted) {
+            persisted = vt::PrefsStore::commitsSoFar();
+            vt::browser::persistBeforeNextFrame();
+        }
+        return more;
+    };
+    auto done = [] {
+        const int code = browserRun->finish();
+        vt::browser::persistBeforeNextFrame();
+        tellFinished(code);
+    };
+    vt::browser::runFrames(frame, done, options.headless);
+    vt::browser::persistBeforeNextFrame();  // what the boot wrote
+    return 0;
+}
+
+}  // namespace
+
+// What the page (and the browser test) can ask the running game.
+extern "C" {
+
+// The run's report as it stands, as JSON text (valid until the next call).
+EMSCRIPTEN_KEEPALIVE const char* vantrel_report() {
+    static std::string text;
+    text = browserRun ? browserRun->reportNow() : "{}";
+    return text.c_str();
+}
+
+// Where the UI object of that name is drawn (pixels of the canvas, origin at the bottom left) and
+// whether a press there would reach it, as the UI kit's hit test sees it.
+EMSCRIPTEN_KEEPALIVE const char* vantrel_ui_point(const char* name) {
+    static std::string text;
+    const vt::GameObject* object = browserRun && name ? vt::GameObject::find(name) : nullptr;
+    nlohmann::json answer{{"found", object != nullptr}};
+    if (object) {
+        const vt::Vec2 at = vt::UI::screenPointOf(*object);
+        answer["x"] = at.x;
+        answer["y"] = at.y;
+        answer["pressable"] = vt::UI::isPressable(*object);
+    }
+    text = answer.dump();
+    return text.c_str();
+}
+
+// The stored profile as --dump-prefs prints it.
+EMSCRIPTEN_KEEPALIVE const char* vantrel_prefs() {
+    static std::string text;
+    text = vt::Prefs::dumpText();
+    return text.c_str();
+}
+
+}  // extern "C"
+#endif
+
 int main(int argc, char** argv) {
     const vt::app::ParseResult parsed = vt::app::parseOptions(argc, argv);
     if (parsed.exitCode >= 0) return parsed.exitCode;
+#if defined(__EMSCRIPTEN__)
+    return runInBrowser(parsed.options);
+#else
     return vt::app::run(parsed.options);
+#endif
 }

@@ -2,17 +2,31 @@
 # engine module and game subsystem, one test executable per test folder.
 
 function(vantrel_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
-                         -Wno-missing-field-initializers -Werror
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor
+                         -Wno-missing-field-initializers
+                         $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>
                          # GCC 12 reports false overlaps inside std::string at -O3
                          $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+  # The desktop build holds the line on warnings; the browser build (another compiler) shows them.
+  if(NOT EMSCRIPTEN)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
-# vantrel_library(NAME <target> [DEPS ...] [SYSTEM_DEPS ...])
-# Gathers every .cpp of the calling folder (not its subfolders that have their own CMakeLists).
+# vantrel_library(NAME <target> [DEPS ...] [SYSTEM_DEPS ...] [EXTRA_DIRS ...] [REPLACED ...])
+# Gathers every .cpp of the calling folder (not its subfolders that have their own CMakeLists), and of
+# the EXTRA_DIRS subfolders; REPLACED names files of the folder that an extra folder's file of the same
+# name replaces (a platform's own version of a class).
 function(vantrel_library)
-  cmake_parse_arguments(ARG "" "NAME" "DEPS;SYSTEM_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME" "DEPS;SYSTEM_DEPS;EXTRA_DIRS;REPLACED" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(name ${ARG_REPLACED})
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${name})
+  endforeach()
+  foreach(dir ${ARG_EXTRA_DIRS})
+    file(GLOB extra CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${extra})
+  endforeach()
   if(sources)
     add_library(${ARG_NAME} STATIC ${sources})
     vantrel_warnings(${ARG_NAME})

@@ -1,30 +1,21 @@
 #include "engine/platform/HeadlessDriver.h"
 
 #include <chrono>
-#include <ctime>
 
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
+#include "engine/platform/FrameClock.h"
 
 namespace vt {
-namespace {
-
-double threadCpuMicros() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) / 1e3;
-}
-
-}  // namespace
 
 HeadlessDriver::HeadlessDriver(Engine& engine, int fps) : engine_(engine), fps_(fps > 0 ? fps : 60) {}
 
 void HeadlessDriver::step(int frames) {
     for (int i = 0; i < frames; ++i) {
         if (beforeFrame_) beforeFrame_();
-        const double start = threadCpuMicros();
+        const double start = cpuClockMicros();
         engine_.frame(frameSeconds());
-        frameCpuUs_.add(threadCpuMicros() - start);
+        frameCpuUs_.add(cpuClockMicros() - start);
     }
 }
 

@@ -446,10 +446,17 @@ bool PrefsStore::read(std::string_view key, PrefsEntry& out) const {
     return found;
 }
 
+namespace {
+unsigned long long commitCount = 0;
+}  // namespace
+
+unsigned long long PrefsStore::commitsSoFar() { return commitCount; }
+
 bool PrefsStore::commit(sqlite3_stmt* statement, std::string_view key, const char* action) {
     const int rc = sqlite3_step(statement);
     if (rc == SQLITE_DONE) {
         sqlite3_reset(statement);
+        ++commitCount;
         return true;
     }
     // A failed statement in autocommit mode rolls its transaction back: the old value stays.

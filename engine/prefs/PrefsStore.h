@@ -73,6 +73,10 @@ public:
     // there is no file. False (with `error`) when the file cannot be read as a store of ours.
     static bool readFile(const std::filesystem::path& file, std::vector<PrefsEntry>& out, std::string& error);
 
+    // Changes committed by every store of this process so far; a platform that must copy the files
+    // out to lasting storage (the browser) compares it to know when to.
+    static unsigned long long commitsSoFar();
+
     // Every entry, sorted by key (byte order).
     std::vector<PrefsEntry> entries() const;
     // The entries as text, one "key<TAB>int|float<TAB>value<LF>" line each, sorted by key. Floats are

@@ -1,0 +1,2 @@
+/* Provided by glibc-compat.h. */
+#pragma once

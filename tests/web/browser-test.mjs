@@ -1,0 +1,222 @@
+// The browser test: the game's page in Debian's headless Chromium, driven like a player would.
+//   node tests/web/browser-test.mjs --web build-web --desktop build/vantrel [--out build-web/webtest]
+// It opens the served page and waits for the hall, checks the screen is drawn, presses Classic where
+// the UI kit draws it, swipes a ball up the lane with the mouse, reloads and finds the profile kept;
+// replays one recorded run in the browser and on the desktop and compares their checksums; and gives
+// the figures: page open to interactive hall, the lane's median frame CPU time in the browser and on
+// the desktop. Chromium is the one on PATH, or VANTREL_CHROMIUM.
+import { execFileSync } from "node:child_process";
+import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+import { startServer } from "../../web/serve.mjs";
+import { colourStats, decodePng } from "./png.mjs";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, "../..");
+const options = { web: path.join(root, "build-web"), desktop: path.join(root, "build/vantrel"), out: "" };
+for (let i = 2; i < process.argv.length; i += 2) options[process.argv[i].replace(/^--/, "")] = path.resolve(process.argv[i + 1]);
+options.out ||= path.join(options.web, "webtest");
+rmSync(options.out, { recursive: true, force: true });
+mkdirSync(options.out, { recursive: true });
+
+const results = [];
+function check(name, ok, detail = "") {
+  results.push({ name, ok });
+  console.log(`${ok ? "ok" : "not ok"} - ${name}${detail ? `: ${detail}` : ""}`);
+  return ok;
+}
+async function step(name, body) {
+  try {
+    await body();
+  } catch (error) {
+    check(name, false, String(error && error.message ? error.message : error).split("\n")[0]);
+  }
+}
+const figures = {};
+function figure(name, value, unit) {
+  figures[name] = value;
+  console.log(`figure - ${name}: ${typeof value === "number" ? Math.round(value * 10) / 10 : value} ${unit}`);
+}
+
+function findChromium() {
+  if (process.env.VANTREL_CHROMIUM) return process.env.VANTREL_CHROMIUM;
+  for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
+    for (const dir of (process.env.PATH || "").split(path.delimiter)) {
+      const candidate = path.join(dir, name);
+      if (dir && existsSync(candidate)) return candidate;
+    }
+  }
+  throw new Error("no Chromium on PATH (set VANTREL_CHROMIUM)");
+}
+
+// ---- the desktop's runs ----------------------------------------------------------------------
+const scratch = mkdtempSync(path.join(os.tmpdir(), "vantrel-webtest-"));
+function desktop(args, { windowed = false } = {}) {
+  const dataDir = mkdtempSync(path.join(scratch, "profile-"));
+  const report = path.join(scratch, `report-${results.length}-${Date.now()}.json`);
+  let command = options.desktop;
+  let full = ["--data-dir", dataDir, "--report", report, "--log-level", "warning", ...args];
+  if (windowed && !process.env.DISPLAY) {
+    full = ["-a", "-s", "-screen 0 1280x1024x24", command, ...full];
+    command = "xvfb-run";
+  }
+  execFileSync(command, full, { stdio: ["ignore", "ignore", "pipe"] });
+  return JSON.parse(readFileSync(report, "utf8"));
+}
+const lanePlan = ["--scene", "Scene_Game", "--autoplay", "classic"];
+const recording = path.join(options.out, "run.rec");
+let recorded = null, desktopReplay = null, desktopLane = null, desktopWindowedLane = null;
+await step("the desktop records a bot's round and replays it", async () => {
+  recorded = desktop([...lanePlan, "--headless", "--seconds", "20", "--record", recording]);
+  desktopReplay = desktop(["--headless", "--replay", recording]);
+  check("the desktop records a bot's round and replays it", recorded.checksum === desktopReplay.checksum && recorded.launches.length > 0,
+        `checksum ${desktopReplay.checksum}, ${recorded.launches.length} launches`);
+});
+await step("the desktop's lane frame time", async () => {
+  desktopLane = desktop([...lanePlan, "--headless", "--seconds", "20"]);
+  figure("desktop lane median frame CPU, headless", desktopLane.frame_cpu_us.median, "us");
+  try {
+    desktopWindowedLane = desktop([...lanePlan, "--seconds", "10"], { windowed: true });
+    figure("desktop lane median frame CPU, windowed", desktopWindowedLane.frame_cpu_us.median, "us");
+  } catch (error) {
+    console.log(`(no desktop window here: ${String(error.message).split("\n")[0]})`);
+  }
+});
+
+// ---- the browser -----------------------------------------------------------------------------
+const server = await startServer({ rootDir: options.web, port: 0 });
+const base = `http://127.0.0.1:${server.address().port}/`;
+const userDataDir = mkdtempSync(path.join(scratch, "chromium-"));
+const args = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+  "--disable-component-update", "--disable-sync", "--enable-unsafe-swiftshader"];
+if (process.getuid?.() === 0) args.push("--no-sandbox");
+const context = await chromium.launchPersistentContext(userDataDir, {
+  executablePath: findChromium(), headless: true, args, viewport: { width: 480, height: 800 }, deviceScaleFactor: 1,
+});
+const page = context.pages()[0] || (await context.newPage());
+const pageErrors = [];
+page.on("pageerror", (error) => pageErrors.push(error.message));
+
+const frames = () => page.evaluate(() => vantrel.report().frames);
+async function waitFrames(count) {
+  const target = (await frames()) + count;
+  await page.waitForFunction((t) => vantrel.report().frames >= t, target, { polling: "raf", timeout: 60000 });
+}
+// Resolves with the page's clock (ms since the page began to open) once the hall can be pressed.
+async function hallInteractive() {
+  const handle = await page.waitForFunction(() => {
+    const v = window.vantrel;
+    if (!v || !v.started || v.report().scenes.at(-1) !== "Scene_Hall") return false;
+    return v.uiPoint("Hall_ClassicBtn").pressable ? performance.now() : false;
+  }, null, { polling: "raf", timeout: 90000 });
+  return handle.jsonValue();
+}
+async function shot(name) {
+  const file = path.join(options.out, `${name}.png`);
+  await page.screenshot({ path: file });
+  return colourStats(decodePng(readFileSync(file)));
+}
+
+let before = "";
+await step("the hall opens in the page", async () => {
+  await page.goto(base);
+  const ms = await hallInteractive();
+  figure("page open to interactive hall", ms, "ms");
+  check("the hall opens in the page", true, `interactive after ${Math.round(ms)} ms`);
+});
+await step("the hall is drawn", async () => {
+  await waitFrames(60);  // the hall's fade-in
+  const stats = await shot("browser-hall");
+  check("the hall is drawn", stats.colours >= 16 && stats.topShare < 0.9,
+        `${stats.colours} colours, the commonest covers ${Math.round(stats.topShare * 100)} %`);
+});
+await step("Classic pressed where it is drawn opens the lane", async () => {
+  const classic = await page.evaluate(() => vantrel.uiPoint("Hall_ClassicBtn"));
+  await page.mouse.click(classic.clientX, classic.clientY);
+  await page.waitForFunction(() => vantrel.report().scenes.at(-1) === "Scene_Game", null, { polling: "raf", timeout: 30000 });
+  check("Classic pressed where it is drawn opens the lane", true, `pressed at (${Math.round(classic.clientX)}, ${Math.round(classic.clientY)})`);
+});
+await step("a mouse swipe launches a ball", async () => {
+  await waitFrames(90);
+  const lane = await shot("browser-lane");
+  let launches = 0;
+  for (let attempt = 0; attempt < 8 && launches === 0; ++attempt) {
+    await waitFrames(30);
+    await page.mouse.move(240, 690);
+    await page.mouse.down();
+    for (let i = 1; i <= 6; ++i) {
+      await page.mouse.move(240 + i * 2, 690 - i * 40);
+      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
+    }
+    await page.mouse.up();
+    await waitFrames(10);
+    launches = (await page.evaluate(() => vantrel.report().launches)).length;
+  }
+  const launch = (await page.evaluate(() => vantrel.report().launches))[0];
+  check("a mouse swipe launches a ball", launches > 0 && lane.colours >= 16,
+        launch ? `launch ${JSON.stringify(launch)}` : "no launch in the report");
+});
+await step("the profile survives a reload", async () => {
+  await waitFrames(240);  // the ball rolls, the round goes on
+  await page.waitForFunction(() => !Module.vantrelPersisting, null, { polling: "raf", timeout: 10000 });
+  before = await page.evaluate(() => vantrel.prefs());
+  await page.reload();
+  await hallInteractive();
+  const after = await page.evaluate(() => vantrel.prefs());
+  const afterLines = new Set(after.split("\n"));
+  const beforeLines = before.split("\n").filter(Boolean);
+  const lost = beforeLines.filter((line) => !afterLines.has(line));
+  const tickets = beforeLines.find((line) => line.startsWith("Vantrel_totalTickets\t")) || "(no tickets key)";
+  check("the profile survives a reload", beforeLines.length > 0 && lost.length === 0,
+        lost.length ? `changed or lost: ${lost.slice(0, 5).join(" | ")}` : `${beforeLines.length} keys kept, ${tickets.replace(/\t/g, " ")}`);
+});
+await step("no page errors", async () => {
+  check("no page errors", pageErrors.length === 0, pageErrors.slice(0, 3).join(" | "));
+});
+
+// A run with an end, in a page of its own; resolves with its report.
+async function browserRun(query, timeout) {
+  await page.goto(base + query);
+  await page.waitForFunction(() => window.vantrel && vantrel.exitCode !== null, null, { polling: 100, timeout });
+  return page.evaluate(() => ({ exitCode: vantrel.exitCode, report: vantrel.report() }));
+}
+await step("one recording replays to the same checksum in the browser and on the desktop", async () => {
+  if (!desktopReplay) throw new Error("no desktop recording");
+  mkdirSync(path.join(options.web, "webtest"), { recursive: true });
+  const served = path.join(options.web, "webtest", "run.rec");
+  if (path.resolve(served) !== path.resolve(recording)) copyFileSync(recording, served);
+  const run = await browserRun("?replay=webtest/run.rec&arg=--headless&arg=--data-dir&arg=/tmp/replay&arg=--log-level&arg=warning", 120000);
+  writeFileSync(path.join(options.out, "browser-replay.json"), JSON.stringify(run.report, null, 2));
+  check("one recording replays to the same checksum in the browser and on the desktop",
+        run.exitCode === 0 && run.report.checksum === desktopReplay.checksum && run.report.frames === desktopReplay.frames,
+        `browser ${run.report.checksum} (${run.report.frames} frames), desktop ${desktopReplay.checksum} (${desktopReplay.frames} frames)`);
+});
+await step("the lane's frame time in the browser", async () => {
+  const lane = "?arg=--scene&arg=Scene_Game&arg=--autoplay&arg=classic&arg=--log-level&arg=warning";
+  const headless = await browserRun(`${lane}&arg=--headless&arg=--seconds&arg=20&arg=--data-dir&arg=/tmp/lane1`, 120000);
+  figure("browser lane median frame CPU, headless", headless.report.frame_cpu_us.median, "us");
+  const windowed = await browserRun(`${lane}&arg=--seconds&arg=10&arg=--data-dir&arg=/tmp/lane2`, 120000);
+  figure("browser lane median frame CPU, windowed", windowed.report.frame_cpu_us.median, "us");
+  if (desktopLane) {
+    const ratio = headless.report.frame_cpu_us.median / Math.max(1e-9, desktopLane.frame_cpu_us.median);
+    figure("browser / desktop, headless", ratio.toFixed(2), `x (within 2x: ${ratio <= 2 ? "yes" : "no"})`);
+  }
+  if (desktopWindowedLane) {
+    const ratio = windowed.report.frame_cpu_us.median / Math.max(1e-9, desktopWindowedLane.frame_cpu_us.median);
+    figure("browser / desktop, windowed", ratio.toFixed(2), `x (within 2x: ${ratio <= 2 ? "yes" : "no"})`);
+  }
+  check("the lane's frame time in the browser", headless.exitCode === 0 && windowed.exitCode === 0 &&
+        headless.report.launches.length > 0 && windowed.report.launches.length > 0,
+        `${headless.report.launches.length} and ${windowed.report.launches.length} launches by the bot`);
+});
+
+await context.close();
+server.close();
+rmSync(scratch, { recursive: true, force: true });
+writeFileSync(path.join(options.out, "figures.json"), JSON.stringify(figures, null, 2));
+const failed = results.filter((r) => !r.ok).length;
+console.log(`browser: ${results.length - failed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);
