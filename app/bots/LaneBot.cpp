@@ -36,6 +36,7 @@ constexpr float kGapAfterLaunch = 0.45f;  // the ball refuses a new gesture for 
 constexpr float kDragStartAlong = 0.4f;   // metres up the lane where a drag starts, clear of the ball
 constexpr float kMinDrag = 1.08f;         // a drag must cover more than a metre
 constexpr double kReadSeconds = 1.0;     // a window is looked at this long before a press
+constexpr double kReadHintSeconds = 2.0;  // the first-play hint, before the first launch
 constexpr double kVideoPatience = 20.0;  // a video that never pays is given up after this
 constexpr int kHolePoints[9] = {0, 100, 100, 50, 40, 30, 20, 10, 0};
 
@@ -174,6 +175,9 @@ void LaneBot::play(GameController& round) {
         if (settled && !attempt_.active) finishSweep();
         return;
     }
+    const bool tutorial = screen && screen->GameWindow_Tutorial && screen->GameWindow_Tutorial->activeInHierarchy();
+    if (tutorial && !tutorialShown_) tutorialSince_ = Time::unscaledTimeAsDouble();
+    tutorialShown_ = tutorial;
     if (screen && screen->inGameWindowState != seenWindow_) {
         seenWindow_ = screen->inGameWindowState;
         seenSince_ = Time::unscaledTimeAsDouble();
@@ -206,6 +210,8 @@ void LaneBot::play(GameController& round) {
                 doing_ = "watching the balls";
                 return;
             }
+            // The first-play hint is read before the first launch.
+            if (Time::unscaledTimeAsDouble() - tutorialSince_ < kReadHintSeconds) return;
             // The ball takes no gesture while the last ball runs slowly, nor just after a launch.
             if (Time::timeScale() != 1.0f || attempt_.active) return;
             if (Time::timeAsDouble() - lastLaunchTime_ < kGapAfterLaunch) return;

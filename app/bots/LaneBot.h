@@ -126,6 +126,8 @@ private:
     bool leaving_ = false;
     InGameWindowState seenWindow_ = InGameWindowState::Null;
     double seenSince_ = 0.0;
+    bool tutorialShown_ = false;
+    double tutorialSince_ = -10.0;
     // pause-settings
     int pauseStep_ = 0;
     bool pausePressed_ = false;

@@ -22,6 +22,8 @@ using vt::Vec2;
 using vt::Vec3;
 using Kit = InGameWindowKit;
 
+constexpr float kScreenCameraDepth = 25.0f;
+
 namespace {
 
 GameObject* node(GameObject* parent, const std::string& name, Vec2 at = Vec2{0.0f}) {
@@ -72,7 +74,8 @@ void slider(GameObject* parent, const std::string& name, Vec2 at, float width) {
     GameObject* o = node(parent, name, at);
     auto* track = o->addComponent<vt::UISprite>("UI_RoundedRect");
     track->setSize(Vec2{width, 18.0f});
-    track->setColor(Color::rgba(0.0f, 0.0f, 0.0f, 0.45f));
+    // Opaque: a widget's alpha would fade the bar and the thumb drawn on it.
+    track->setColor(Color::rgba(0.1f, 0.04f, 0.13f, 1.0f));
     track->setDepth(10);
     o->addComponent<vt::UIBoxCollider>(Vec2{0.0f}, Vec2{width + 24.0f, 44.0f});
     vt::UISprite* fore = picture(o, "Fore", "UI_RoundedRect", Vec2{0.0f}, Vec2{width - 4.0f, 12.0f}, Kit::kOrange, 11);
@@ -393,6 +396,8 @@ GameObject* LaneScreenBuilder::build() {
     InGameWindowKit::registerSprites();
     LaneScreenArt::registerSprites();
     vt::UIRoot* root = vt::UIRoot::create("LaneScreen");
+    // Over the lane's pop-ups (their root draws at 20), so no pop-up shows through a window.
+    root->setCameraDepth(kScreenCameraDepth);
     GameObject* ui = &root->gameObject();
     bannerSlot(ui);
     inGameBar(ui);
