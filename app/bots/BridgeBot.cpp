@@ -9,6 +9,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/UI.h"
 #include "game/foundation/GameDate.h"
 #include "game/foundation/GameUtility.h"
@@ -97,6 +98,21 @@ void BridgeBot::beforeFrame() {
     }
     if (answerWindows()) return;
     play();
+    snapshots();
+}
+
+void BridgeBot::snapshots() {
+    // With a screenshot folder, the moments a player would show a friend: a bridge half grown, and
+    // the first grade pop-up.
+    Renderer& renderer = Renderer::instance();
+    if (renderer.screenshotDir().empty()) return;
+    if (!shotHolding_ && step_ == Step::Holding && boxesPassed_ >= 2 && target_ > 0.0f && stretch_ * barHeight_ > target_ * 0.6f) {
+        shotHolding_ = renderer.screenshotToDir("bridge_growing");
+    }
+    const GameObject* grade = GameObject::find("ScoreGetLevelInfo");
+    if (!shotGrade_ && boxesPassed_ >= 1 && shown(grade) && grade->transform().localScale().x > 0.99f) {
+        shotGrade_ = renderer.screenshotToDir("grade_popup");
+    }
 }
 
 // ---- windows ----

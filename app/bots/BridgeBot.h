@@ -49,6 +49,7 @@ private:
     bool lookAtThePath();
     bool wantsToMiss() const;
     void touch(vt::InputEvent::Type type);
+    void snapshots();
     void feedDue();
 
     Plan plan_;
@@ -59,6 +60,8 @@ private:
     bool finished_ = false;
     Step step_ = Step::Waiting;
     bool exiting_ = false;
+    bool shotHolding_ = false;
+    bool shotGrade_ = false;
 
     // ---- seen on screen this frame ----
     vt::Ref<vt::GameObject> currentBox_;

@@ -19,6 +19,8 @@
 #include "game/bridge/GameRollerModeManager.h"
 #include "game/foundation/GameDate.h"
 #include "game/scenes/GameScenes.h"
+#include "game/foundation/GameUtility.h"
+#include "engine/ui/UI.h"
 
 namespace bridge_test {
 
@@ -95,6 +97,29 @@ protected:
     void landAt(float fromCentre) {
         const Gap g = gapToNext();
         layBridge(g.gap + g.approach * 0.5f + fromCentre);
+        settleStep();
+    }
+
+    // Presses a button of a window where it is drawn, once it can be pressed (a second at most).
+    bool pressButton(const char* window, const char* button) {
+        vt::GameObject* b = nullptr;
+        const bool ready = driver.stepUntil([&] {
+            vt::GameObject* w = vt::GameObject::find(window);
+            b = w ? GameUtility::FindDeepChild(w, button) : nullptr;
+            return b && b->activeInHierarchy() && vt::UI::isPressable(*b);
+        }, 90);
+        if (!ready) return false;
+        driver.tap(vt::UI::screenPointOf(*b));
+        driver.step();
+        return true;
+    }
+    bool shown(const char* name) {
+        vt::GameObject* o = vt::GameObject::find(name);
+        return o && o->activeInHierarchy();
+    }
+    // A bridge far too short: the ball falls.
+    void fall() {
+        layBridge(0.0f);
         settleStep();
     }
 

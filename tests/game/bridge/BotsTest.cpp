@@ -1,0 +1,60 @@
+// The bridge bots as the command line runs them: a long game judged by eye, and the sloppy game
+// with one paid revive.
+#include <nlohmann/json.hpp>
+
+#include "app/bots/BridgeBots.h"
+#include "engine/platform/Bot.h"
+#include "tests/game/bridge/BridgeFixture.h"
+
+namespace bridge_test {
+namespace {
+
+class BridgeBotsTest : public BridgeFixture {
+protected:
+    bool play(const std::string& plan, int tickets, int maxFrames) {
+        BridgeBots::registerAll();
+        bot = vt::BotRegistry::create(plan);
+        if (!bot) return false;
+        registerGameScenes(engine, "Scene_RollerMode");
+        if (!engine.loadSceneNow(bootSceneName())) return false;
+        bool set = false;
+        for (int i = 0; i < maxFrames && !bot->finished(); ++i) {
+            // Once the boot has read the profile, the player holds this many tickets.
+            if (!set && engine.activeSceneName() == "Scene_RollerMode") {
+                GameDate::saveToTalTickets(tickets);
+                set = true;
+            }
+            bot->beforeFrame();
+            driver.step();
+        }
+        return bot->finished();
+    }
+    const nlohmann::json& round() { return vt::RunReport::document()["rounds"].back(); }
+    std::unique_ptr<vt::Bot> bot;
+};
+
+TEST_F(BridgeBotsTest, TheBridgeBotPlaysALongGameAndLeaves) {
+    ASSERT_TRUE(play("bridge", 1000, 60 * 300));
+    EXPECT_EQ(engine.activeSceneName(), "Scene_Hall");
+    ASSERT_EQ(vt::RunReport::document()["rounds"].size(), 1u);
+    const auto& r = round();
+    EXPECT_EQ(r["mode"], "bridge");
+    EXPECT_GE(r["boxes"].get<int>(), 30);
+    const auto& g = r["grades"];
+    EXPECT_EQ(g["good"].get<int>() + g["great"].get<int>() + g["excellent"].get<int>(), r["boxes"].get<int>());
+    EXPECT_EQ(GameDate::readBestScoreRollerMode(), r["score"].get<int>());
+    EXPECT_EQ(GameDate::readToTalTickets(), 1000 + r["tickets"].get<int>() - 200 * r["revives"].get<int>());
+}
+
+TEST_F(BridgeBotsTest, TheSloppyBotPaysForOneReviveThenGivesUp) {
+    ASSERT_TRUE(play("bridge:sloppy", 1000, 60 * 300));
+    const auto& r = round();
+    EXPECT_EQ(r["revives"], 1);
+    EXPECT_EQ(GameDate::readToTalTickets(), 1000 - 200 + r["tickets"].get<int>());
+    EXPECT_EQ(GameDate::readadsCountRoller(), 1);
+    EXPECT_EQ(engine.activeSceneName(), "Scene_Hall");
+    EXPECT_FALSE(vt::BotRegistry::create("bridge:wild"));
+}
+
+}  // namespace
+}  // namespace bridge_test

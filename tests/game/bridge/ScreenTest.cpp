@@ -1,0 +1,292 @@
+// The bridge screen as a player meets it: the tutorial of the first game, the combo badge, the
+// counts, and above all the revive dialog: one decision per fall, whoever comes first, and a dialog
+// that opens even when the host never answers.
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Time.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "game/screens/UIRollerModeManager.h"
+#include "tests/game/bridge/BridgeFixture.h"
+
+namespace bridge_test {
+namespace {
+
+class BridgeScreenTest : public BridgeFixture {
+protected:
+    // The phone the host stands for, so the screen's questions reach it.
+    void SetUp() override {
+        BridgeFixture::SetUp();
+        vt::Application::setPlatform(vt::RuntimePlatform::Android);
+    }
+    UIRollerModeManager& screen() { return *UIRollerModeManager::instance; }
+    std::string text(const vt::Ref<vt::UILabel>& label) { return label ? label->text() : std::string("(none)"); }
+    // Falls and waits for the dialog (which a silent host opens 1.5 s after the ask).
+    bool fallAndWaitForTheDialog() {
+        fall();
+        return driver.stepUntil([&] { return screen().dialogOpen(); }, 60 * 4);
+    }
+    bool waitForGameOver() { return driver.stepUntil([&] { return shown("GameWindow_GameOver"); }, 60 * 5); }
+    int reviveAsks() { return static_cast<int>(host->callsNamed("internalCheckWhetherAdsCacheReady").size()); }
+};
+
+TEST_F(BridgeScreenTest, TheTutorialShowsOnTheFirstGameOnly) {
+    start();
+    ASSERT_NE(UIRollerModeManager::instance, nullptr);
+    EXPECT_TRUE(shown("TutorialPart"));
+    EXPECT_EQ(screen().InGame_TutorialPart_Info->spriteName(), "RollerMode_Tutorial_Press_E");
+    driver.touchBegan(0, field());
+    driver.stepSeconds(0.5);
+    EXPECT_EQ(screen().InGame_TutorialPart_Info->spriteName(), "RollerMode_Tutorial_HoldOn_E");
+    const float circle = screen().InGame_TutorialPart_CircleOut->transform().localScale().x;
+    EXPECT_NEAR(circle, 1.0f - 30.0f / 172.0f, 0.02f) << "the circle shrinks while the bridge grows";
+    driver.stepSeconds(4.0);
+    EXPECT_EQ(screen().InGame_TutorialPart_Info->spriteName(), "RollerMode_Tutorial_Release_E");
+    driver.touchEnded(0, field());
+    driver.step();
+    EXPECT_FALSE(shown("TutorialPart"));
+    EXPECT_FALSE(GameDate::readFirstStartGameVantrel()) << "cleared for good";
+    // The next game starts without it.
+    rules().Reset();
+    driver.step();
+    EXPECT_FALSE(shown("TutorialPart"));
+    EXPECT_FALSE(rules()._flagShowTeach);
+}
+
+TEST_F(BridgeScreenTest, TheComboBadgeCountsInWholeHundredths) {
+    startPlayed();
+    auto great = [&] {
+        const Gap g = gapToNext();
+        landAt((g.approach * 0.5f + g.mark * 0.5f) * 0.5f * 0.8f + g.mark * 0.1f);
+        ASSERT_EQ(rules()._scoreGetLevelInfo, ScoreGetLevelInfo::Great);
+    };
+    great();
+    EXPECT_FALSE(screen().InGame_ComboPart->activeSelf()) << "no badge for a combo of one";
+    great();
+    ASSERT_TRUE(screen().InGame_ComboPart->activeSelf());
+    EXPECT_EQ(text(screen().InGame_ComboCount), "2");
+    EXPECT_EQ(text(screen().InGame_ScorePercent), "X 108%");
+    // The pop-up shows the grade's picture and goes a second later.
+    EXPECT_EQ(screen().InGame_ScoreGetLevelInfo->spriteName().rfind("RollerMode_Great_E", 0), 0u);
+    // The score label counts up to the score; the best follows during play.
+    driver.stepSeconds(0.5);
+    EXPECT_EQ(text(screen().InGame_ScoreInfo), std::to_string(rules().GetScore()));
+    EXPECT_EQ(GameDate::readBestScoreRollerMode(), rules().GetScore());
+}
+
+TEST_F(BridgeScreenTest, ASilentHostStillGetsTheDialogOpenedWithCostAlone) {
+    startPlayed();
+    GameDate::saveToTalTickets(500);
+    fall();
+    ASSERT_TRUE(rules().HasFallen());
+    // 1 s after the fall the screen asks about the video; nobody answers.
+    ASSERT_TRUE(driver.stepUntil([&] { return screen().dialogPending(); }, 90));
+    EXPECT_TRUE(rules()._isPause);
+    EXPECT_EQ(reviveAsks(), 1);
+    driver.stepSeconds(1.4);
+    EXPECT_FALSE(screen().dialogOpen());
+    driver.stepSeconds(0.2);
+    ASSERT_TRUE(screen().dialogOpen());
+    EXPECT_FALSE(screen().Dialoge_FreeBtn->gameObject().activeSelf());
+    EXPECT_TRUE(screen().Dialoge_CostBtn->gameObject().activeSelf());
+    EXPECT_EQ(screen().Dialoge_CostBtn->transform().localPosition(), (vt::Vec3{0.0f, -53.0f, 0.0f}));
+    // A late answer now opens nothing more.
+    host->answer("didAdsCacheReadyState", "1");
+    driver.step();
+    EXPECT_FALSE(screen().Dialoge_FreeBtn->gameObject().activeSelf());
+    // Cost: 200 tickets, the ball back on its box.
+    ASSERT_TRUE(pressButton("GameWindow_Dialoge", "CostBtn"));
+    EXPECT_EQ(GameDate::readToTalTickets(), 300);
+    EXPECT_EQ(text(screen().InGame_TicketInfo), "300") << "the shown total follows at once";
+    EXPECT_FALSE(rules().HasFallen());
+    EXPECT_EQ(rules().revives, 1);
+    driver.stepSeconds(0.6);
+    EXPECT_FALSE(shown("GameWindow_Dialoge"));
+    EXPECT_FALSE(rules()._isPause) << "the game goes on once the dialog has gone";
+}
+
+TEST_F(BridgeScreenTest, EachFallIsDecidedOnce) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> presses;  // dialog buttons, 0.1 s apart
+        bool videoSucceedsAfter = false;
+        int tickets;      // left of 500, before any round reward
+        int revives;
+        bool gameOver;
+    };
+    const Case cases[] = {
+        {"Cost, Cost", {"CostBtn", "CostBtn"}, false, 300, 1, false},
+        {"Back, Back", {"BackBtn", "BackBtn"}, false, 500, 0, true},
+        {"Free, Back, then the video's success", {"FreeBtn", "BackBtn"}, true, 500, 0, true},
+        {"Free, then the video's success, then Cost", {"FreeBtn"}, true, 500, 1, false},
+    };
+    startPlayed();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rules().Reset();
+        driver.step();
+        GameDate::saveToTalTickets(500);
+        GameDate::saveadsCountRoller(0);
+        GameDate::whetherAdsCacheReady = true;
+        vt::RunReport::clear();
+        fall();
+        ASSERT_TRUE(driver.stepUntil([&] { return screen().dialogPending(); }, 90));
+        host->answer("didAdsCacheReadyState", "1");
+        ASSERT_TRUE(driver.stepUntil([&] { return screen().dialogOpen(); }, 10));
+        ASSERT_TRUE(screen().Dialoge_FreeBtn->gameObject().activeSelf());
+        driver.stepSeconds(1.0);  // the card slides in
+        for (const char* button : c.presses) {
+            vt::GameObject* b = GameUtility::FindDeepChild(screen().GameWindow_Dialoge.get(), button);
+            ASSERT_NE(b, nullptr);
+            driver.tap(vt::UI::screenPointOf(*b));
+            driver.stepSeconds(0.1);
+        }
+        if (c.videoSucceedsAfter) {
+            driver.stepSeconds(1.2);  // the advert notice, then the video asked for
+            host->answer("receiveVedioAdsSuccess", "20");
+            driver.step();
+            if (c.presses.size() == 1) {
+                // The video decided it: a Cost pressed now takes nothing.
+                screen().Dialoge_CostBtnClick();
+            }
+        }
+        driver.stepSeconds(3.0);
+        EXPECT_EQ(rules().revives, c.revives);
+        EXPECT_EQ(shown("GameWindow_GameOver"), c.gameOver);
+        const int reward = c.gameOver ? screen().lastReward() : 0;
+        EXPECT_EQ(GameDate::readToTalTickets(), c.tickets + reward);
+        EXPECT_EQ(GameDate::readadsCountRoller(), c.gameOver ? 1 : 0);
+        EXPECT_EQ(vt::RunReport::document().value("rounds", nlohmann::json::array()).size(), c.gameOver ? 1u : 0u);
+    }
+}
+
+TEST_F(BridgeScreenTest, TheDialogOpensOnlyForWhatThisScreenAsked) {
+    startPlayed();
+    // An answer nobody here asked for opens nothing.
+    host->answer("didAdsCacheReadyState", "1");
+    driver.stepSeconds(2.0);
+    EXPECT_FALSE(screen().dialogOpen());
+    // A video this screen did not start pays no revive.
+    screen().Dialoge_FreeBtnClickCallBack();
+    EXPECT_EQ(rules().revives, 0);
+    // No hints: the hint button offers to buy one.
+    GameDate::saveHintCount(0);
+    ASSERT_TRUE(pressButton("GameWindow_InGame", "HintBtn"));
+    EXPECT_TRUE(screen().dialogPending());
+    EXPECT_EQ(screen().dialogeType, DialogeTypeRollerMode::BuyDaoJu);
+    host->answer("didAdsCacheReadyState", "0");
+    driver.step();
+    ASSERT_TRUE(screen().dialogOpen());
+    EXPECT_TRUE(screen().Dialoge_BuyHintTitle->activeSelf());
+    EXPECT_FALSE(screen().Dialoge_ContinueGameTitle->activeSelf());
+    // A second answer changes nothing.
+    host->answer("didAdsCacheReadyState", "1");
+    driver.step();
+    EXPECT_FALSE(screen().Dialoge_FreeBtn->gameObject().activeSelf());
+    // Buying the hint with exactly 200 tickets leaves none.
+    GameDate::saveToTalTickets(200);
+    driver.stepSeconds(1.0);
+    ASSERT_TRUE(pressButton("GameWindow_Dialoge", "CostBtn"));
+    EXPECT_EQ(GameDate::readToTalTickets(), 0);
+    EXPECT_EQ(GameDate::readHintCount(), 1);
+    EXPECT_EQ(text(screen().InGame_HintCount), "X 1");
+    driver.stepSeconds(1.0);
+
+    // With a revive pending, the hint button cannot replace it.
+    GameDate::saveHintCount(0);
+    fall();
+    ASSERT_TRUE(driver.stepUntil([&] { return screen().dialogPending(); }, 90));
+    screen().InGame_HintBtnClick();
+    EXPECT_EQ(screen().dialogeType, DialogeTypeRollerMode::ReAlive);
+    ASSERT_TRUE(driver.stepUntil([&] { return screen().dialogOpen(); }, 120));
+    EXPECT_TRUE(screen().Dialoge_ContinueGameTitle->activeSelf());
+    // Too few tickets for Cost: the ticket shop opens over the dialog and nothing is spent.
+    driver.stepSeconds(1.0);
+    ASSERT_TRUE(pressButton("GameWindow_Dialoge", "CostBtn"));
+    EXPECT_TRUE(shown("GameWindow_Consume"));
+    EXPECT_TRUE(screen().dialogOpen());
+    EXPECT_FALSE(screen().dialogDecided());
+    EXPECT_EQ(GameDate::readToTalTickets(), 0);
+}
+
+TEST_F(BridgeScreenTest, GameOverPaysTheRewardAndTheFifthDeclineAsksForARating) {
+    startPlayed();
+    GameDate::saveadsCountRoller(4);
+    GameDate::saveToTalTickets(1000);
+    // Score 240 with a last box of 22: 240 / 50 + 22 x 0.5 = 15.8, so 15 tickets.
+    rules()._scoreGet = 240;
+    rules()._scoreGetCurrentStep = 22;
+    ASSERT_TRUE(fallAndWaitForTheDialog());
+    rules()._scoreGet = 240;
+    rules()._scoreGetCurrentStep = 22;
+    ASSERT_TRUE(pressButton("GameWindow_Dialoge", "BackBtn"));
+    ASSERT_TRUE(driver.stepUntil([&] { return shown("GameWindow_RateDialoge"); }, 90));
+    EXPECT_EQ(GameDate::readadsCountRoller(), 5);
+    driver.stepSeconds(1.0);  // the card slides up
+    ASSERT_TRUE(pressButton("GameWindow_RateDialoge", "ConfirmBtn"));
+    driver.stepSeconds(0.35);
+    // Paid at Confirm, with the flag, no timer.
+    EXPECT_EQ(GameDate::readToTalTickets(), 3000);
+    EXPECT_TRUE(GameDate::readRateApp());
+    ASSERT_TRUE(waitForGameOver());
+    EXPECT_EQ(screen().lastReward(), 15);
+    EXPECT_EQ(GameDate::readToTalTickets(), 3015);
+    EXPECT_EQ(text(screen().GameOver_TicketsGet), "15");
+    const auto& round = vt::RunReport::document()["rounds"].back();
+    EXPECT_EQ(round["mode"], "bridge");
+    EXPECT_EQ(round["tickets"], 15);
+    EXPECT_EQ(round["score"], 240);
+    // Retry: a new game at full speed, whatever speed the game was left at.
+    vt::Time::setTimeScale(0.3f);
+    ASSERT_TRUE(pressButton("GameWindow_GameOver", "RetryBtn"));
+    driver.stepSeconds(1.2);
+    EXPECT_FALSE(shown("GameWindow_GameOver"));
+    EXPECT_FLOAT_EQ(vt::Time::timeScale(), 1.0f);
+    EXPECT_EQ(rules().GetScore(), 0);
+    EXPECT_FALSE(rules()._isPause);
+}
+
+TEST_F(BridgeScreenTest, TheTicketLabelCountsTowardTheTotalEitherWay) {
+    startPlayed();
+    struct Case {
+        int from, to, frames;
+    };
+    for (const Case& c : {Case{100, 108, 40}, Case{100, 600, 50}, Case{600, 100, 50}, Case{100, 95, 25}}) {
+        SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
+        GameDate::saveToTalTickets(c.from);
+        driver.stepSeconds(3.0);
+        ASSERT_EQ(text(screen().InGame_TicketInfo), std::to_string(c.from));
+        GameDate::saveToTalTickets(c.to);
+        driver.step(c.frames - 1);
+        EXPECT_TRUE(screen().flagCalculateStepOnce) << "still counting";
+        EXPECT_EQ(screen().flagTicketCountToDown, c.to < c.from);
+        driver.step(2);
+        EXPECT_FALSE(screen().flagCalculateStepOnce);
+        EXPECT_EQ(text(screen().InGame_TicketInfo), std::to_string(c.to));
+    }
+}
+
+TEST_F(BridgeScreenTest, ThePauseWindowStopsTheBridge) {
+    startPlayed();
+    GameDate::saveWhetherRemoveAds(true);  // no advert before the window
+    ASSERT_TRUE(pressButton("GameWindow_InGame", "PauseBtn"));
+    ASSERT_TRUE(driver.stepUntil([&] { return shown("GameWindow_Pause"); }, 60));
+    EXPECT_TRUE(rules()._isPause);
+    EXPECT_FALSE(shown("GameWindow_AdUnit"));
+    // A press on the window's backdrop is no bridge press.
+    const vt::Vec2 corner{60.0f, 650.0f};
+    driver.touchBegan(0, corner);
+    driver.stepSeconds(0.5);
+    EXPECT_FALSE(rules()._flagTouchScreen);
+    driver.touchEnded(0, corner);
+    driver.step();
+    ASSERT_TRUE(pressButton("GameWindow_Pause", "ResumeBtn"));
+    driver.stepSeconds(0.4);
+    EXPECT_FALSE(shown("GameWindow_Pause"));
+    EXPECT_FALSE(rules()._isPause);
+    EXPECT_TRUE(rules()._whetherCanChangeBridgeLength);
+}
+
+}  // namespace
+}  // namespace bridge_test
