@@ -329,19 +329,19 @@ void buildDialog(GameObject* root) {
     GameObject* w = panelWindow(root, "GameWindow_Dialoge", kDialogDepth);
     backdrop(w, 0.6f);
     GameObject* c = child(w, "Container", Vec2{0.0f, 20.0f});
-    Kit::frame(c, "Frame", Vec2{420.0f, 330.0f}, Vec2{0.0f}, 0);
-    sprite(child(c, "ContinueGameTitle", Vec2{0.0f, 112.0f}), "RollerMode_ContinueTitle", Vec2{200.0f, 50.0f}, Color::white(), 3)
+    Kit::frame(c, "Frame", Vec2{450.0f, 400.0f}, Vec2{0.0f, -10.0f}, 0);
+    sprite(child(c, "ContinueGameTitle", Vec2{0.0f, 130.0f}), "RollerMode_ContinueTitle", Vec2{200.0f, 50.0f}, Color::white(), 3)
         ->sizeToPicture();
-    sprite(child(c, "BuyHintTitle", Vec2{0.0f, 112.0f}), "RollerMode_BuyHintTitle", Vec2{200.0f, 50.0f}, Color::white(), 3)
+    sprite(child(c, "BuyHintTitle", Vec2{0.0f, 130.0f}), "RollerMode_BuyHintTitle", Vec2{200.0f, 50.0f}, Color::white(), 3)
         ->sizeToPicture();
-    label(c, "Info", "Keep your score and combo", 22, Vec2{0.0f, 42.0f}, Kit::kCaption, 3);
-    UIButton* free = button(c, "FreeBtn", "", Vec2{-135.0f, -53.0f}, Vec2{190.0f, 86.0f}, Kit::kGreen, 4);
-    sprite(child(&free->gameObject(), "Video", Vec2{-50.0f, 2.0f}), "RollerMode_Video", Vec2{46.0f, 34.0f}, Color::white(), 6);
-    label(&free->gameObject(), "Caption", "Free", 30, Vec2{24.0f, 2.0f}, Color::white(), 6);
-    UIButton* cost = button(c, "CostBtn", "", Vec2{135.0f, -53.0f}, Vec2{190.0f, 86.0f}, Kit::kOrange, 4);
-    sprite(child(&cost->gameObject(), "Ticket", Vec2{-48.0f, 2.0f}), "RollerMode_Ticket", Vec2{46.0f, 30.0f}, Color::white(), 6);
+    label(c, "Info", "Keep your score and combo", 22, Vec2{0.0f, 60.0f}, Kit::kCaption, 3);
+    UIButton* free = button(c, "FreeBtn", "", Vec2{-135.0f, -53.0f}, Vec2{150.0f, 86.0f}, Kit::kGreen, 4);
+    sprite(child(&free->gameObject(), "Video", Vec2{-40.0f, 2.0f}), "RollerMode_Video", Vec2{46.0f, 34.0f}, Color::white(), 6);
+    label(&free->gameObject(), "Caption", "Free", 30, Vec2{26.0f, 2.0f}, Color::white(), 6);
+    UIButton* cost = button(c, "CostBtn", "", Vec2{135.0f, -53.0f}, Vec2{150.0f, 86.0f}, Kit::kOrange, 4);
+    sprite(child(&cost->gameObject(), "Ticket", Vec2{-42.0f, 2.0f}), "RollerMode_Ticket", Vec2{46.0f, 30.0f}, Color::white(), 6);
     label(&cost->gameObject(), "Caption", "200", 30, Vec2{26.0f, 2.0f}, Color::white(), 6);
-    button(c, "BackBtn", "No thanks", Vec2{0.0f, -200.0f}, Vec2{200.0f, 56.0f}, Kit::kRed, 4);
+    button(c, "BackBtn", "No thanks", Vec2{0.0f, -155.0f}, Vec2{200.0f, 56.0f}, Kit::kRed, 4);
     c->transform().setLocalPosition(Vec3{-1000.0f, 20.0f, 0.0f});
     w->setActive(false);
 }

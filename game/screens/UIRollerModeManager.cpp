@@ -394,6 +394,12 @@ void UIRollerModeManager::ShowScoreGetLevel(ScoreGetLevelInfo info, Vec3 positio
     popupWait_ = StartCoroutine(HidePopupLater());
 }
 
+Coroutine UIRollerModeManager::ReportWhenOpen(Ref<GameObject> window, float seconds) {
+    // Listed once it has finished opening (its fade or its slide), as the player first sees it whole.
+    co_await WaitForSecondsRealtime{seconds};
+    if (GameObject* w = window.get(); w && w->activeInHierarchy()) InGameWindowPattern::ReportWindow(w->name());
+}
+
 Coroutine UIRollerModeManager::HidePopupLater() {
     co_await WaitForSeconds{kPopupSeconds};
     popupWait_ = {};
@@ -495,7 +501,7 @@ void UIRollerModeManager::ShowPause() {
     if (UISlider* s = Pause_MusicSlider.get()) s->setValue(GameDate::musicValue);
     slidersSilent_ = false;
     show(GameWindow_Pause, true);
-    InGameWindowPattern::ReportWindow("GameWindow_Pause");
+    StartCoroutine(ReportWhenOpen(GameWindow_Pause));
 }
 
 void UIRollerModeManager::HidePause() {
@@ -513,7 +519,7 @@ void UIRollerModeManager::ShowHelp() {
         GameDate::internalShowAdmob();
     }
     show(GameWindow_Tutorial, true);
-    InGameWindowPattern::ReportWindow("GameWindow_Tutorial");
+    StartCoroutine(ReportWhenOpen(GameWindow_Tutorial, 1.0f));
     if (GameObject* c = Tutorial_Container.get()) {
         helpSlide_.kill();
         Vec3 p = c->transform().localPosition();
@@ -638,7 +644,7 @@ void UIRollerModeManager::ShowDialoge() {
         dialogSlide_ = Tweens::localMoveX(c->transform(), 0.0f, 1.0f).setEase(Ease::OutBounce);
     }
     show(GameWindow_Dialoge, true);
-    InGameWindowPattern::ReportWindow("GameWindow_Dialoge");
+    StartCoroutine(ReportWhenOpen(GameWindow_Dialoge, 1.0f));
 }
 
 void UIRollerModeManager::Dialoge_FreeBtnClick() {
@@ -766,7 +772,7 @@ void UIRollerModeManager::ShowRateDialoge() {
         rateSlide_ = Tweens::localMoveY(c->transform(), 0.0f, 1.0f).setEase(Ease::OutBounce);
     }
     show(GameWindow_RateDialoge, true);
-    InGameWindowPattern::ReportWindow("GameWindow_RateDialoge");
+    StartCoroutine(ReportWhenOpen(GameWindow_RateDialoge, 1.0f));
 }
 
 void UIRollerModeManager::HideRateDialoge() {
@@ -815,7 +821,7 @@ void UIRollerModeManager::ShowGameOver() {
     }
     // 6.
     show(GameWindow_GameOver, true);
-    InGameWindowPattern::ReportWindow("GameWindow_GameOver");
+    StartCoroutine(ReportWhenOpen(GameWindow_GameOver));
     if (rules) rules->ReportRound(reward);
 }
 
@@ -827,7 +833,7 @@ void UIRollerModeManager::ShowTicketShop() {
     }
     Fade(SceneFadeIn::kFastStep);
     show(GameWindow_Consume, true);
-    InGameWindowPattern::ReportWindow("GameWindow_Consume");
+    StartCoroutine(ReportWhenOpen(GameWindow_Consume));
 }
 
 void UIRollerModeManager::RemoveAdsBtnClickCallBack() {

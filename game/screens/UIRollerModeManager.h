@@ -42,6 +42,7 @@ public:
     static constexpr int kCostTickets = 200;
     static constexpr float kCacheAnswerSeconds = 1.5f;
     static constexpr float kPopupSeconds = 1.0f;
+    static constexpr float kWindowOpenSeconds = 0.35f;
     static constexpr int kScoreCountFrames = 20;
     static constexpr float kCircleShrink = 1.0f / 172.0f;
     static constexpr float kOffscreen = -1000.0f;
@@ -194,6 +195,7 @@ private:
     void Exit(bool toShop);
 
     vt::Coroutine HidePopupLater();
+    vt::Coroutine ReportWhenOpen(vt::Ref<vt::GameObject> window, float seconds = kWindowOpenSeconds);
 
     InGameWindowPattern windows_{*this, InGameWindowPattern::kBridge};
     std::optional<DialogeTypeRollerMode> pending_;
