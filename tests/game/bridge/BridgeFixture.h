@@ -103,11 +103,17 @@ protected:
     // Presses a button of a window where it is drawn, once it can be pressed (a second at most).
     bool pressButton(const char* window, const char* button) {
         vt::GameObject* b = nullptr;
+        vt::Vec2 last{-1.0f};
+        // Pressable and standing still (a window that slides in is pressed once it has arrived).
         const bool ready = driver.stepUntil([&] {
             vt::GameObject* w = vt::GameObject::find(window);
             b = w ? GameUtility::FindDeepChild(w, button) : nullptr;
-            return b && b->activeInHierarchy() && vt::UI::isPressable(*b);
-        }, 90);
+            if (!b || !b->activeInHierarchy() || !vt::UI::isPressable(*b)) return false;
+            const vt::Vec2 at = vt::UI::screenPointOf(*b);
+            const bool still = glm::length(at - last) < 0.01f;
+            last = at;
+            return still;
+        }, 120);
         if (!ready) return false;
         driver.tap(vt::UI::screenPointOf(*b));
         driver.step();
