@@ -15,11 +15,17 @@ public:
     explicit AsyncAssetRequest(const std::string& path);
 
     bool isDone();
-    // The loaded asset once done; nothing when the file does not exist.
+    // The loaded asset once done; nothing when the file does not exist, or could not be read (a
+    // folder, an unreadable file, a path out of the assets folder: each logged once).
     std::shared_ptr<Asset> asset() const { return asset_; }
 
 private:
-    std::future<std::shared_ptr<Asset>> reading_;
+    struct Reading {
+        std::shared_ptr<Asset> asset;
+        std::string error;
+    };
+    std::string path_;
+    std::future<Reading> reading_;
     std::uint64_t startFrame_ = 0;
     bool done_ = false;
     std::shared_ptr<Asset> asset_;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "game/data/AssetFile.h"
 #include "game/data/AsyncAssetRequest.h"
 #include "game/data/TextAsset.h"
 
@@ -25,7 +26,15 @@ const std::string* MyResourceLoader::PrefixOf(ResourceScope scope) {
 }
 
 std::shared_ptr<Asset> MyResourceLoader::ReadAsset(const std::string& path) {
-    auto bytes = vt::Resources::loadBytes(path);
+    // The same reading and the same messages as a background load.
+    const std::optional<std::filesystem::path> file = vt::Resources::resolve(path);
+    if (!file) {
+        vt::Log::error(AssetFile::refusedPath(vt::Log::printable(path)));
+        return nullptr;
+    }
+    std::string error;
+    auto bytes = AssetFile::read(*file, error);
+    if (!error.empty()) vt::Log::errorf("Resources: cannot read asset \"%s\": %s", vt::Log::printable(path).c_str(), error.c_str());
     if (!bytes) return nullptr;
     return std::make_shared<TextAsset>(std::move(*bytes));
 }

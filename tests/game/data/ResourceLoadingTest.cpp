@@ -206,3 +206,30 @@ TEST_F(ResourceLoading, PreparingAnAssetWaitsOneFrameAndLoadsNothing) {
     EXPECT_EQ(FramesUntil([&] { return !runner_->isCoroutineRunning(id); }), 1);
     EXPECT_EQ(facade->GetResourceLoader()->CachedCount(), cached);
 }
+
+namespace {
+
+// A folder where a file should be, a file that cannot be read, or a path out of the assets folder:
+// a background load gives nothing with one error, as a load in the frame does, and the game goes on.
+TEST_F(ResourceLoading, ABadPathGivesNothingAndOneErrorInTheBackgroundAsInTheFrame) {
+    std::filesystem::create_directories(dir_ / "ui" / "folder.txt");
+    const char* const paths[] = {"ui/folder.txt", "../outside.txt", "ui/../../outside.txt"};
+    for (const char* path : paths) {
+        for (const bool background : {true, false}) {
+            SCOPED_TRACE(std::string(path) + (background ? " in the background" : " in the frame"));
+            loader_->UnloadAllAssets();
+            LogCapture log;
+            if (background) {
+                runner_->StartCoroutine(loader_->LoadAssetAsyncToMemory(path, ResourceScope::TypeUI));
+                EXPECT_EQ(FramesUntil([&] { return loader_->IsAlreadyInMemory(path); }), 1);
+            } else {
+                loader_->LoadAssetToMemory<TextAsset>(path, ResourceScope::TypeUI);
+            }
+            EXPECT_EQ(loader_->GetAsset<TextAsset>(path), nullptr);
+            ASSERT_EQ(log.errors().size(), 1u) << log.all();
+            EXPECT_NE(log.errors()[0].find(path), std::string::npos) << log.all();
+        }
+    }
+}
+
+}  // namespace
