@@ -1,7 +1,8 @@
 // Boot to an interactive hall, CPU only: a fresh engine runs the boot scene (long-lived objects, the
 // 37 clips read from the assets, the three tables, the whole profile on a first start) and the loading
 // sequence until the hall is active. The frames of the display's own waits cost next to nothing and
-// are counted too. Goal: at most 50 ms of CPU.
+// are counted too; the hall is built whole (every window, the 255 levels and 82 gifts of the chooser).
+// Goal: at most 10 ms of CPU.
 #include <benchmark/benchmark.h>
 
 #include <ctime>

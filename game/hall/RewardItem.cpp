@@ -73,6 +73,15 @@ void RewardItem::Init() {
         _animate = self.getComponent<vt::Animation>();
         if (_btn) _btn->addOnClick([this] { GetReward(); });
     }
+    show();
+}
+
+// A box scrolled back into view shakes again if it still can be taken.
+void RewardItem::OnEnable() {
+    if (!checkOnce) show();
+}
+
+void RewardItem::show() {
     const bool locked = GameDate::crazyModeLevelLock[static_cast<std::size_t>(levelIndex())];
     const bool taken = GameDate::whetherGetLotteryReward[static_cast<std::size_t>(_index)];
     if (_self) _self->setSpriteName(locked ? "Main_Gift_Disable" : "Main_Gift_Normal");

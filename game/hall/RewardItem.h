@@ -36,7 +36,9 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
 
 private:
     void takeIndex();
+    void show();
 };

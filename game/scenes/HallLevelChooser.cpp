@@ -16,6 +16,8 @@
 #include "game/data/PrototypeManagerCenter.h"
 #include "game/foundation/GameDate.h"
 #include "game/hall/ChooseLevelItem.h"
+#include "game/hall/ChooserCulling.h"
+#include "game/hall/DragRelay.h"
 #include "game/hall/RewardItem.h"
 #include "game/scenes/HallArt.h"
 #include "game/scenes/HallWidgets.h"
@@ -54,13 +56,16 @@ GameObject* HallLevelChooser::build(GameObject* ui) {
     panel->setClipping(true);
     panel->setClipRegion(kClip);
     panel->setAlpha(0.01f);
-    // Drags between the tiles scroll too: a clear sheet under the tiles takes them for the view.
-    vt::UISprite* sheet = W::sprite(list, "DragSheet", vt::SpriteAtlas::kWhite,
-                                    Vec2{kClip.x + kClip.width * 0.5f, kClip.y + kClip.height * 0.5f},
-                                    Vec2{kClip.width, kClip.height}, -1, Color::clear());
-    sheet->gameObject().addComponent<vt::UIBoxCollider>();
     auto* scroll = list->addComponent<vt::UIScrollView>();
     scroll->movement = vt::UIScrollMovement::Vertical;
+    // Drags between the tiles (and over the locked ones) scroll too: a still, clear sheet under the
+    // list hands them to it.
+    vt::UISprite* sheet = W::sprite(window, "DragSheet", vt::SpriteAtlas::kWhite,
+                                    Vec2{kClip.x + kClip.width * 0.5f, kClip.y + kClip.height * 0.5f},
+                                    Vec2{kClip.width, kClip.height}, 3, Color::clear());
+    sheet->gameObject().addComponent<vt::UIBoxCollider>();
+    sheet->gameObject().addComponent<DragRelay>()->setTarget(scroll);
+    sheet->gameObject().setSiblingIndex(list->siblingIndex());
     auto* fade = list->addComponent<vt::Animation>();
     fade->addClip(W::panelFadeIn());
     fade->playOnEnable = "PanelFadeIn";
@@ -115,4 +120,10 @@ void HallLevelChooser::buildGifts(GameObject* window) {
     anim->addClip(W::burst());
     anim->playOnEnable = "Burst";
     burst->gameObject().setActive(false);
+
+    // Only the rows near the window are on while the list scrolls.
+    auto* culling = list->addComponent<ChooserCulling>();
+    culling->setPanel(list->getComponent<vt::UIPanel>());
+    culling->addContainer(list->findChild("Grid"), true);
+    culling->addContainer(gifts, false);
 }

@@ -28,6 +28,7 @@
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UISprite.h"
 #include "game/foundation/AudioController.h"
@@ -588,6 +589,46 @@ TEST_F(HallTest, ChooserAndBackReportTheirWindowsAndTheBackKey) {
     EXPECT_EQ(hostCalls("internalEscapseCanWork").back(), "True");
     EXPECT_EQ(RunReport::document()["windows"],
               (nlohmann::json{"GameWindow_Hall", "GameWindow_LevelChoose", "GameWindow_Hall"}));
+}
+
+}  // namespace
+}  // namespace vt::testing
+
+namespace vt::testing {
+namespace {
+
+TEST_F(HallTest, TheChooserScrollsToItsLastLevelAndBack) {
+    boot();
+    pressAndWait("GameWindow_Hall", "CrazyBtn");
+    driver.stepSeconds(0.5);
+    GameObject* frame = find("GameWindow_LevelChoose", "GridFrame");
+    GameObject* last = find("GameWindow_LevelChoose", "Lvl_254");
+    GameObject* firstTile = find("Lvl_0", "LevelBtn");
+    ASSERT_TRUE(frame && last && firstTile);
+    auto inView = [](GameObject* o) {
+        const auto* panel = o->getComponentInParent<UIPanel>();
+        return panel && panel->isVisible(o->transform().position());
+    };
+    EXPECT_FALSE(inView(last));
+    const Vec2 centre = UI::screenPointOf(*frame);
+    int strokes = 0;
+    for (; strokes < 60 && !inView(last); ++strokes) {
+        driver.swipe(centre - Vec2{0.0f, 250.0f}, centre + Vec2{0.0f, 250.0f}, 10);
+        driver.step(20);
+    }
+    EXPECT_TRUE(inView(last)) << strokes << " strokes";
+    EXPECT_FALSE(inView(firstTile));
+    // Past the end the list springs back: the last row stays in the window.
+    driver.swipe(centre - Vec2{0.0f, 250.0f}, centre + Vec2{0.0f, 250.0f}, 10);
+    driver.stepSeconds(2.0);
+    EXPECT_TRUE(inView(last));
+    for (int s = 0; s < 60 && !inView(firstTile); ++s) {
+        driver.swipe(centre + Vec2{0.0f, 250.0f}, centre - Vec2{0.0f, 250.0f}, 10);
+        driver.step(20);
+    }
+    driver.stepSeconds(2.0);
+    EXPECT_TRUE(inView(firstTile));
+    EXPECT_TRUE(UI::isPressable(*firstTile));
 }
 
 }  // namespace
