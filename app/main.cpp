@@ -2,11 +2,13 @@
 #include "app/Runner.h"
 
 #if defined(__EMSCRIPTEN__)
+#include <emscripten/em_asm.h>
 #include <emscripten/emscripten.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/BrowserLoop.h"
 #include "engine/prefs/Prefs.h"
@@ -20,7 +22,14 @@ vt::app::RunLoop* browserRun = nullptr;
 
 void tellFinished(int exitCode) { vt::browser::notifyPage("finished", nlohmann::json{{"exitCode", exitCode}}.dump()); }
 
+// Pages open in a new tab of the browser (as far as its pop-up rules let a game open one).
+bool openInNewTab(const std::string& url) {
+    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, url.c_str());
+    return true;
+}
+
 int runInBrowser(const vt::app::Options& options) {
+    vt::Application::setUrlOpener(openInNewTab);
     browserRun = new vt::app::RunLoop(options);
     if (const std::optional<int> early = browserRun->start()) {
         tellFinished(*early);
@@ -68,7 +77,7 @@ EMSCRIPTEN_KEEPALIVE const char* vantrel_ui_point(const char* name) {
         const vt::Vec2 at = vt::UI::screenPointOf(*object);
         answer["x"] = at.x;
         answer["y"] = at.y;
-        answer["pressable"] = vt::UI::isPressable(*object);
+        answer["pressable"] = object->activeInHierarchy() && vt::UI::isPressable(*object);
     }
     text = answer.dump();
     return text.c_str();

@@ -105,13 +105,15 @@ async function waitFrames(count) {
   const target = (await frames()) + count;
   await page.waitForFunction((t) => vantrel.report().frames >= t, target, { polling: "raf", timeout: 60000 });
 }
-// Resolves with the page's clock (ms since the page began to open) once the hall can be pressed.
+// The hall's Classic button, by the names the hall has given it.
+const classicNames = ["ClassicBtn", "Hall_ClassicBtn"];
+// Resolves with the page's clock (ms since the page began to open) once Classic can be pressed.
 async function hallInteractive() {
-  const handle = await page.waitForFunction(() => {
+  const handle = await page.waitForFunction((names) => {
     const v = window.vantrel;
     if (!v || !v.started || v.report().scenes.at(-1) !== "Scene_Hall") return false;
-    return v.uiPoint("Hall_ClassicBtn").pressable ? performance.now() : false;
-  }, null, { polling: "raf", timeout: 90000 });
+    return names.some((name) => v.uiPoint(name).pressable) ? performance.now() : false;
+  }, classicNames, { polling: "raf", timeout: 90000 });
   return handle.jsonValue();
 }
 async function shot(name) {
@@ -134,7 +136,7 @@ await step("the hall is drawn", async () => {
         `${stats.colours} colours, the commonest covers ${Math.round(stats.topShare * 100)} %`);
 });
 await step("Classic pressed where it is drawn opens the lane", async () => {
-  const classic = await page.evaluate(() => vantrel.uiPoint("Hall_ClassicBtn"));
+  const classic = await page.evaluate((names) => names.map((name) => vantrel.uiPoint(name)).find((p) => p.pressable), classicNames);
   await page.mouse.click(classic.clientX, classic.clientY);
   await page.waitForFunction(() => vantrel.report().scenes.at(-1) === "Scene_Game", null, { polling: "raf", timeout: 30000 });
   check("Classic pressed where it is drawn opens the lane", true, `pressed at (${Math.round(classic.clientX)}, ${Math.round(classic.clientY)})`);
