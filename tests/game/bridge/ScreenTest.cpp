@@ -7,6 +7,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/host/SimulatedHost.h"
 #include "game/screens/UIRollerModeManager.h"
 #include "tests/game/bridge/BridgeFixture.h"
 
@@ -161,6 +162,24 @@ TEST_F(BridgeScreenTest, EachFallIsDecidedOnce) {
     }
 }
 
+TEST_F(BridgeScreenTest, OnTheDesktopTheSimulatedHostPlaysTheFreeRevive) {
+    vt::SimulatedHostConfig config;
+    config.videoSeconds = 1.0f;
+    vt::NativeHost::install(engine, std::make_unique<vt::SimulatedHost>(config));
+    startPlayed();
+    GameDate::saveToTalTickets(0);
+    ASSERT_TRUE(fallAndWaitForTheDialog());
+    ASSERT_TRUE(screen().Dialoge_FreeBtn->gameObject().activeSelf()) << "the host said a video is ready";
+    ASSERT_TRUE(pressButton("GameWindow_Dialoge", "FreeBtn"));
+    // The advert notice, the video, its reward.
+    ASSERT_TRUE(driver.stepUntil([&] { return rules().revives == 1; }, 60 * 4));
+    EXPECT_FALSE(rules().HasFallen());
+    EXPECT_EQ(GameDate::readToTalTickets(), 0) << "a revive's video pays no tickets";
+    driver.stepSeconds(0.6);
+    EXPECT_FALSE(shown("GameWindow_Dialoge"));
+    EXPECT_FALSE(rules()._isPause);
+}
+
 TEST_F(BridgeScreenTest, TheDialogOpensOnlyForWhatThisScreenAsked) {
     startPlayed();
     // An answer nobody here asked for opens nothing.
@@ -173,6 +192,7 @@ TEST_F(BridgeScreenTest, TheDialogOpensOnlyForWhatThisScreenAsked) {
     // No hints: the hint button offers to buy one.
     GameDate::saveHintCount(0);
     ASSERT_TRUE(pressButton("GameWindow_InGame", "HintBtn"));
+    EXPECT_FALSE(rules()._flagTouchScreen) << "a press on a control is no bridge";
     EXPECT_TRUE(screen().dialogPending());
     EXPECT_EQ(screen().dialogeType, DialogeTypeRollerMode::BuyDaoJu);
     host->answer("didAdsCacheReadyState", "0");
