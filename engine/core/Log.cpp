@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/Utf8Text.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <utility>
@@ -29,36 +31,6 @@ const char* prefix(LogLevel level) {
         case LogLevel::Off: break;
     }
     return "";
-}
-
-// The length of the UTF-8 sequence at the start of `text`, or 0 when it does not start with a
-// well-formed one (overlong forms, surrogates and code points past U+10FFFF are not well formed).
-std::size_t utf8Length(std::string_view text) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80) return 1;
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xbf;
-    if (lead >= 0xc2 && lead <= 0xdf) {
-        length = 2;
-    } else if (lead >= 0xe0 && lead <= 0xef) {
-        length = 3;
-        if (lead == 0xe0) low = 0xa0;
-        if (lead == 0xed) high = 0x9f;
-    } else if (lead >= 0xf0 && lead <= 0xf4) {
-        length = 4;
-        if (lead == 0xf0) low = 0x90;
-        if (lead == 0xf4) high = 0x8f;
-    } else {
-        return 0;
-    }
-    if (text.size() < length) return 0;
-    if (byte(1) < low || byte(1) > high) return 0;
-    for (std::size_t i = 2; i < length; ++i) {
-        if (byte(i) < 0x80 || byte(i) > 0xbf) return 0;
-    }
-    return length;
 }
 
 bool plain(std::string_view text) {
@@ -92,7 +64,7 @@ std::string Log::printable(std::string_view text, std::size_t longest) {
             escaped[2] = hex[b >> 4];
             escaped[3] = hex[b & 0xf];
             piece = std::string_view(escaped, 4);
-        } else if (const std::size_t length = utf8Length(text.substr(i)); length > 0) {
+        } else if (const std::size_t length = utf8text::sequenceLength(text.substr(i)); length > 0) {
             consumed = length;
             piece = text.substr(i, length);
         } else {

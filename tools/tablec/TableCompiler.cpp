@@ -1,5 +1,8 @@
 #include "tools/tablec/TableCompiler.h"
 
+#include <cstdio>
+
+#include "engine/core/Utf8Text.h"
 #include "game/data/ByteBuffer.h"
 #include "game/data/ColumnType.h"
 #include "game/data/DBFileBase.h"
@@ -48,7 +51,12 @@ std::vector<std::uint8_t> TableCompiler::Compile(const TsvTable& table, RuleRepo
     }
 
     ByteBuffer nameBlock(0);
-    for (const std::string& name : names) PutString(nameBlock, name);
+    for (std::size_t c = 0; c < names.size(); ++c) {
+        if (vt::utf8text::firstInvalid(names[c]) != names[c].size()) {
+            report.Error(0, "the name of column " + std::to_string(c) + " is not UTF-8 text");
+        }
+        PutString(nameBlock, names[c]);
+    }
     ByteBuffer typeBlock(0);
     for (const char code : types) typeBlock.WriteByte(static_cast<std::uint8_t>(code));
 
@@ -77,7 +85,17 @@ std::vector<std::uint8_t> TableCompiler::Compile(const TsvTable& table, RuleRepo
                     else fault("\"" + cell + "\" is not a 64-bit whole number");
                     break;
                 case CellKind::String:
-                case CellKind::Strings: PutString(dataBlock, cell); break;
+                case CellKind::Strings:
+                    // The game shows these texts: each must be UTF-8 as a label reads it.
+                    if (const std::size_t at = vt::utf8text::firstInvalid(cell); at != cell.size()) {
+                        char where[64];
+                        std::snprintf(where, sizeof where, "byte 0x%02x at offset %zu",
+                                      static_cast<unsigned>(static_cast<unsigned char>(cell[at])), at);
+                        fault("record " + std::to_string(&row - table.rows().data()) + " is not UTF-8 text (" + where + ")");
+                    } else {
+                        PutString(dataBlock, cell);
+                    }
+                    break;
                 case CellKind::Ints:
                 case CellKind::Floats:
                 case CellKind::Longs:

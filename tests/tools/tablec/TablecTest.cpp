@@ -89,6 +89,11 @@ TEST(Tablec, SourceAndCellFaultsAreRefusedWithTheirLine) {
         {"bad piece", "steps\nx\n1#2.5\n", "piece \"2.5\" of \"1#2.5\" is not 32-bit whole numbers"},
         {"value in an unknown column", "note\n?\nsomething\n", "carries no value"},
         {"repeated pid", "pid\ni\n4\n4\n", ":4: pid 4 appears twice"},
+        {"caption not UTF-8", "pid\tvalueE\ni\ts\n0\tTickets\n1\tTick\xffts\n",
+         ":4: column \"valueE\" (\"s\"): record 1 is not UTF-8 text (byte 0xff at offset 4)"},
+        {"caption cut in a character", "pid\tvalueC\ni\ts\n0\t\xe6\xbc\n", ":3: column \"valueC\" (\"s\"): record 0 is not UTF-8"},
+        {"list of texts not UTF-8", "pid\tnames\ni\tj\n0\ta#\xc0\xaf\n", "record 0 is not UTF-8"},
+        {"column name not UTF-8", "pid\tval\xfe" "E\ni\ts\n0\ta\n", "the name of column 1 is not UTF-8 text"},
     };
     for (const Case& c : cases) {
         const Built built = Compile("T_Faults", c.source);
