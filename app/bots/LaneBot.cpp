@@ -8,6 +8,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/RunReport.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -47,10 +48,14 @@ float frameSeconds() {
 
 }  // namespace
 
-LaneBot::LaneBot(Plan plan, int count, bool expert)
+LaneBot::LaneBot(Plan plan, int count, bool expert, bool human)
     : plan_(plan),
       count_(count),
       expert_(expert),
+      human_(human),
+      // The hand's own draws, so the game's shared sequence is the same with or without it.
+      hand_(human ? Random::next() : 0u),
+      gapAfterLaunch_(kGapAfterLaunch),
       aim_(expert),
       // crazy:N chooses level N in the hall's chooser; crazy-run the profile's current level.
       hall_(plan == Plan::Crazy || plan == Plan::CrazyRun ? HallPilot::Goal::Crazy : HallPilot::Goal::Classic,
@@ -214,7 +219,7 @@ void LaneBot::play(GameController& round) {
             if (Time::unscaledTimeAsDouble() - tutorialSince_ < kReadHintSeconds) return;
             // The ball takes no gesture while the last ball runs slowly, nor just after a launch.
             if (Time::timeScale() != 1.0f || attempt_.active) return;
-            if (Time::timeAsDouble() - lastLaunchTime_ < kGapAfterLaunch) return;
+            if (Time::timeAsDouble() - lastLaunchTime_ < gapAfterLaunch_) return;
             launch(round, *ball);
             return;
         }
@@ -456,11 +461,16 @@ void LaneBot::launch(GameController& round, BallMoveController& ball) {
         g = aim_.best(target);
         g.expert = expert_;
     }
-    if (g.expert) {
-        strokeExpert(g);
+    // What the finger does: the intended launch, or a person's try at it. The aim learns from what
+    // was intended.
+    const LaneGesture made = human_ ? hand_.swipe(g) : g;
+    const float touchOffset = human_ ? hand_.touchDownOffset(made.expert) : 0.0f;
+    if (made.expert) {
+        strokeExpert(made, touchOffset);
     } else {
-        strokeNovice(g);
+        strokeNovice(made, human_ ? hand_.strokeFrames() : kNoviceFrames, touchOffset);
     }
+    gapAfterLaunch_ = kGapAfterLaunch + (human_ ? hand_.pauseSeconds() : 0.0f);
     attempt_ = Attempt{Ref<GameObject>(&ball.gameObject()), target, g, finger_.empty() ? frame_ : finger_.back().first, true};
     doing_ = "launching at hole " + std::to_string(target);
 }
@@ -472,6 +482,11 @@ void LaneBot::checkAttempt() {
     const bool launched = controller && controller->ballState != BallMoveController::BALL_STATE_HOLD;
     if (launched) {
         attempt_.active = false;
+        // The report says which hole each ball was meant for.
+        nlohmann::json& launches = RunReport::document()["launches"];
+        if (attempt_.target > 0 && controller->launchRecord >= 0 && controller->launchRecord < static_cast<int>(launches.size())) {
+            launches[static_cast<std::size_t>(controller->launchRecord)]["aimed"] = attempt_.target;
+        }
         pending_.push_back({attempt_.ball, attempt_.target, attempt_.gesture, false});
         lastLaunchTime_ = Time::timeAsDouble();
         ++launches_;
@@ -530,23 +545,23 @@ int LaneBot::chooseTarget(const GameController& round) const {
     return best;
 }
 
-void LaneBot::strokeNovice(const LaneGesture& g) {
+void LaneBot::strokeNovice(const LaneGesture& g, int frames, float touchOffset) {
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-    const float seconds = frameSeconds() * kNoviceFrames;
+    const float seconds = frameSeconds() * static_cast<float>(frames);
     // The ball measures the swipe on the reference screen.
     const float rise = g.vz * seconds / BallMoveController::PRESS_Z_SENSIVITY * h / 800.0f;
     const float side = g.vx * seconds / BallMoveController::PRESS_X_SENSIVITY * w / 480.0f;
-    const Vec2 from{w * 0.5f, h * 0.15f};
+    const Vec2 from{w * 0.5f + touchOffset * w / 480.0f, h * 0.15f};
     const std::uint64_t f0 = frame_ + 1;
     finger_.emplace_back(f0, InputEvent::touch(InputEvent::Type::TouchDown, 0, from.x, from.y));
-    for (int i = 1; i <= kNoviceFrames; ++i) {
-        const float t = static_cast<float>(i) / kNoviceFrames;
-        const auto type = i == kNoviceFrames ? InputEvent::Type::TouchUp : InputEvent::Type::TouchMove;
+    for (int i = 1; i <= frames; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(frames);
+        const auto type = i == frames ? InputEvent::Type::TouchUp : InputEvent::Type::TouchMove;
         finger_.emplace_back(f0 + static_cast<std::uint64_t>(i), InputEvent::touch(type, 0, from.x + side * t, from.y + rise * t));
     }
 }
 
-void LaneBot::strokeExpert(const LaneGesture& g) {
+void LaneBot::strokeExpert(const LaneGesture& g, float touchOffset) {
     const Camera* camera = Camera::main();
     if (!camera) return;
     const float dt = frameSeconds();
@@ -560,7 +575,7 @@ void LaneBot::strokeExpert(const LaneGesture& g) {
     const std::uint64_t f0 = frame_ + 1;
     for (int i = 0; i <= frames; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(frames);
-        const Vec3 world = LaneLayout::lanePoint(dx * t, kDragStartAlong + dz * t / cosPitch);
+        const Vec3 world = LaneLayout::lanePoint(touchOffset + dx * t, kDragStartAlong + dz * t / cosPitch);
         const Vec3 screen = camera->worldToScreenPoint(world);
         const auto type = i == 0 ? InputEvent::Type::TouchDown : i == frames ? InputEvent::Type::TouchUp : InputEvent::Type::TouchMove;
         finger_.emplace_back(f0 + static_cast<std::uint64_t>(i), InputEvent::touch(type, 0, screen.x, screen.y));

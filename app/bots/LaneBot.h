@@ -15,6 +15,10 @@
 //                   a level, then Exit)
 //   pause-settings  pauses mid-round, moves the three sliders, presses every toggle, resumes and
 //                   finishes the round
+//   any of classic, crazy:N, crazy-run:K with ":human" after it (classic:human, crazy:3:human,
+//                   crazy-run:5:human): the same plan played by a person's hand (LaneHand) instead
+//                   of the bot's exact one. It aims the same way, but every swipe strays in speed,
+//                   direction, touch-down and timing
 //   lane-sweep      launches across the whole range of swipe speeds and angles (drags with --expert)
 //                   and reports which hole each launch ended in, pressing Retry between rounds
 // A plan that presses Exit ends when "Scene_Hall" is active again.
@@ -30,6 +34,7 @@
 #include "app/bots/HallPilot.h"
 #include "app/bots/LaneAim.h"
 #include "app/bots/LaneGesture.h"
+#include "app/bots/LaneHand.h"
 #include "game/screens/InGameWindowState.h"
 
 namespace vt {
@@ -43,8 +48,9 @@ class LaneBot final : public vt::Bot {
 public:
     enum class Plan { Classic, ClassicRetry, ClassicDouble, Crazy, CrazyRun, PauseSettings, Sweep };
 
-    // `count`: the level of crazy:N, the levels to pass of crazy-run:K.
-    LaneBot(Plan plan, int count, bool expert);
+    // `count`: the level of crazy:N, the levels to pass of crazy-run:K. `human`: every swipe goes
+    // through a person's hand.
+    LaneBot(Plan plan, int count, bool expert, bool human = false);
 
     void beforeFrame() override;
     bool finished() const override { return finished_; }
@@ -79,8 +85,8 @@ private:
     void checkAttempt();
     int chooseTarget(const GameController& round) const;
     float value(const GameController& round, int hole) const;
-    void strokeNovice(const LaneGesture& g);
-    void strokeExpert(const LaneGesture& g);
+    void strokeNovice(const LaneGesture& g, int frames, float touchOffset);
+    void strokeExpert(const LaneGesture& g, float touchOffset);
     void feedDue();
     void learnFromLandings();
     void finishSweep();
@@ -99,6 +105,9 @@ private:
     Plan plan_;
     int count_ = 0;
     bool expert_ = false;
+    bool human_ = false;
+    LaneHand hand_;
+    double gapAfterLaunch_ = 0.0;  // the wait before the next ball, from the last launch
     LaneAim aim_;
     HallPilot hall_;
     std::deque<std::pair<std::uint64_t, vt::InputEvent>> finger_;
