@@ -56,6 +56,7 @@ LaneBot::LaneBot(Plan plan, int count, bool expert, bool human)
       // The hand's own draws, so the game's shared sequence is the same with or without it.
       hand_(human ? Random::next() : 0u),
       gapAfterLaunch_(kGapAfterLaunch),
+      sweepMoments_(plan == Plan::Sweep ? Random::next() : 0u),
       aim_(expert),
       // crazy:N chooses level N in the hall's chooser; crazy-run the profile's current level.
       hall_(plan == Plan::Crazy || plan == Plan::CrazyRun ? HallPilot::Goal::Crazy : HallPilot::Goal::Classic,
@@ -470,7 +471,8 @@ void LaneBot::launch(GameController& round, BallMoveController& ball) {
     } else {
         strokeNovice(made, human_ ? hand_.strokeFrames() : kNoviceFrames, touchOffset);
     }
-    gapAfterLaunch_ = kGapAfterLaunch + (human_ ? hand_.pauseSeconds() : 0.0f);
+    gapAfterLaunch_ = kGapAfterLaunch + (human_ ? hand_.pauseSeconds() : 0.0f) +
+                      (plan_ == Plan::Sweep ? sweepMoments_.range(0.0f, 0.1f) : 0.0f);
     attempt_ = Attempt{Ref<GameObject>(&ball.gameObject()), target, g, finger_.empty() ? frame_ : finger_.back().first, true};
     doing_ = "launching at hole " + std::to_string(target);
 }

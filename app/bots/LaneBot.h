@@ -20,7 +20,8 @@
 //                   of the bot's exact one. It aims the same way, but every swipe strays in speed,
 //                   direction, touch-down and timing
 //   lane-sweep      launches across the whole range of swipe speeds and angles (drags with --expert)
-//                   and reports which hole each launch ended in, pressing Retry between rounds
+//                   and reports which hole each launch ended in, pressing Retry between rounds; the
+//                   wait before each launch varies by up to a tenth of a second from seed to seed
 // A plan that presses Exit ends when "Scene_Hall" is active again.
 #include <cstdint>
 #include <deque>
@@ -29,6 +30,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Random.h"
 #include "engine/input/InputEvent.h"
 #include "engine/platform/Bot.h"
 #include "app/bots/HallPilot.h"
@@ -108,6 +110,9 @@ private:
     bool human_ = false;
     LaneHand hand_;
     double gapAfterLaunch_ = 0.0;  // the wait before the next ball, from the last launch
+    // The sweep's own draws: a launch's outcome depends on the moment it is made as well as on the
+    // gesture, so repeated sweeps make each gesture at a different moment of the lane's clock.
+    vt::RandomStream sweepMoments_;
     LaneAim aim_;
     HallPilot hall_;
     std::deque<std::pair<std::uint64_t, vt::InputEvent>> finger_;
