@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/UI.h"
@@ -364,6 +365,12 @@ void HelixBot::play() {
     if (k != floorsPassedSeen_) {
         floorsPassedSeen_ = k;
         progress();
+        // Pictures for whoever watches the run (only when screenshots are asked for).
+        if (k == 3) shotFrame_ = frame_ + 4;
+    }
+    if (shotFrame_ != 0 && frame_ >= shotFrame_) {
+        shotFrame_ = 0;
+        Renderer::instance().screenshotToDir("helix-floor-breaking");
     }
     if (frame_ < nextPlanFrame_) return;
     nextPlanFrame_ = frame_ + kPlanEvery;

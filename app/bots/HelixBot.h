@@ -78,4 +78,5 @@ private:
     std::array<float, 21> lowestSeen_{};
     int floorsPassedSeen_ = 0;
     std::uint64_t nextPlanFrame_ = 0;
+    std::uint64_t shotFrame_ = 0;
 };

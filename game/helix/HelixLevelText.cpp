@@ -136,6 +136,10 @@ std::optional<std::vector<HelixFloorData>> HelixLevelText::Parse(std::string_vie
             error = "floor " + std::to_string(f) + ": every segment ends with \";\" and a floor has at least one";
             return std::nullopt;
         }
+        if (segmentPieces.size() - 1 > static_cast<std::size_t>(kMaxSegmentsPerFloor)) {
+            error = "floor " + std::to_string(f) + ": more than " + std::to_string(kMaxSegmentsPerFloor) + " segments";
+            return std::nullopt;
+        }
         HelixFloorData floor;
         for (std::size_t s = 0; s + 1 < segmentPieces.size(); ++s) {
             auto segment = ReadSegment(segmentPieces[s], true, Where(f, s, segmentPieces[s]), error);
