@@ -212,7 +212,8 @@ int Helix_GameController::RewardTickets() const {
     if (tables && tables->_pLanguageInfoManager) {
         if (const auto* row = tables->_pLanguageInfoManager->GetItemByKey(GameDate::ballTexture)) buff = row->GetBallBuff();
     }
-    return static_cast<int>(static_cast<float>(_currentRoundWinTickets) * (1.0f + buff));
+    // Worked in double with a hair of allowance, so 100 tickets at a 0.05 bonus pay 105, not 104.
+    return static_cast<int>(std::floor(static_cast<double>(_currentRoundWinTickets) * (1.0 + static_cast<double>(buff)) + 1e-4));
 }
 
 void Helix_GameController::ReportRound(bool passed) {

@@ -13,17 +13,17 @@ inline constexpr float floorHeight(int k) { return -kFloorSpacing * static_cast<
 
 // A ring segment is centred on its floor's height, this thick; its top is where the ball lands.
 inline constexpr float kRingThickness = 0.24f;
-inline constexpr float kRingInner = 0.42f;
+inline constexpr float kRingInner = 0.34f;
 inline constexpr float kRingOuter = 1.3f;
-inline constexpr float kPoleRadius = 0.4f;
+inline constexpr float kPoleRadius = 0.32f;
 
 // Obstacle template 0: a block on the ring, built so that the level's height 0.24 and height scale
 // 0.85 stand it on the ring's top. Obstacle template 1: a stretch of ring a little proud of the ring.
 inline constexpr float kBlockHeight = 0.282f;
-inline constexpr float kBlockInner = 0.5f;
+inline constexpr float kBlockInner = 0.45f;
 inline constexpr float kBlockOuter = 1.22f;
 inline constexpr float kRedThickness = 0.26f;
-inline constexpr float kRedInner = 0.41f;
+inline constexpr float kRedInner = 0.33f;
 inline constexpr float kRedOuter = 1.31f;
 
 // The ball bounces at this distance from the tower's axis, on the camera's side (world angle 180).

@@ -36,6 +36,7 @@
 #include "game/helix/Helix_ScoreGetItemPoolManager.h"
 #include "game/helix/Helix_ShadowPoolManager.h"
 #include "game/scenes/HelixLayout.h"
+#include "game/scenes/HelixScreenBuilder.h"
 #include "game/scenes/LaneArt.h"
 
 using namespace vt;
@@ -280,8 +281,8 @@ void buildBall() {
     collider->radius = kBallRadius;
     collider->material = kRingSurface;
     auto* trail = ball->addComponent<TrailRenderer>();
-    trail->time = 0.35f;
-    trail->startWidth = kBallRadius * 1.6f;
+    trail->time = 0.2f;
+    trail->startWidth = kBallRadius * 1.2f;
     trail->endWidth = 0.0f;
     trail->minVertexDistance = 0.03f;
     trail->setMaterial(LaneArt::trailMaterials().front());
@@ -400,10 +401,11 @@ void buildOverlay(const Looks& looks) {
     GameObject* broken = pool(effects, "Helix_BrokenEffectPoolManager");
     addTemplate(broken, "HelixBrokenEffect", brokenEffectPrefab(looks), 3);
     broken->addComponent<Helix_BrokenEffectPoolManager>();
-    GameObject* popups = pool(effects, "Helix_ScoreGetItemPoolManager", Vec3{0.0f, 250.0f, 0.0f});
+    GameObject* popups = pool(effects, "Helix_ScoreGetItemPoolManager", Vec3{0.0f, 196.0f, 0.0f});
     addTemplate(popups, "Helix_ScoreGetItem", scorePopupPrefab(), 3);
     popups->addComponent<Helix_ScoreGetItemPoolManager>();
     effects->setLayerRecursively(UIRoot::kLayer);
+    HelixScreenBuilder::build(ui);
 }
 
 }  // namespace

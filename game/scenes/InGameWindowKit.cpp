@@ -1,6 +1,7 @@
 #include "game/scenes/InGameWindowKit.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Animation.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UISlider.h"
 #include "engine/ui/UISprite.h"
 
 using vt::Color;
@@ -183,4 +185,137 @@ GameObject* InGameWindowKit::loadingWindow(GameObject* root) {
     bar->setFillAmount(0.0f);
     l->setActive(false);
     return l;
+}
+
+// ---------------------------------------------------------------- pieces the in-game screens share
+
+vt::UISprite* InGameWindowKit::picture(GameObject* parent, const std::string& name, const char* sprite, Vec2 at, Vec2 size,
+                                       Color colour, int depth) {
+    auto* s = child(parent, name, at)->addComponent<vt::UISprite>(sprite);
+    s->setSize(size);
+    s->setColor(colour);
+    s->setDepth(depth);
+    return s;
+}
+
+// A slider: a dark track, a filled bar "Fore" and a round thumb.
+void InGameWindowKit::slider(GameObject* parent, const std::string& name, Vec2 at, float width) {
+    GameObject* o = child(parent, name, at);
+    auto* track = o->addComponent<vt::UISprite>("UI_RoundedRect");
+    track->setSize(Vec2{width, 18.0f});
+    // Opaque: a widget's alpha would fade the bar and the thumb drawn on it.
+    track->setColor(Color::rgba(0.1f, 0.04f, 0.13f, 1.0f));
+    track->setDepth(10);
+    o->addComponent<vt::UIBoxCollider>(Vec2{0.0f}, Vec2{width + 24.0f, 44.0f});
+    vt::UISprite* fore = picture(o, "Fore", "UI_RoundedRect", Vec2{0.0f}, Vec2{width - 4.0f, 12.0f}, kOrange, 11);
+    fore->setFill(vt::UIFill::Horizontal);
+    GameObject* thumb = child(o, "Thumb", Vec2{0.0f});
+    auto* knob = thumb->addComponent<vt::UISprite>("UI_Circle");
+    knob->setSize(Vec2{32.0f, 32.0f});
+    knob->setDepth(13);
+    picture(thumb, "Dot", "UI_Circle", Vec2{0.0f}, Vec2{14.0f, 14.0f}, kGold, 14);
+    auto* s = o->addComponent<vt::UISlider>();
+    s->setForeground(fore);
+    s->setThumb(thumb);
+}
+
+// The celebration: confetti and stars bursting from above the window's title, looping while shown.
+void InGameWindowKit::celebration(GameObject* parent, Vec2 at) {
+    GameObject* effect = child(parent, "Effect", at);
+    const Color colours[] = {kGold, kOrange, Color::rgba(0.35f, 0.85f, 1.0f), Color::rgba(0.5f, 1.0f, 0.45f),
+                             Color::rgba(1.0f, 0.45f, 0.75f)};
+    constexpr int kPieces = 14;
+    for (int i = 0; i < kPieces; ++i) {
+        const float angle = 0.2f + 2.74f * static_cast<float>(i) / (kPieces - 1);
+        const Vec2 out{std::cos(angle) * 190.0f, std::sin(angle) * 120.0f + 20.0f};
+        const bool star = i % 3 == 0;
+        GameObject* piece = child(effect, "Piece" + std::to_string(i), Vec2{0.0f});
+        auto* s = piece->addComponent<vt::UISprite>(star ? "Star" : "Confetti");
+        s->setSize(star ? Vec2{26.0f, 26.0f} : Vec2{10.0f, 16.0f});
+        s->setColor(colours[i % 5]);
+        s->setDepth(40);
+        auto* anim = piece->addComponent<vt::Animation>();
+        vt::AnimationClip clip("Burst", vt::AnimationWrap::Loop);
+        const float delay = 0.07f * static_cast<float>(i % 5);
+        clip.positionKey(0.0f, Vec3{0.0f}).positionKey(delay, Vec3{0.0f});
+        clip.positionKey(delay + 0.7f, Vec3{out, 0.0f}).positionKey(delay + 1.6f, Vec3{out.x * 1.1f, out.y - 90.0f, 0.0f});
+        clip.rotationKey(0.0f, Vec3{0.0f}).rotationKey(delay + 1.6f, Vec3{0.0f, 0.0f, 540.0f * (i % 2 ? 1.0f : -1.0f)});
+        clip.scaleKey(0.0f, Vec3{0.2f}).scaleKey(delay + 0.3f, Vec3{1.0f}).scaleKey(delay + 1.6f, Vec3{0.6f});
+        clip.positionKey(2.0f, Vec3{out.x * 1.1f, out.y - 110.0f, 0.0f});
+        clip.scaleKey(2.0f, Vec3{0.0f});
+        anim->addClip(std::move(clip));
+        anim->playOnEnable = "Burst";
+        anim->alphaTarget = [](float) {};
+    }
+    effect->setActive(false);
+}
+
+vt::UIButton* InGameWindowKit::toggleButton(GameObject* window, const char* name, Vec2 at) {
+    // The switch picture is the face.
+    vt::UIButton* b = button(window, name, "", at, Vec2{96.0f, 48.0f}, Color::rgba(1, 1, 1, 0.0f));
+    picture(&b->gameObject(), "Sprite", "Pause_OffBtn", Vec2{0.0f}, Vec2{96.0f, 48.0f}, Color::white(), 22);
+    return b;
+}
+
+void InGameWindowKit::rateDialog(GameObject* ui) {
+    GameObject* black = child(ui, "GameWindow_Black", Vec2{0.0f});
+    black->addComponent<vt::UIPanel>()->setDepth(kWindowDepth + 1);
+    auto* shade = black->addComponent<vt::UISprite>("UI_White");
+    shade->setSize(Vec2{480.0f, 800.0f});
+    shade->setColor(Color::rgba(0.02f, 0.0f, 0.04f, 0.7f));
+    black->setActive(false);
+
+    GameObject* d = window(ui, "GameWindow_RateDialoge", Vec2{400.0f, 380.0f}, kWindowDepth + 2);
+    ribbon(d, "Title", "Enjoying Vantrel?", Vec2{0.0f, 180.0f}, 330.0f, 20);
+    for (int i = 0; i < 5; ++i) {
+        picture(d, "Star" + std::to_string(i), "Star", Vec2{(static_cast<float>(i) - 2.0f) * 60.0f, 96.0f}, Vec2{50.0f, 50.0f},
+                kGold, 8);
+    }
+    GameObject* e = child(d, "E", Vec2{0.0f, 10.0f});
+    label(e, "Line1", "Rate the game and get", 24, Vec2{0.0f, 20.0f}, Color::white(), 10);
+    label(e, "Line2", "2000 tickets!", 34, Vec2{0.0f, -22.0f}, kGold, 10);
+    GameObject* c = child(d, "C", Vec2{0.0f, 10.0f});
+    label(c, "Line1", "给游戏评分", 24, Vec2{0.0f, 20.0f}, Color::white(), 10);
+    label(c, "Line2", "获得2000门票！", 34, Vec2{0.0f, -22.0f}, kGold, 10);
+    button(d, "CancelBtn", "Later", Vec2{-92.0f, -120.0f}, Vec2{150.0f, 64.0f}, Color::rgba(0.45f, 0.42f, 0.5f));
+    button(d, "ConfirmBtn", "Rate", Vec2{92.0f, -120.0f}, Vec2{150.0f, 64.0f}, kGreen);
+    d->setActive(false);
+}
+
+void InGameWindowKit::bannerSlot(GameObject* ui) {
+    GameObject* slot = child(ui, "GameWindow_AdUnit", Vec2{0.0f, -375.0f});
+    slot->addComponent<vt::UIPanel>()->setDepth(kBarDepth);
+    auto* back = slot->addComponent<vt::UISprite>("UI_White");
+    back->setSize(Vec2{480.0f, 50.0f});
+    back->setColor(Color::rgba(0.08f, 0.03f, 0.1f, 0.85f));
+    label(slot, "Text", "Advertisement", 18, Vec2{0.0f}, Color::rgba(1, 1, 1, 0.45f), 2);
+}
+
+
+void InGameWindowKit::giftButton(GameObject* bar, Vec2 at) {
+    // The gift: the box wobbles once ten rounds have been played.
+    vt::UIButton* gift = button(bar, "GiftBtn", "", at, Vec2{72.0f, 72.0f}, Color::rgba(1, 1, 1, 0.0f));
+    picture(&gift->gameObject(), "Box", "Icon_Gift", Vec2{0.0f}, Vec2{64.0f, 64.0f}, Color::white(), 22);
+    auto* wobble = gift->gameObject().addComponent<vt::Animation>();
+    vt::AnimationClip clip("GiftWobble", vt::AnimationWrap::Loop);
+    clip.rotationKey(0.0f, Vec3{0.0f}).rotationKey(0.1f, Vec3{0.0f, 0.0f, 14.0f}).rotationKey(0.2f, Vec3{0.0f, 0.0f, -14.0f});
+    clip.rotationKey(0.3f, Vec3{0.0f, 0.0f, 8.0f}).rotationKey(0.4f, Vec3{0.0f}).rotationKey(1.4f, Vec3{0.0f});
+    wobble->addClip(std::move(clip));
+    picture(bar, "BarBack", "UI_RoundedRect", at + Vec2{0.0f, -48.0f}, Vec2{76.0f, 14.0f}, Color::rgba(0, 0, 0, 0.55f), 20);
+    vt::UISprite* fore = picture(bar, "BarFore", "UI_RoundedRect", at + Vec2{0.0f, -48.0f}, Vec2{72.0f, 10.0f}, kGold, 21);
+    fore->setFill(vt::UIFill::Horizontal);
+    label(bar, "PlayCount", "0/10", 18, at + Vec2{0.0f, -68.0f}, Color::white());
+    // The gift's reward, rising over the box.
+    const Vec2 from = at + Vec2{-46.0f, 0.0f};
+    GameObject* reward = child(bar, "Effect", from);
+    picture(reward, "Glow", "Button_Glow", Vec2{0.0f}, Vec2{150.0f, 90.0f}, Color::rgba(1.0f, 0.85f, 0.3f, 0.8f), 24);
+    label(reward, "Text", "+100", 30, Vec2{0.0f, 0.0f}, kGold, 26);
+    auto* rise = reward->addComponent<vt::Animation>();
+    vt::AnimationClip up("Rise");
+    up.positionKey(0.0f, Vec3{from, 0.0f}).positionKey(1.2f, Vec3{from + Vec2{-40.0f, 50.0f}, 0.0f});
+    up.scaleKey(0.0f, Vec3{0.5f}).scaleKey(0.2f, Vec3{1.2f}).scaleKey(0.4f, Vec3{1.0f});
+    rise->addClip(std::move(up));
+    rise->playOnEnable = "Rise";
+    rise->alphaTarget = [](float) {};
+    reward->setActive(false);
 }

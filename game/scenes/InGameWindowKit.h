@@ -3,7 +3,8 @@
 // panel that opens by fading and popping in), buttons (a face, a caption and the press effect child
 // "effect"), labels, and the three shared windows of the in-game window pattern: the input mask
 // "GameWindow_Mask", the advert notice "GameWindow_Ad" and the loading window "GameWindow_Loading"
-// with its bar "jindu". Names given here are the names the screens look up.
+// with its bar "jindu"; and the pieces more than one screen shows alike (sliders, switches, the
+// celebration, the rate dialog, the banner slot). Names given here are the names the screens look up.
 #include <string>
 
 #include "engine/core/Math.h"
@@ -52,6 +53,25 @@ public:
     // clear colour makes a button with no face, drawn by the pictures put below it.
     static vt::UIButton* button(vt::GameObject* parent, const std::string& name, const std::string& caption, vt::Vec2 at,
                                 vt::Vec2 size, vt::Color color, int depth = 20);
+
+    // A picture from the atlas, named `name`, at `at`.
+    static vt::UISprite* picture(vt::GameObject* parent, const std::string& name, const char* sprite, vt::Vec2 at,
+                                 vt::Vec2 size, vt::Color colour, int depth);
+    // A slider named `name`: a dark track, a filled bar "Fore" and a round thumb.
+    static void slider(vt::GameObject* parent, const std::string& name, vt::Vec2 at, float width);
+    // The celebration "Effect" (hidden): confetti and stars bursting from `at`, looping while shown.
+    // Uses the lane screen's pictures (LaneScreenArt).
+    static void celebration(vt::GameObject* parent, vt::Vec2 at);
+    // An on/off switch button whose picture is its child sprite "Sprite" ("Pause_OnBtn"/"Pause_OffBtn").
+    static vt::UIButton* toggleButton(vt::GameObject* window, const char* name, vt::Vec2 at);
+    // The rate dialog "GameWindow_RateDialoge" (English "E" and Chinese "C" texts, "CancelBtn",
+    // "ConfirmBtn") over its dark backdrop "GameWindow_Black"; both hidden.
+    static void rateDialog(vt::GameObject* ui);
+    // The in-game gift at `at`: the button "GiftBtn" (wobble clip "GiftWobble"), its progress bar
+    // "BarFore", the count "PlayCount" and the hidden reward "Effect" that rises over it.
+    static void giftButton(vt::GameObject* bar, vt::Vec2 at);
+    // The banner advert's slot "GameWindow_AdUnit" at the foot of the screen.
+    static void bannerSlot(vt::GameObject* ui);
 
     // The shared windows, children of the screen root.
     static vt::GameObject* mask(vt::GameObject* root);

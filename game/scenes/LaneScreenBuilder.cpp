@@ -34,11 +34,7 @@ GameObject* node(GameObject* parent, const std::string& name, Vec2 at = Vec2{0.0
 
 vt::UISprite* picture(GameObject* parent, const std::string& name, const char* sprite, Vec2 at, Vec2 size, Color colour,
                       int depth) {
-    auto* s = node(parent, name, at)->addComponent<vt::UISprite>(sprite);
-    s->setSize(size);
-    s->setColor(colour);
-    s->setDepth(depth);
-    return s;
+    return Kit::picture(parent, name, sprite, at, size, colour, depth);
 }
 
 // A label whose text starts at `at` and runs right.
@@ -67,58 +63,6 @@ vt::UIButton* iconButton(GameObject* parent, const std::string& name, const char
     vt::UIButton* b = Kit::button(parent, name, "", at, size, colour, depth);
     picture(&b->gameObject(), "Icon", icon, Vec2{0.0f, 2.0f}, Vec2{size.x * 0.62f, size.y * 0.62f}, Color::white(), depth + 2);
     return b;
-}
-
-// A slider: a dark track, a filled bar "Fore" and a round thumb.
-void slider(GameObject* parent, const std::string& name, Vec2 at, float width) {
-    GameObject* o = node(parent, name, at);
-    auto* track = o->addComponent<vt::UISprite>("UI_RoundedRect");
-    track->setSize(Vec2{width, 18.0f});
-    // Opaque: a widget's alpha would fade the bar and the thumb drawn on it.
-    track->setColor(Color::rgba(0.1f, 0.04f, 0.13f, 1.0f));
-    track->setDepth(10);
-    o->addComponent<vt::UIBoxCollider>(Vec2{0.0f}, Vec2{width + 24.0f, 44.0f});
-    vt::UISprite* fore = picture(o, "Fore", "UI_RoundedRect", Vec2{0.0f}, Vec2{width - 4.0f, 12.0f}, Kit::kOrange, 11);
-    fore->setFill(vt::UIFill::Horizontal);
-    GameObject* thumb = node(o, "Thumb");
-    auto* knob = thumb->addComponent<vt::UISprite>("UI_Circle");
-    knob->setSize(Vec2{32.0f, 32.0f});
-    knob->setDepth(13);
-    picture(thumb, "Dot", "UI_Circle", Vec2{0.0f}, Vec2{14.0f, 14.0f}, Kit::kGold, 14);
-    auto* s = o->addComponent<vt::UISlider>();
-    s->setForeground(fore);
-    s->setThumb(thumb);
-}
-
-// The celebration: confetti and stars bursting from above the window's title, looping while shown.
-void celebration(GameObject* parent, Vec2 at) {
-    GameObject* effect = node(parent, "Effect", at);
-    const Color colours[] = {Kit::kGold, Kit::kOrange, Color::rgba(0.35f, 0.85f, 1.0f), Color::rgba(0.5f, 1.0f, 0.45f),
-                             Color::rgba(1.0f, 0.45f, 0.75f)};
-    constexpr int kPieces = 14;
-    for (int i = 0; i < kPieces; ++i) {
-        const float angle = 0.2f + 2.74f * static_cast<float>(i) / (kPieces - 1);
-        const Vec2 out{std::cos(angle) * 190.0f, std::sin(angle) * 120.0f + 20.0f};
-        const bool star = i % 3 == 0;
-        GameObject* piece = node(effect, "Piece" + std::to_string(i));
-        auto* s = piece->addComponent<vt::UISprite>(star ? "Star" : "Confetti");
-        s->setSize(star ? Vec2{26.0f, 26.0f} : Vec2{10.0f, 16.0f});
-        s->setColor(colours[i % 5]);
-        s->setDepth(40);
-        auto* anim = piece->addComponent<vt::Animation>();
-        vt::AnimationClip clip("Burst", vt::AnimationWrap::Loop);
-        const float delay = 0.07f * static_cast<float>(i % 5);
-        clip.positionKey(0.0f, Vec3{0.0f}).positionKey(delay, Vec3{0.0f});
-        clip.positionKey(delay + 0.7f, Vec3{out, 0.0f}).positionKey(delay + 1.6f, Vec3{out.x * 1.1f, out.y - 90.0f, 0.0f});
-        clip.rotationKey(0.0f, Vec3{0.0f}).rotationKey(delay + 1.6f, Vec3{0.0f, 0.0f, 540.0f * (i % 2 ? 1.0f : -1.0f)});
-        clip.scaleKey(0.0f, Vec3{0.2f}).scaleKey(delay + 0.3f, Vec3{1.0f}).scaleKey(delay + 1.6f, Vec3{0.6f});
-        clip.positionKey(2.0f, Vec3{out.x * 1.1f, out.y - 110.0f, 0.0f});
-        clip.scaleKey(2.0f, Vec3{0.0f});
-        anim->addClip(std::move(clip));
-        anim->playOnEnable = "Burst";
-        anim->alphaTarget = [](float) {};
-    }
-    effect->setActive(false);
 }
 
 // The figures of a round-end window: four caption pairs on the left, four numbers on the right.
@@ -196,7 +140,7 @@ void roundEndWindow(GameObject* ui, const char* windowName, const char* panelNam
         }
     }
     figures(panel);
-    celebration(panel, Vec2{0.0f, 250.0f});
+    Kit::celebration(panel, Vec2{0.0f, 250.0f});
 
     vt::UIButton* doubleBtn = Kit::button(panel, "DoubleBtn", "", Vec2{0.0f, -150.0f}, Vec2{300.0f, 62.0f}, Kit::kGreen);
     picture(&doubleBtn->gameObject(), "Video", "Icon_Video", Vec2{-100.0f, 2.0f}, Vec2{40.0f, 40.0f}, Color::white(), 23);
@@ -225,13 +169,6 @@ void settingCaption(GameObject* window, const char* base, const char* english, c
     }
 }
 
-vt::UIButton* toggleButton(GameObject* window, const char* name, Vec2 at) {
-    // The switch picture is the face.
-    vt::UIButton* b = Kit::button(window, name, "", at, Vec2{96.0f, 48.0f}, Color::rgba(1, 1, 1, 0.0f));
-    picture(&b->gameObject(), "Sprite", "Pause_OffBtn", Vec2{0.0f}, Vec2{96.0f, 48.0f}, Color::white(), 22);
-    return b;
-}
-
 void pauseWindow(GameObject* ui) {
     GameObject* outer = node(ui, "GameWindow_Pause");
     picture(outer, "Shade", "UI_White", Vec2{0.0f}, Vec2{480.0f, 800.0f}, Color::rgba(0.05f, 0.0f, 0.08f, 0.6f), 0)
@@ -243,19 +180,19 @@ void pauseWindow(GameObject* ui) {
 
     float y = 250.0f;
     settingCaption(w, "Sound", "Sound", nullptr, y);
-    slider(w, "SoundScorllBar", Vec2{70.0f, y}, 200.0f);
+    Kit::slider(w, "SoundScorllBar", Vec2{70.0f, y}, 200.0f);
     y -= 56.0f;
     settingCaption(w, "Music", "Music", nullptr, y);
-    slider(w, "MusicScorllBar", Vec2{70.0f, y}, 200.0f);
+    Kit::slider(w, "MusicScorllBar", Vec2{70.0f, y}, 200.0f);
     y -= 56.0f;
     settingCaption(w, "Sensitivity", "Sensitivity", "灵敏度", y);
-    slider(w, "ForceScorllBar", Vec2{70.0f, y}, 200.0f);
+    Kit::slider(w, "ForceScorllBar", Vec2{70.0f, y}, 200.0f);
     y -= 62.0f;
     settingCaption(w, "Gravity", "Tilt steering", nullptr, y);
-    toggleButton(w, "GravityBtn", Vec2{130.0f, y});
+    Kit::toggleButton(w, "GravityBtn", Vec2{130.0f, y});
     y -= 58.0f;
     leftLabel(w, "vibrate", "Vibration", 24, Vec2{-180.0f, y}, Color::white());
-    toggleButton(w, "VibrateBtn", Vec2{130.0f, y});
+    Kit::toggleButton(w, "VibrateBtn", Vec2{130.0f, y});
     y -= 58.0f;
     settingCaption(w, "Trail", "Ball trail", "拖尾", y);
     vt::UIButton* trail = Kit::button(w, "TrailBtn", "", Vec2{130.0f, y}, Vec2{56.0f, 48.0f}, Color::rgba(0.3f, 0.25f, 0.4f));
@@ -293,30 +230,7 @@ void inGameBar(GameObject* ui) {
     bar->addComponent<vt::UIPanel>()->setDepth(Kit::kBarDepth);
     iconButton(bar, "HelpBtn", "Icon_Help", Vec2{196.0f, 352.0f}, Vec2{64.0f, 64.0f}, Kit::kPurple);
 
-    // The gift: the box wobbles once ten rounds have been played.
-    vt::UIButton* gift = Kit::button(bar, "GiftBtn", "", Vec2{196.0f, 270.0f}, Vec2{72.0f, 72.0f}, Color::rgba(1, 1, 1, 0.0f));
-    picture(&gift->gameObject(), "Box", "Icon_Gift", Vec2{0.0f}, Vec2{64.0f, 64.0f}, Color::white(), 22);
-    auto* wobble = gift->gameObject().addComponent<vt::Animation>();
-    vt::AnimationClip clip("GiftWobble", vt::AnimationWrap::Loop);
-    clip.rotationKey(0.0f, Vec3{0.0f}).rotationKey(0.1f, Vec3{0.0f, 0.0f, 14.0f}).rotationKey(0.2f, Vec3{0.0f, 0.0f, -14.0f});
-    clip.rotationKey(0.3f, Vec3{0.0f, 0.0f, 8.0f}).rotationKey(0.4f, Vec3{0.0f}).rotationKey(1.4f, Vec3{0.0f});
-    wobble->addClip(std::move(clip));
-    picture(bar, "BarBack", "UI_RoundedRect", Vec2{196.0f, 222.0f}, Vec2{76.0f, 14.0f}, Color::rgba(0, 0, 0, 0.55f), 20);
-    vt::UISprite* fore = picture(bar, "BarFore", "UI_RoundedRect", Vec2{196.0f, 222.0f}, Vec2{72.0f, 10.0f}, Kit::kGold, 21);
-    fore->setFill(vt::UIFill::Horizontal);
-    Kit::label(bar, "PlayCount", "0/10", 18, Vec2{196.0f, 202.0f}, Color::white());
-    // The gift's reward, rising over the box.
-    GameObject* reward = node(bar, "Effect", Vec2{150.0f, 270.0f});
-    picture(reward, "Glow", "Button_Glow", Vec2{0.0f}, Vec2{150.0f, 90.0f}, Color::rgba(1.0f, 0.85f, 0.3f, 0.8f), 24);
-    Kit::label(reward, "Text", "+100", 30, Vec2{0.0f, 0.0f}, Kit::kGold, 26);
-    auto* rise = reward->addComponent<vt::Animation>();
-    vt::AnimationClip up("Rise");
-    up.positionKey(0.0f, Vec3{150.0f, 270.0f, 0.0f}).positionKey(1.2f, Vec3{110.0f, 320.0f, 0.0f});
-    up.scaleKey(0.0f, Vec3{0.5f}).scaleKey(0.2f, Vec3{1.2f}).scaleKey(0.4f, Vec3{1.0f});
-    rise->addClip(std::move(up));
-    rise->playOnEnable = "Rise";
-    rise->alphaTarget = [](float) {};
-    reward->setActive(false);
+    Kit::giftButton(bar, Vec2{196.0f, 270.0f});
 
     // The crazy level's task panel, below the pause button.
     GameObject* tasks = node(bar, "CrazyModeContainer", Vec2{-160.0f, 238.0f});
@@ -356,40 +270,6 @@ void tutorialWindow(GameObject* ui) {
     t->setActive(false);
 }
 
-void rateDialog(GameObject* ui) {
-    GameObject* black = node(ui, "GameWindow_Black");
-    black->addComponent<vt::UIPanel>()->setDepth(Kit::kWindowDepth + 1);
-    auto* shade = black->addComponent<vt::UISprite>("UI_White");
-    shade->setSize(Vec2{480.0f, 800.0f});
-    shade->setColor(Color::rgba(0.02f, 0.0f, 0.04f, 0.7f));
-    black->setActive(false);
-
-    GameObject* d = Kit::window(ui, "GameWindow_RateDialoge", Vec2{400.0f, 380.0f}, Kit::kWindowDepth + 2);
-    Kit::ribbon(d, "Title", "Enjoying Vantrel?", Vec2{0.0f, 180.0f}, 330.0f, 20);
-    for (int i = 0; i < 5; ++i) {
-        picture(d, "Star" + std::to_string(i), "Star", Vec2{(static_cast<float>(i) - 2.0f) * 60.0f, 96.0f}, Vec2{50.0f, 50.0f},
-                Kit::kGold, 8);
-    }
-    GameObject* e = node(d, "E", Vec2{0.0f, 10.0f});
-    Kit::label(e, "Line1", "Rate the game and get", 24, Vec2{0.0f, 20.0f}, Color::white(), 10);
-    Kit::label(e, "Line2", "2000 tickets!", 34, Vec2{0.0f, -22.0f}, Kit::kGold, 10);
-    GameObject* c = node(d, "C", Vec2{0.0f, 10.0f});
-    Kit::label(c, "Line1", "给游戏评分", 24, Vec2{0.0f, 20.0f}, Color::white(), 10);
-    Kit::label(c, "Line2", "获得2000门票！", 34, Vec2{0.0f, -22.0f}, Kit::kGold, 10);
-    Kit::button(d, "CancelBtn", "Later", Vec2{-92.0f, -120.0f}, Vec2{150.0f, 64.0f}, Color::rgba(0.45f, 0.42f, 0.5f));
-    Kit::button(d, "ConfirmBtn", "Rate", Vec2{92.0f, -120.0f}, Vec2{150.0f, 64.0f}, Kit::kGreen);
-    d->setActive(false);
-}
-
-void bannerSlot(GameObject* ui) {
-    GameObject* slot = node(ui, "GameWindow_AdUnit", Vec2{0.0f, -375.0f});
-    slot->addComponent<vt::UIPanel>()->setDepth(Kit::kBarDepth);
-    auto* back = slot->addComponent<vt::UISprite>("UI_White");
-    back->setSize(Vec2{480.0f, 50.0f});
-    back->setColor(Color::rgba(0.08f, 0.03f, 0.1f, 0.85f));
-    Kit::label(slot, "Text", "Advertisement", 18, Vec2{0.0f}, Color::rgba(1, 1, 1, 0.45f), 2);
-}
-
 }  // namespace
 
 GameObject* LaneScreenBuilder::build() {
@@ -399,7 +279,7 @@ GameObject* LaneScreenBuilder::build() {
     // Over the lane's pop-ups (their root draws at 20), so no pop-up shows through a window.
     root->setCameraDepth(kScreenCameraDepth);
     GameObject* ui = &root->gameObject();
-    bannerSlot(ui);
+    Kit::bannerSlot(ui);
     inGameBar(ui);
     iconButton(ui, "PauseBtn", "Icon_Pause", Vec2{-196.0f, 352.0f}, Vec2{64.0f, 64.0f}, Kit::kPurple)
         ->gameObject()
@@ -409,7 +289,7 @@ GameObject* LaneScreenBuilder::build() {
     pauseWindow(ui);
     roundEndWindow(ui, "GameWindow_GameOver", "GameOver", false);
     roundEndWindow(ui, "GameWindow_PassLevel", "PassLevel", true);
-    rateDialog(ui);
+    Kit::rateDialog(ui);
     InGameWindowKit::adNotice(ui);
     InGameWindowKit::loadingWindow(ui);
     InGameWindowKit::mask(ui);
