@@ -1,0 +1,266 @@
+// The helix screen on the real scene, pressed where its buttons are drawn: the round-end windows and
+// what they store, the last level, the rate reward, the gift, the progress bar, the score pop, the
+// turn-speed slider, the advert before a deep game over, and the hall's guard once every level is done.
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Time.h"
+#include "engine/render/Animation.h"
+#include "engine/ui/UI.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISlider.h"
+#include "engine/ui/UISprite.h"
+#include "game/foundation/GameUtility.h"
+#include "game/hall/MainSceneUIController.h"
+#include "game/screens/Helix_UIManager.h"
+#include "tests/game/helix/HelixFixture.h"
+
+namespace helix_test {
+namespace {
+
+constexpr const char* kOpen = "0,3,0,-150,1,False,0,0;|";
+constexpr const char* kDeadly = "1,1,0,160,1,False,0,0;|";
+
+class HelixScreenTest : public HelixFixture {
+protected:
+    Helix_UIManager& screen() { return *Helix_UIManager::instance; }
+
+    vt::GameObject* widget(const char* window, const char* name) {
+        vt::GameObject* w = vt::GameObject::find(window);
+        return w ? GameUtility::FindDeepChild(w, name) : nullptr;
+    }
+    bool shown(const char* window, const char* name = nullptr) {
+        vt::GameObject* o = name ? widget(window, name) : vt::GameObject::find(window);
+        return o && o->activeInHierarchy();
+    }
+    // A finger on the button where it is drawn; false when it cannot be pressed there.
+    bool press(const char* window, const char* name) {
+        vt::GameObject* b = widget(window, name);
+        if (!b || !b->activeInHierarchy() || !vt::UI::isPressable(*b)) return false;
+        const vt::Vec2 at = vt::UI::screenPointOf(*b);
+        driver.touchBegan(0, at);
+        driver.step();
+        driver.touchEnded(0, at);
+        driver.step();
+        return true;
+    }
+    bool waitFor(const std::function<bool()>& done, double seconds = 10.0) {
+        return driver.stepUntil(done, static_cast<int>(seconds * 60));
+    }
+    // Plays the text to its end: the ball drops to the goal, or onto an obstacle.
+    bool finishRound(const std::string& text) {
+        playText(text);
+        return waitFor([] { return GameState::state == GameState::State::GameOver || GameState::state == GameState::State::PassLevel; });
+    }
+    std::string text(const char* window, const char* name) {
+        vt::GameObject* o = widget(window, name);
+        auto* l = o ? o->getComponent<vt::UILabel>() : nullptr;
+        return l ? l->text() : std::string("(none)");
+    }
+};
+
+TEST_F(HelixScreenTest, PassingALevelStoresItsResultsOnceAndNextLevelPlaysTheNext) {
+    startHelix(3);
+    GameDate::saveRateApp(true);  // no rate dialog
+    GameDate::saveadsCount(1);
+    GameDate::saveWhetherRemoveAds(true);  // no advert step
+    const int tickets = GameDate::totalTickets;
+    ASSERT_TRUE(finishRound(std::string(kOpen) + kOpen));
+    ASSERT_TRUE(waitFor([&] { return shown("GameWindow_PassLevel"); }, 3));
+    EXPECT_EQ(round().RewardTickets(), 3 + 6);
+    EXPECT_EQ(GameDate::totalTickets, tickets + 9) << "stored when the round ends";
+    EXPECT_EQ(GameDate::helixModeCurrentLevel, 4);
+    EXPECT_FALSE(GameDate::helixModeLevelFinishLock[2]);
+    EXPECT_EQ(GameDate::PlayCount, 1);
+    EXPECT_EQ(GameDate::adsCount, 2);
+    EXPECT_EQ(text("GameWindow_PassLevel", "Score"), "60");
+    EXPECT_EQ(text("GameWindow_PassLevel", "Tickets"), "9");
+    // The count runs up to the new total, then the buttons show.
+    ASSERT_TRUE(waitFor([&] { return shown("GameWindow_PassLevel", "NextLevelBtn"); }, 4));
+    EXPECT_EQ(text("GameWindow_PassLevel", "ToTalTickets"), std::to_string(tickets + 9));
+    EXPECT_TRUE(shown("GameWindow_PassLevel", "ExitBtn"));
+    ASSERT_TRUE(press("GameWindow_PassLevel", "NextLevelBtn"));
+    ASSERT_TRUE(waitFor([] { return GameState::state == GameState::State::InGame; }, 2));
+    EXPECT_EQ(round()._currentLevelIndex, 4);
+    EXPECT_FALSE(shown("GameWindow_PassLevel"));
+    EXPECT_EQ(screen().InGame_CurrentLevel->text(), "4");
+    EXPECT_EQ(screen().InGame_NextLevel->text(), "5");
+    EXPECT_EQ(GameDate::totalTickets, tickets + 9) << "nothing more is paid";
+}
+
+TEST_F(HelixScreenTest, AGameOverKeepsTheLevelAndRetryPlaysItAgain) {
+    startHelix(5);
+    GameDate::saveRateApp(true);
+    GameDate::saveWhetherRemoveAds(true);
+    GameDate::saveadsCount(1);
+    ASSERT_TRUE(finishRound(std::string(kOpen) + kDeadly));
+    ASSERT_TRUE(waitFor([&] { return shown("GameWindow_GameOver", "RetryBtn"); }, 6));
+    EXPECT_EQ(GameDate::helixModeCurrentLevel, 5);
+    EXPECT_TRUE(GameDate::helixModeLevelFinishLock[4]);
+    EXPECT_EQ(GameDate::adsCount, 2);
+    EXPECT_EQ(GameDate::PlayCount, 1);
+    EXPECT_EQ(screen().inGameWindowState, InGameWindowState::GameOver);
+    ASSERT_TRUE(press("GameWindow_GameOver", "RetryBtn"));
+    ASSERT_TRUE(waitFor([] { return GameState::state == GameState::State::InGame; }, 2));
+    EXPECT_EQ(round()._currentLevelIndex, 5);
+    EXPECT_EQ(screen().inGameWindowState, InGameWindowState::Null);
+}
+
+TEST_F(HelixScreenTest, AnEndMetTwiceInOneStepCountsOnce) {
+    startHelix(2);
+    GameDate::saveRateApp(true);
+    GameDate::saveWhetherRemoveAds(true);
+    GameDate::saveadsCount(1);
+    const int tickets = GameDate::totalTickets;
+    std::string text;
+    for (int i = 0; i < 20; ++i) text += "|";
+    ASSERT_TRUE(finishRound(text + kDeadly));  // a red stretch lying on the goal
+    driver.step(60 * 4);
+    EXPECT_EQ(GameDate::adsCount, 2);
+    EXPECT_EQ(GameDate::PlayCount, 1);
+    EXPECT_EQ(GameDate::totalTickets, tickets);  // nothing broken, nothing won
+    EXPECT_EQ(vt::RunReport::document()["rounds"].size(), 1u);
+    if (GameState::state == GameState::State::GameOver) {
+        EXPECT_EQ(GameDate::helixModeCurrentLevel, 2);
+    }
+}
+
+TEST_F(HelixScreenTest, TheLastLevelStaysAndOffersOnlyExitAndShop) {
+    startHelix(100);
+    GameDate::saveRateApp(true);
+    GameDate::saveWhetherRemoveAds(true);
+    GameDate::saveadsCount(1);
+    EXPECT_EQ(screen().InGame_NextLevel->text(), "End");
+    ASSERT_TRUE(finishRound(kOpen));
+    ASSERT_TRUE(waitFor([&] { return shown("GameWindow_PassLevel", "ExitBtn"); }, 6));
+    driver.step(10);
+    EXPECT_TRUE(shown("GameWindow_PassLevel", "ShopBtn"));
+    EXPECT_FALSE(shown("GameWindow_PassLevel", "NextLevelBtn"));
+    EXPECT_EQ(GameDate::helixModeCurrentLevel, 100);
+    EXPECT_FALSE(GameDate::helixModeLevelFinishLock[99]);
+}
+
+TEST_F(HelixScreenTest, TheHallRefusesHelixOnceEveryLevelIsDone) {
+    startHelix(100);
+    GameDate::saveRateApp(true);
+    GameDate::saveWhetherRemoveAds(true);
+    GameDate::saveadsCount(1);
+    ASSERT_TRUE(finishRound(kOpen));
+    ASSERT_TRUE(waitFor([&] { return shown("GameWindow_PassLevel", "ExitBtn"); }, 6));
+    ASSERT_TRUE(press("GameWindow_PassLevel", "ExitBtn"));
+    ASSERT_TRUE(waitFor([&] { return engine.activeSceneName() == "Scene_Hall"; }, 10));
+    EXPECT_EQ(MainSceneUIController::currentScene, GameWindowState::Hall);
+    GameDate::androidPlatform = true;  // so the host's message box is asked for
+    ASSERT_TRUE(waitFor([&] { return press("GameWindow_Hall", "HelixModeBtn"); }, 5));
+    driver.step(120);
+    EXPECT_EQ(engine.activeSceneName(), "Scene_Hall");
+    const auto shownBoxes = host->callsNamed("internalShowDialoge");
+    ASSERT_EQ(shownBoxes.size(), 1u);
+    EXPECT_EQ(shownBoxes[0].text, "You have completed all levels!");
+    GameDate::androidPlatform = false;
+}
+
+TEST_F(HelixScreenTest, ConfirmingTheRateDialogStoresTheRewardAtOnce) {
+    startHelix();
+    GameDate::saveWhetherRemoveAds(true);
+    const int tickets = GameDate::totalTickets;
+    ASSERT_EQ(GameDate::adsCount, 0);  // a fresh profile's first round end offers the dialog
+    ASSERT_TRUE(finishRound(kDeadly));
+    ASSERT_TRUE(waitFor([&] { return shown("GameWindow_RateDialoge", "ConfirmBtn"); }, 3));
+    ASSERT_TRUE(press("GameWindow_RateDialoge", "ConfirmBtn"));
+    driver.step(30);
+    EXPECT_TRUE(GameDate::WhetherHasRateApp);
+    EXPECT_EQ(GameDate::totalTickets, tickets + InGameWindowPattern::kRateRewardTickets);
+    EXPECT_FALSE(shown("GameWindow_RateDialoge"));
+    EXPECT_TRUE(shown("GameWindow_GameOver"));
+}
+
+TEST_F(HelixScreenTest, TheGiftPaysOnceEvenForTwoQuickTaps) {
+    startHelix();
+    GameDate::savePlayCount(10);
+    screen().RefreshGift();
+    const int tickets = GameDate::totalTickets;
+    ASSERT_TRUE(press("GameWindow_InGame", "GiftBtn"));
+    driver.step(24);  // 0.4 s
+    press("GameWindow_InGame", "GiftBtn");
+    screen().GiftBtnClick();  // and once more from code, as a stray call would
+    driver.step(120);
+    EXPECT_EQ(GameDate::totalTickets, tickets + 100);
+    EXPECT_EQ(GameDate::PlayCount, 0);
+    EXPECT_EQ(screen().InGame_PlayCount->text(), "0/10");
+}
+
+TEST_F(HelixScreenTest, TheProgressBarRunsFromTheFirstFloorToTheLast) {
+    EXPECT_FLOAT_EQ(Helix_UIManager::ProgressFill(1, 21), 0.0f);
+    EXPECT_FLOAT_EQ(Helix_UIManager::ProgressFill(11, 21), 0.5f);
+    EXPECT_FLOAT_EQ(Helix_UIManager::ProgressFill(21, 21), 1.0f);
+    startHelix();
+    playText(std::string(kOpen) + kOpen);
+    driver.step(2);
+    EXPECT_FLOAT_EQ(screen().InGame_Progress->fillAmount(), 0.0f);
+    ASSERT_TRUE(waitFor([] { return GameState::state == GameState::State::PassLevel; }));
+    driver.step(2);
+    EXPECT_FLOAT_EQ(screen().InGame_Progress->fillAmount(), 1.0f);
+}
+
+TEST_F(HelixScreenTest, TheScorePopsWhenTheScoreChangesAndNotWhileItRuns) {
+    startHelix();
+    vt::Animation& pop = *screen().InGame_TotalScoreEffect;
+    driver.step(30);
+    EXPECT_FALSE(pop.isPlaying()) << "no change, no pop";
+    playText(std::string(kOpen) + kOpen + kOpen);
+    ASSERT_TRUE(waitFor([] { return Helix_GameController::instance->_totalScore > 0; }, 3));
+    driver.step();
+    EXPECT_TRUE(pop.isPlaying());
+    EXPECT_EQ(screen().InGame_TotalScore->text(), std::to_string(round()._totalScore));
+    driver.step(6);
+    const float running = pop.clipTime();
+    ASSERT_TRUE(pop.isPlaying());
+    // A change while the pop still runs: the labels follow, the pop is not started again.
+    round()._totalScore += 40;
+    driver.step();
+    EXPECT_EQ(screen().InGame_TotalScore->text(), std::to_string(round()._totalScore));
+    EXPECT_GT(pop.clipTime(), running);
+    // Once it has ended, the next change pops again.
+    ASSERT_TRUE(waitFor([&] { return !pop.isPlaying(); }, 1));
+    round()._totalScore += 20;
+    driver.step();
+    EXPECT_TRUE(pop.isPlaying());
+    EXPECT_LT(pop.clipTime(), running);
+}
+
+TEST_F(HelixScreenTest, TheTurnSpeedSliderStoresItsOwnValue) {
+    startHelix();
+    GameDate::saveWhetherRemoveAds(true);  // no advert before the pause window
+    ASSERT_TRUE(press("GameWindow_InGame", "PauseBtn"));
+    ASSERT_TRUE(waitFor([] { return GameState::state == GameState::State::Pause; }, 2));
+    EXPECT_EQ(vt::Time::timeScale(), 0.0f);
+    vt::UISlider& slider = *screen().Pause_Sensitivity;
+    EXPECT_FLOAT_EQ(slider.value(), 0.5f) << "shows the stored turn speed";
+    for (const float v : {0.0f, 0.8f, 1.0f}) {
+        slider.setValue(v);
+        EXPECT_FLOAT_EQ(GameDate::rotateSensitivity, v);
+    }
+    ASSERT_TRUE(press("GameWindow_Pause", "ResumeBtn"));
+    ASSERT_TRUE(waitFor([] { return GameState::state == GameState::State::InGame; }, 2));
+    EXPECT_EQ(vt::Time::timeScale(), 1.0f);
+}
+
+TEST_F(HelixScreenTest, ADeepGameOverOnEveryThirdRoundEndShowsTheAdvertNotice) {
+    startHelix();
+    GameDate::saveRateApp(true);
+    GameDate::saveadsCount(6);
+    std::string text;
+    for (int i = 0; i < 12; ++i) text += kOpen;
+    ASSERT_TRUE(finishRound(text + kDeadly));
+    EXPECT_GE(round()._currentLoftIndex, Helix_UIManager::kEarlyFloor);
+    ASSERT_TRUE(waitFor([&] { return shown("GameWindow_GameOver"); }, 4));
+    bool notice = false;
+    for (const auto& w : vt::RunReport::document()["windows"]) notice = notice || w == "GameWindow_Ad";
+    driver.step(60);
+    for (const auto& w : vt::RunReport::document()["windows"]) notice = notice || w == "GameWindow_Ad";
+    EXPECT_TRUE(notice);
+}
+
+}  // namespace
+}  // namespace helix_test
