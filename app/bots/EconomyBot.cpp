@@ -371,6 +371,16 @@ void EconomyBot::addSpin(bool screenshot) {
     add("spinning the wheel", [this, screenshot] {
         HallLotteryController* lottery = HallLotteryController::instance;
         if (!lottery) return false;
+        if (target_ == -5) {
+            // Pressed: the wheel starts once the press lands.
+            if (lottery->spinning()) {
+                target_ = -4;
+                since_ = now();
+            } else if (now() - lastPress_ > 2.0) {
+                target_ = -1;
+            }
+            return false;
+        }
         if (target_ == -4) {
             // Mid-way through the turn, for the tour's picture.
             if (screenshot && lottery->spinning() && now() - since_ > 2.4 && since_ > 0.0) {
@@ -400,10 +410,6 @@ void EconomyBot::addSpin(bool screenshot) {
         if (pressNow("GameWindow_Lottery", "PlayBtn")) {
             before_ = before;
             target_ = -5;
-        }
-        if (target_ == -5 && lottery->spinning()) {
-            target_ = -4;
-            since_ = now();
         }
         return false;
     });
@@ -445,7 +451,14 @@ void EconomyBot::planTour() {
     addPress("GameWindow_BallPreView", "BackBtn", [] { return !windowShown("GameWindow_BallPreView"); });
     addTab("BuySceneSkinModeBtn", 1);
     addWait(0.6f);
-    addPress("GameWindow_Shop", "ToBigBtn", [] { return HallFinger::shown(HallFinger::find("GameWindow_Shop", "SceneBig")); });
+    add("showing a scene skin large", [this] {
+        if (HallFinger::shown(HallFinger::find("GameWindow_Shop", "SceneBig"))) return true;
+        GameObject* scenes = HallFinger::find("GameWindow_Shop", "Scene");
+        GameObject* item = scenes ? GameUtility::FindDeepChild(scenes, "2") : nullptr;
+        GameObject* big = item ? GameUtility::FindDeepChild(item, "ToBigBtn") : nullptr;
+        if (settled() && finger_.press(big)) lastPress_ = now();
+        return false;
+    });
     addWait(0.6f);
     addPress("GameWindow_Shop", "ToSmallBtn", [] { return !HallFinger::shown(HallFinger::find("GameWindow_Shop", "SceneBig")); });
     addTab("UpgradeLevelModeBtn", 2);
@@ -463,10 +476,36 @@ void EconomyBot::planTour() {
     addPress("GameWindow_Shop", "PlusBtn", [] { return windowShown("GameWindow_Consume"); });
     addWait(1.0f);
     addPress("GameWindow_Consume", "BackBtn", [] { return !windowShown("GameWindow_Consume"); });
+    add("opening a ball package", [this] {
+        if (windowShown("GameWindow_BallPackage")) return true;
+        // The package balls lie at the foot of the list.
+        for (int ball = GameDate::kFirstPackageBall; ball < GameDate::ballSkinCount; ++ball) {
+            ShopBallItem* view = ballView(ball);
+            if (view && view->ToBigBtn && vt::UI::isPressable(view->ToBigBtn->gameObject())) {
+                if (settled() && finger_.press(&view->ToBigBtn->gameObject())) lastPress_ = now();
+                return false;
+            }
+        }
+        GameObject* list = HallFinger::find("GameWindow_Shop", "Ball");
+        GameObject* view = list ? GameUtility::FindDeepChild(list, "ScrollView") : nullptr;
+        auto* scroll = view ? view->getComponent<vt::UIScrollView>() : nullptr;
+        const GameObject* frame = HallFinger::find("GameWindow_Shop", "ListFrame");
+        if (scroll && frame && !finger_.busy() && !scroll->isDragging() && std::abs(scroll->velocity().y) < 5.0f) {
+            finger_.drag(vt::UI::screenPointOf(*frame), vt::Vec2{0.0f, 200.0f}, 10);
+        }
+        return false;
+    });
+    addWait(1.0f);
+    addPress("GameWindow_BallPackage", "BackBtn", [] { return !windowShown("GameWindow_BallPackage"); });
     addLeaveShop();
     addPress("GameWindow_Hall", "LotteryBtn", [] { return windowShown("GameWindow_Lottery"); });
     addWait(0.6f);
-    addPress("GameWindow_Lottery", "HelpBtn", [this] { return now() - lastPress_ > 0.3 && lastPress_ > 0.0; });
+    add("showing the odds", [this] {
+        const GameObject* percent = HallFinger::find("GameWindow_Lottery", "Item0percent");
+        if (HallFinger::shown(percent)) return true;
+        if (settled()) pressNow("GameWindow_Lottery", "HelpBtn");
+        return false;
+    });
     addSpin(true);
     add("the prize", [] {
         const HallLotteryController* lottery = HallLotteryController::instance;

@@ -2,7 +2,10 @@
 
 #include <charconv>
 #include <memory>
+#include <vector>
 
+#include "app/bots/BotSequence.h"
+#include "app/bots/EconomyBot.h"
 #include "app/bots/HallModeBot.h"
 #include "app/bots/HallTourBot.h"
 #include "engine/core/Log.h"
@@ -10,7 +13,13 @@
 #include "game/foundation/GameDate.h"
 
 void HallBots::registerAll() {
-    vt::BotRegistry::add("tour", [](std::string_view) { return std::make_unique<HallTourBot>(); });
+    vt::BotRegistry::add("tour", [](std::string_view) {
+        // The hall's own windows, then the shop's, the wheel's and the ticket shop's.
+        std::vector<std::unique_ptr<vt::Bot>> parts;
+        parts.push_back(std::make_unique<HallTourBot>());
+        parts.push_back(std::make_unique<EconomyBot>(EconomyBot::Plan::Tour, 0));
+        return std::make_unique<BotSequence>(std::move(parts));
+    });
     vt::BotRegistry::add("hall", [](std::string_view argument) -> std::unique_ptr<vt::Bot> {
         using Goal = HallPilot::Goal;
         if (argument == "classic") return std::make_unique<HallModeBot>(Goal::Classic, 0);

@@ -589,10 +589,12 @@ bool GameDate::saveChange(const ProfileChange& change) {
     };
     // 1. Check the whole change before anything is written.
     const std::optional<int> tickets = added(totalTickets, change.tickets);
-    const std::optional<int> lottery = added(totalLottery, change.lottery);
+    const std::optional<int> lottery = added(totalLottery, change.lottery + change.lotteryPrize);
     const std::optional<int> hints = added(hintCount, change.hints);
     if (!tickets) return refuse("tickets " + std::to_string(totalTickets) + " + " + std::to_string(change.tickets));
-    if (!lottery) return refuse("lottery tickets " + std::to_string(totalLottery) + " + " + std::to_string(change.lottery));
+    if (!lottery || added(totalLottery, change.lottery) == std::nullopt) {
+        return refuse("lottery tickets " + std::to_string(totalLottery) + " + " + std::to_string(change.lottery));
+    }
     if (!hints) return refuse("hints " + std::to_string(hintCount) + " + " + std::to_string(change.hints));
     for (const int ball : change.balls) {
         if (ball < 0 || ball >= ballSkinCount) return refuse("no ball skin " + std::to_string(ball));
@@ -614,7 +616,7 @@ bool GameDate::saveChange(const ProfileChange& change) {
     // 2. One transaction.
     std::vector<vt::PrefsEntry> entries;
     if (change.tickets != 0) entries.push_back(intEntry(key(kTotalTickets), *tickets));
-    if (change.lottery != 0) entries.push_back(intEntry(key(kTotalLottery), *lottery));
+    if (change.lottery != 0 || change.lotteryPrize != 0) entries.push_back(intEntry(key(kTotalLottery), *lottery));
     if (change.hints != 0) entries.push_back(intEntry(key(kHintCount), *hints));
     for (const int ball : change.balls) entries.push_back(intEntry(elementKey(kBallLock, ball), 1));
     for (const int scene : change.scenes) entries.push_back(intEntry(elementKey(kSceneLock, scene), 1));
@@ -636,9 +638,10 @@ bool GameDate::saveChange(const ProfileChange& change) {
         totalTickets = *tickets;
         EconomyLedger::record(key(kTotalTickets), change.tickets, change.reason, order);
     }
-    if (change.lottery != 0) {
+    if (change.lottery != 0 || change.lotteryPrize != 0) {
         totalLottery = *lottery;
-        EconomyLedger::record(key(kTotalLottery), change.lottery, change.reason, order);
+        if (change.lottery != 0) EconomyLedger::record(key(kTotalLottery), change.lottery, change.reason, order);
+        if (change.lotteryPrize != 0) EconomyLedger::record(key(kTotalLottery), change.lotteryPrize, change.reason, order);
     }
     if (change.hints != 0) {
         hintCount = *hints;

@@ -18,6 +18,9 @@ struct ProfileChange {
     int tickets = 0;
     int lottery = 0;
     int hints = 0;
+    // Lottery tickets won back in the same change as `lottery` spent them: stored together, entered
+    // in the ledger apart, so the spend and the prize both show.
+    int lotteryPrize = 0;
 
     std::vector<int> balls;   // ball skins unlocked
     std::vector<int> scenes;  // scene skins unlocked

@@ -623,11 +623,6 @@ void HallShopController::BallPackage_Show(int index) {
     // 2.
     if (BallPackage_Price) BallPackage_Price->setText(priceOrLoading(index == 0 ? GameDate::ballPackage0Price : GameDate::ballPackage1Price));
     if (BallPackage_Title) BallPackage_Title->setText(index == 0 ? "BALL PACKAGE I" : "BALL PACKAGE II");
-    for (int i = 0; i < 6; ++i) {
-        if (auto* ball = GameUtility::FindDeepChild<vt::UISprite>(GameWindow_BallPackage, "Ball" + std::to_string(i))) {
-            ball->setSpriteName("Shop_Ball_" + std::to_string(GameDate::kFirstPackageBall + 6 * index + i + 1));
-        }
-    }
     // 3. Owned only with all six balls.
     if (!GameDate::ownsBallPackage(index)) {
         const int item = 26 + index;

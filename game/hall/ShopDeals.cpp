@@ -112,7 +112,7 @@ Result ShopDeals::playLottery(int sector) {
     switch (sector) {
         case 0:
         case 4: change.hints = amount; break;
-        case 2: change.lottery += amount; break;
+        case 2: change.lotteryPrize = amount; break;
         case LotteryDraw::kSkinSector: {
             const int prize = GameDate::LotteryChoosedIndex;
             if (prize < GameDate::ballSkinCount) {

@@ -28,8 +28,10 @@ GameObject* HallBallPackages::build() {
     root->transform().setLocalPosition(kStage);
 
     GameObject* cameraObject = GameObject::create("Camera_Ball", root);
-    cameraObject->transform().setLocalPosition(Vec3{0.0f, 1.2f, -4.6f});
-    cameraObject->transform().setLocalEulerAngles(Vec3{14.0f, 0.0f, 0.0f});
+    // Looking down on the ring from afar, so that it turns in the upper half of the screen, above
+    // the package window's buttons.
+    cameraObject->transform().setLocalPosition(Vec3{0.0f, 3.2f, -8.0f});
+    cameraObject->transform().setLocalEulerAngles(Vec3{30.0f, 0.0f, 0.0f});
     auto* camera = cameraObject->addComponent<vt::Camera>();
     camera->clearFlags = vt::CameraClear::Depth;
     camera->cullingMask = 1u << kLayer;

@@ -95,8 +95,7 @@ void ballRow(GameObject* grid, int view) {
     glow->setSliced(false);
     vt::UISprite* skin = W::sprite(item, "Skin", "Shop_Ball_1", Vec2{-168.0f, 0.0f}, Vec2{70.0f, 70.0f}, W::kButtonDepth);
     skin->setSliced(false);
-    vt::UIButton* big = W::button(item, "ToBigBtn", vt::SpriteAtlas::kWhite, Vec2{-168.0f, 0.0f}, Vec2{84.0f, 84.0f});
-    big->target()->setColor(Color::clear());
+    vt::UIButton* big = W::button(item, "ToBigBtn", ShopArt::kNothing, Vec2{-168.0f, 0.0f}, Vec2{84.0f, 84.0f});
     W::sprite(&big->gameObject(), "Icon", ShopArt::kMagnifier, Vec2{28.0f, -26.0f}, Vec2{24.0f, 24.0f}, W::kTextDepth);
     badge(item, Vec2{-52.0f, 18.0f});
     W::sprite(item, "Ticket", "InGame_Ticket", Vec2{-86.0f, -18.0f}, Vec2{34.0f, 34.0f}, W::kTextDepth);
@@ -113,8 +112,7 @@ void sceneRow(GameObject* grid, int scene) {
     W::sprite(item, "Bg", ShopArt::kRow, Vec2{0.0f}, Vec2{440.0f, h - 8.0f}, W::kFrameDepth);
     vt::UISprite* pic = W::sprite(item, "Picture", "Shop_Scene_01", Vec2{-164.0f, 0.0f}, Vec2{90.0f, 90.0f}, W::kButtonDepth);
     pic->setSliced(false);
-    vt::UIButton* big = W::button(item, "ToBigBtn", vt::SpriteAtlas::kWhite, Vec2{-164.0f, 0.0f}, Vec2{96.0f, 96.0f});
-    big->target()->setColor(Color::clear());
+    vt::UIButton* big = W::button(item, "ToBigBtn", ShopArt::kNothing, Vec2{-164.0f, 0.0f}, Vec2{96.0f, 96.0f});
     W::sprite(&big->gameObject(), "Icon", ShopArt::kMagnifier, Vec2{32.0f, -30.0f}, Vec2{24.0f, 24.0f}, W::kTextDepth);
     W::label(item, "Name", "SCENE " + std::to_string(scene + 1), 20, Vec2{-56.0f, 22.0f}, kText);
     badge(item, Vec2{26.0f, 22.0f});
@@ -174,8 +172,7 @@ std::shared_ptr<const vt::AnimationClip> dialogClip(const char* name, bool show)
 }
 
 void tab(GameObject* window, const char* name, float x, const char* caption, const char* sprite) {
-    vt::UIButton* b = W::button(window, name, vt::SpriteAtlas::kWhite, Vec2{x, 272.0f}, Vec2{146.0f, 54.0f});
-    b->target()->setColor(Color::clear());
+    vt::UIButton* b = W::button(window, name, ShopArt::kNothing, Vec2{x, 272.0f}, Vec2{146.0f, 54.0f});
     W::sprite(&b->gameObject(), "Sprite", sprite, Vec2{0.0f}, Vec2{146.0f, 54.0f}, W::kButtonDepth + 1);
     W::label(&b->gameObject(), "E", caption, 21, Vec2{0.0f}, kText);
 }
@@ -288,14 +285,10 @@ void HallShopBuilder::buildDialogs(GameObject* ui) {
         fade->playOnEnable = "PanelFadeIn";
         fade->unscaledTime = true;
         W::sprite(container, "Frame", HallArt::kPanel, Vec2{0.0f, 40.0f}, Vec2{440.0f, 600.0f}, W::kFrameDepth);
-        goldTitle(container, "Title", "BALL PACKAGE", 34, Vec2{0.0f, 300.0f});
-        for (int i = 0; i < 6; ++i) {
-            const Vec2 at{-130.0f + 130.0f * static_cast<float>(i % 3), 190.0f - 130.0f * static_cast<float>(i / 3)};
-            W::sprite(container, "Glow" + std::to_string(i), HallArt::kGiftBgNormal, at, Vec2{120.0f, 120.0f}, W::kFrameDepth + 1)
-                ->setSliced(false);
-            W::sprite(container, "Ball" + std::to_string(i), "Shop_Ball_27", at, Vec2{96.0f, 96.0f}, W::kButtonDepth)
-                ->setSliced(false);
-        }
+        goldTitle(container, "Title", "BALL PACKAGE", 30, Vec2{30.0f, 296.0f});
+        // The six balls turn on the hall's 3D stand above; a glow marks their place.
+        W::sprite(container, "Stage", HallArt::kGiftBgNormal, Vec2{0.0f, 160.0f}, Vec2{420.0f, 260.0f}, W::kFrameDepth + 1)
+            ->setSliced(false);
         vt::UILabel* info = W::label(container, "PackageInfo", "6 balls  +  5000 tickets\nand no more adverts", 20,
                                      Vec2{0.0f, -70.0f}, kText);
         info->setSpacing(0.0f, 6.0f);
@@ -306,7 +299,7 @@ void HallShopBuilder::buildDialogs(GameObject* ui) {
         W::sprite(&ads->gameObject(), "Icon", ShopArt::kVideo, Vec2{-104.0f, 0.0f}, Vec2{42.0f, 32.0f}, W::kTextDepth);
         W::label(&ads->gameObject(), "Caption", "WATCH VIDEOS", 20, Vec2{10.0f, 12.0f}, kText);
         W::label(&ads->gameObject(), "info", "0/40", 22, Vec2{10.0f, -14.0f}, HallArt::kGold);
-        backButton(window, Vec2{-190.0f, 340.0f});
+        backButton(container, Vec2{-170.0f, 296.0f});
     }
     // The ball preview: the skin on its turning stand of lights.
     {
@@ -323,7 +316,7 @@ void HallShopBuilder::buildDialogs(GameObject* ui) {
         W::sprite(container, "Rays", ShopArt::kRays, Vec2{0.0f, 80.0f}, Vec2{360.0f, 360.0f}, W::kFrameDepth)->setSliced(false);
         W::sprite(container, "Zhantai", "BallPreViewbg_0", Vec2{0.0f, -40.0f}, Vec2{300.0f, 120.0f}, W::kFrameDepth + 1)
             ->setSliced(false);
-        W::sprite(container, "Ball", "Shop_Ball_1", Vec2{0.0f, 80.0f}, Vec2{200.0f, 200.0f}, W::kButtonDepth)->setSliced(false);
+        W::sprite(container, "Ball", "Shop_Ball_1", Vec2{0.0f, 96.0f}, Vec2{200.0f, 200.0f}, W::kButtonDepth)->setSliced(false);
         GameObject* tickets = W::node("Tickets", container, Vec2{-40.0f, -150.0f});
         W::sprite(tickets, "Icon", "InGame_Ticket", Vec2{0.0f}, Vec2{46.0f, 46.0f}, W::kTextDepth);
         W::label(container, "Price", "0", 30, Vec2{30.0f, -150.0f}, HallArt::kGold);

@@ -203,6 +203,7 @@ void ShopArt::registerSprites() {
     for (int i = 0; i < 5; ++i) {
         add(atlas, "BallPreViewbg_" + std::to_string(i), 160, 160, [i](SpriteCanvas& c) { paintStand(c, i); });
     }
+    add(atlas, std::string(kNothing), 8, 8, [](SpriteCanvas& c) { c.clear(Color::clear()); });
     add(atlas, std::string(kRow), 64, 48, [](SpriteCanvas& c) {
         c.fillRoundedRect(inset(c, 0.5f), 14.0f, hex(0xC98A16));
         c.fillRoundedRectGradient(inset(c, 2.5f), 12.0f, hex(0x2A1040), hex(0x4A2A68));

@@ -9,6 +9,9 @@
 
 class ShopArt {
 public:
+    // A picture with nothing in it: the face of a pressable area whose children show (a widget's
+    // alpha carries to its children, so a clear-tinted face would hide them).
+    static constexpr std::string_view kNothing = "Shop_Nothing";
     static constexpr std::string_view kRow = "Shop_Row";
     static constexpr std::string_view kBadge = "Shop_Badge";
     static constexpr std::string_view kCheck = "Shop_Check";

@@ -41,19 +41,33 @@ TEST(HallRun, TheTourOpensEveryHallWindowAndComesBackThroughEachBackButton) {
     ASSERT_EQ(r.process.exitCode, 0) << r.process.err;
     EXPECT_TRUE(r.report["errors"].empty()) << r.report["errors"].dump();
     EXPECT_EQ(strings(r.report["scenes"]), (std::vector<std::string>{"Scene_Boot", "Scene_Hall"}));
+    // The hall's own windows, then the shop's tabs and dialogs, the ticket shop and the wheel.
     EXPECT_EQ(strings(r.report["windows"]),
               (std::vector<std::string>{"GameWindow_Hall", "GameWindow_Set", "GameWindow_Hall", "GameWindow_LevelChoose",
-                                        "GameWindow_Hall", "GameWindow_RateDialoge", "GameWindow_Hall"}));
+                                        "GameWindow_Hall", "GameWindow_RateDialoge", "GameWindow_Hall", "GameWindow_Shop",
+                                        "Ball", "GameWindow_BallPreView", "Scene", "SceneBig", "Basic", "Ball",
+                                        "GameWindow_BuyDialoge", "GameWindow_Consume", "GameWindow_BallPackage",
+                                        "GameWindow_Lottery", "RewardPanel", "GameWindow_BuyLottery"}));
     EXPECT_EQ(strings(r.report["pages_opened"]),
               (std::vector<std::string>{"https://vantrel.example/privacy", "https://vantrel.example/"}));
     // A control used in each window, written through: the sound slider and tilt steering, the first
-    // level's gift (one lottery ticket in the shipped table), the rating's 2000 tickets.
+    // level's gift (one lottery ticket in the shipped table), the rating's 2000 tickets; the wheel's
+    // spin then spent the gift's lottery ticket on a prize.
     EXPECT_TRUE(stored(r.prefs, "Vantrel_gravity\tint\t1")) << r.prefs;
     EXPECT_NE(r.prefs.find("Vantrel_soundValue\tfloat\t0.8"), std::string::npos) << r.prefs;
     EXPECT_TRUE(stored(r.prefs, "Vantrel_whetherGetLotteryReward0\tint\t1")) << r.prefs;
-    EXPECT_TRUE(stored(r.prefs, "Vantrel_totalLottery\tint\t1")) << r.prefs;
     EXPECT_TRUE(stored(r.prefs, "Vantrel_rateAppAddGold\tint\t1")) << r.prefs;
-    EXPECT_TRUE(stored(r.prefs, "Vantrel_totalTickets\tint\t2000")) << r.prefs;
+    long long spinTickets = 0, spinLottery = 0;
+    int spins = 0;
+    for (const auto& e : r.report["ledger"]) {
+        if (!e["reason"].get<std::string>().starts_with("lottery sector")) continue;
+        ++spins;
+        if (e["key"] == "Vantrel_totalTickets") spinTickets += e["delta"].get<long long>();
+        if (e["key"] == "Vantrel_totalLottery") spinLottery += e["delta"].get<long long>();
+    }
+    EXPECT_GE(spins, 1);
+    EXPECT_TRUE(stored(r.prefs, "Vantrel_totalTickets\tint\t" + std::to_string(2000 + spinTickets))) << r.prefs;
+    EXPECT_TRUE(stored(r.prefs, "Vantrel_totalLottery\tint\t" + std::to_string(1 + spinLottery))) << r.prefs;
 }
 
 TEST(HallRun, HallClassicPlaysARoundFromTheHallAndComesBackToIt) {

@@ -1,0 +1,252 @@
+// The shop, the lottery wheel and the ticket shop driven headless as a player drives them: the real
+// boot and hall, touches where the UI kit draws the buttons, the host's answers as a phone sends them.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RunReport.h"
+#include "engine/host/NativeHost.h"
+#include "engine/host/RecordingHost.h"
+#include "engine/platform/HeadlessDriver.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/UI.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
+#include "game/foundation/GameDate.h"
+#include "game/foundation/GameUtility.h"
+#include "game/hall/HallLotteryController.h"
+#include "game/hall/HallShopController.h"
+#include "game/hall/MainSceneUIController.h"
+#include "game/hall/ShopBallItem.h"
+#include "game/hall/ShopSceneItem.h"
+#include "game/scenes/GameScenes.h"
+#include "tests/game/ProfileFixture.h"
+#include "tests/game/native/EconomyFixture.h"
+
+namespace vt::testing {
+namespace {
+
+using Hall = MainSceneUIController;
+
+class ShopWindows : public ProfileFixture {
+protected:
+    void SetUp() override {
+        ProfileFixture::SetUp();
+        Application::setPlatform(RuntimePlatform::Android);
+        Hall::currentScene = GameWindowState::Null;
+        RunReport::clear();
+        host = new RecordingHost();
+        NativeHost::install(engine, std::unique_ptr<NativeHost>(host));
+    }
+    void boot(const std::function<void()>& prepare = {}) {
+        GameDate::init();
+        if (prepare) prepare();
+        registerGameScenes(engine, "");
+        ASSERT_TRUE(engine.loadSceneNow(bootSceneName()));
+        ASSERT_TRUE(driver.stepUntil([&] { return engine.activeSceneName() == "Scene_Hall"; }, 600));
+        ASSERT_NE(HallShopController::instance, nullptr);
+        driver.step(40);
+    }
+    GameObject* find(std::string_view window, std::string_view name) {
+        GameObject* w = GameUtility::FindDeepChild(&Hall::instance->gameObject(), window);
+        return w ? GameUtility::FindDeepChild(w, name) : nullptr;
+    }
+    void press(GameObject* o) {
+        ASSERT_NE(o, nullptr);
+        ASSERT_TRUE(o->activeInHierarchy() && UI::isPressable(*o)) << o->name() << " cannot be pressed";
+        driver.tap(UI::screenPointOf(*o));
+    }
+    void press(std::string_view window, std::string_view name) { press(find(window, name)); }
+    void pressAndWait(std::string_view window, std::string_view name) {
+        press(window, name);
+        driver.stepSeconds(0.5);
+    }
+    bool shown(std::string_view window) {
+        GameObject* w = GameUtility::FindDeepChild(&Hall::instance->gameObject(), window);
+        return w && w->activeInHierarchy();
+    }
+    void openShopOn(const char* tab) {
+        pressAndWait("GameWindow_Hall", "ShopBtn");
+        ASSERT_TRUE(shown("GameWindow_Shop"));
+        if (UI::isPressable(*find("GameWindow_Shop", tab))) pressAndWait("GameWindow_Shop", tab);
+    }
+    ShopBallItem* ballView(int ball) {
+        for (ShopBallItem* view : HallShopController::instance->Shop_BallItems) {
+            if (view && view->ItemIndex == ball && view->gameObject().activeInHierarchy()) return view;
+        }
+        return nullptr;
+    }
+    // The host's answer, as the phone sends it.
+    void answer(std::string_view method, std::string_view text) {
+        host->answer(method, text);
+        driver.step(2);
+    }
+    static int ledgerEntries(const std::string& reason) {
+        int n = 0;
+        for (const auto& e : RunReport::document().value("ledger", nlohmann::json::array())) n += e.at("reason") == reason;
+        return n;
+    }
+
+    Engine engine;
+    HeadlessDriver driver{engine};
+    RecordingHost* host = nullptr;  // owned by the engine
+};
+
+TEST_F(ShopWindows, TwoBuyTapsATenthOfASecondApartTakeThePriceOnce) {
+    boot([] { GameDate::saveToTalTickets(1000); });
+    openShopOn("BuyBallSkinModeBtn");
+    ShopBallItem* view = ballView(1);
+    ASSERT_NE(view, nullptr);
+    press(&view->BuyBtn->gameObject());
+    driver.stepSeconds(0.5);
+    ASSERT_TRUE(shown("GameWindow_BuyDialoge"));
+    GameObject* buy = find("GameWindow_BuyDialoge", "BuyNormalBtn");
+    press(buy);
+    driver.stepSeconds(0.1);
+    driver.tap(UI::screenPointOf(*buy));
+    driver.stepSeconds(1.0);
+    EXPECT_EQ(GameDate::totalTickets, 500);
+    EXPECT_FALSE(GameDate::ballLock[1]);
+    EXPECT_EQ(ledgerEntries("ball skin 1"), 2) << "one ticket entry and one unlock";
+    EXPECT_FALSE(shown("GameWindow_BuyDialoge"));
+    // The owned ball now offers Equip; equipping it is stored.
+    press(&ballView(1)->EquipBtn->gameObject());
+    driver.step(3);
+    EXPECT_EQ(GameDate::ballTexture, 1);
+    GameDate::init();
+    EXPECT_EQ(GameDate::totalTickets, 500);
+    EXPECT_EQ(GameDate::ballTexture, 1);
+}
+
+TEST_F(ShopWindows, TooFewTicketsOpenTheTicketShopAndTheDialogStays) {
+    boot([] { GameDate::saveToTalTickets(499); });
+    openShopOn("BuyBallSkinModeBtn");
+    press(&ballView(2)->BuyBtn->gameObject());
+    driver.stepSeconds(0.5);
+    pressAndWait("GameWindow_BuyDialoge", "BuyNormalBtn");
+    EXPECT_TRUE(shown("GameWindow_Consume"));
+    EXPECT_TRUE(shown("GameWindow_BuyDialoge"));
+    EXPECT_EQ(GameDate::totalTickets, 499);
+    EXPECT_TRUE(GameDate::ballLock[2]);
+}
+
+TEST_F(ShopWindows, APackageWithOnlyItsFirstBallUnlockedCanStillBeBought) {
+    boot([] { GameDate::saveBallLock(26); });  // a lottery prize
+    openShopOn("BuyBallSkinModeBtn");
+    // Down the list to the package balls.
+    auto* scroll = GameUtility::FindDeepChild<UIScrollView>(find("GameWindow_Shop", "Ball"), "ScrollView");
+    ASSERT_NE(scroll, nullptr);
+    scroll->moveRelative(Vec2{0.0f, 96.0f * 25.0f});
+    driver.step(5);
+    ShopBallItem* view = ballView(27);
+    ASSERT_NE(view, nullptr);
+    press(&view->BuyBtn->gameObject());
+    driver.stepSeconds(0.5);
+    ASSERT_TRUE(shown("GameWindow_BallPackage"));
+    EXPECT_TRUE(find("GameWindow_BallPackage", "BuyBtn")->activeInHierarchy());
+    EXPECT_TRUE(find("GameWindow_BallPackage", "WatchAdsBtn")->activeInHierarchy());
+    EXPECT_EQ(find("GameWindow_BallPackage", "info")->getComponent<UILabel>()->text(), "0/40");
+    press("GameWindow_BallPackage", "BuyBtn");
+    driver.step(2);
+    EXPECT_EQ(host->callsNamed("internalBuyItem").back(), HostCall::android("internalBuyItem", "zelkor_tobbinax_ballpackage_0"));
+    answer("didBuyItemResultSuccess", "zelkor_tobbinax_ballpackage_0+GPA.26");
+    EXPECT_EQ(GameDate::totalTickets, 5000);
+    EXPECT_TRUE(GameDate::ownsBallPackage(0));
+    EXPECT_FALSE(find("GameWindow_BallPackage", "BuyBtn")->activeInHierarchy()) << "the window knows it is bought";
+    EXPECT_FALSE(find("GameWindow_BallPackage", "WatchAdsBtn")->activeInHierarchy());
+}
+
+TEST_F(ShopWindows, AGrantThatArrivesWhileTheHallIsOpenRedrawsTheShop) {
+    boot();
+    openShopOn("BuySceneSkinModeBtn");
+    ShopSceneItem* seven = HallShopController::instance->Shop_SceneItems[7];
+    ASSERT_TRUE(seven->BuyBtn->gameObject().activeInHierarchy() || !seven->gameObject().activeInHierarchy());
+    answer("didBuyItemResultSuccess", "zelkor_tobbinax_scene_1+GPA.7");
+    EXPECT_FALSE(GameDate::sceneLock[7]);
+    EXPECT_FALSE(seven->BuyBtn->gameObject().activeSelf());
+    EXPECT_TRUE(seven->EquipBtn->gameObject().activeSelf());
+}
+
+TEST_F(ShopWindows, TheUpgradeReadsMaxAfterItsLastStep) {
+    boot([] {
+        GameDate::saveToTalTickets(50000);
+        GameDate::saveBallCountLevel(3);
+    });
+    openShopOn("UpgradeLevelModeBtn");
+    EXPECT_EQ(GameUtility::FindDeepChild<UILabel>(find("GameWindow_Shop", "UpgradeBtn"), "Cost")->text(), "X50000");
+    pressAndWait("GameWindow_Shop", "UpgradeBtn");
+    EXPECT_EQ(GameDate::BallCountLevel, 4);
+    EXPECT_EQ(GameDate::totalTickets, 0);
+    EXPECT_TRUE(find("GameWindow_Shop", "Max")->activeInHierarchy());
+    EXPECT_FALSE(find("GameWindow_Shop", "UpgradeBtn")->activeInHierarchy());
+    EXPECT_EQ(find("GameWindow_Shop", "BallCountInfo")->getComponent<UILabel>()->text(), "X13");
+    EXPECT_EQ(find("GameWindow_Shop", "Level")->getComponent<UILabel>()->text(), "Lv5.");
+}
+
+TEST_F(ShopWindows, TheTicketShopSellsItsFivePacks) {
+    boot();
+    pressAndWait("GameWindow_Hall", "PlusBtn");
+    ASSERT_TRUE(shown("GameWindow_Consume"));
+    EXPECT_EQ(find("GameWindow_Consume", "Price_3")->getComponent<UILabel>()->text(), "Loading");
+    int expected = 0;
+    for (int k = 0; k < 5; ++k) {
+        SCOPED_TRACE("pack " + std::to_string(k));
+        const std::string product = "zelkor_tobbinax_ticketsitem_" + std::to_string(k);
+        press("GameWindow_Consume", "BuyBtn0" + std::to_string(k + 1));
+        driver.step(2);
+        EXPECT_EQ(host->callsNamed("internalBuyItem").back(), HostCall::android("internalBuyItem", product));
+        answer("didBuyItemResultSuccess", product + "+GPA.pack" + std::to_string(k));
+        expected += EconomyFixture::tickets(k);
+        EXPECT_EQ(GameDate::totalTickets, expected);
+        EXPECT_EQ(GameDate::whetherRemoveAds, k > 0) << "packs 2 to 5 remove adverts";
+        driver.stepSeconds(0.6);
+    }
+}
+
+TEST_F(ShopWindows, ASpinIsPaidWhenPressedSoAKillMidSpinLosesNothing) {
+    boot([] {
+        GameDate::saveToTalLottery(1);
+        GameDate::saveLotteryChoosedItemIndex(9);
+    });
+    pressAndWait("GameWindow_Hall", "LotteryBtn");
+    ASSERT_TRUE(shown("GameWindow_Lottery"));
+    const int hints = GameDate::hintCount, tickets = GameDate::totalTickets;
+    press("GameWindow_Lottery", "PlayBtn");
+    driver.stepSeconds(1.0);
+    ASSERT_TRUE(HallLotteryController::instance->spinning());
+    // What a restart now would read: the spent ticket and the prize, already stored.
+    const int stored = Prefs::GetInt("Vantrel_totalLottery", -1);
+    const bool paid = Prefs::GetInt("Vantrel_hintCount", 0) > hints || Prefs::GetInt("Vantrel_totalTickets", 0) > tickets ||
+                      stored > 0 || Prefs::GetInt("Vantrel_ballLock9", 0) == 1;
+    EXPECT_TRUE(paid);
+    EXPECT_EQ(find("GameWindow_Lottery", "TotalLottery")->getComponent<UILabel>()->text(), "0");
+    driver.stepSeconds(6.0);
+    EXPECT_FALSE(HallLotteryController::instance->spinning());
+    EXPECT_TRUE(find("GameWindow_Lottery", "RewardPanel")->activeInHierarchy());
+    driver.stepSeconds(2.5);
+    EXPECT_FALSE(find("GameWindow_Lottery", "RewardPanel")->activeInHierarchy());
+    // With no ticket left, Play opens the window of lottery tickets and the wheel stays.
+    if (GameDate::totalLottery == 0) {
+        press("GameWindow_Lottery", "PlayBtn");
+        driver.stepSeconds(0.5);
+        EXPECT_TRUE(shown("GameWindow_BuyLottery"));
+        EXPECT_FALSE(HallLotteryController::instance->spinning());
+    }
+}
+
+TEST_F(ShopWindows, AWonSkinLeavesTheWheelWithNoOddsForIt) {
+    boot([] { GameDate::saveLotteryChoosedItemIndex(0); });
+    pressAndWait("GameWindow_Hall", "LotteryBtn");
+    EXPECT_EQ(HallLotteryController::instance->area[LotteryDraw::kSkinSector], 0.0f) << "ball 0 is owned";
+    EXPECT_EQ(find("GameWindow_Lottery", "Item6percent")->getComponent<UILabel>()->text(), "0%");
+}
+
+}  // namespace
+}  // namespace vt::testing
