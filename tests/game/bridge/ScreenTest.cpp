@@ -8,6 +8,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/host/SimulatedHost.h"
+#include "game/hall/MainSceneUIController.h"
 #include "game/screens/UIRollerModeManager.h"
 #include "tests/game/bridge/BridgeFixture.h"
 
@@ -306,6 +307,59 @@ TEST_F(BridgeScreenTest, ThePauseWindowStopsTheBridge) {
     EXPECT_FALSE(shown("GameWindow_Pause"));
     EXPECT_FALSE(rules()._isPause);
     EXPECT_TRUE(rules()._whetherCanChangeBridgeLength);
+}
+
+TEST_F(BridgeScreenTest, LeavingOpensTheHallOnTheRightWindow) {
+    struct Case {
+        const char* what;
+        const char* window;
+        const char* button;
+        int shopPart;
+        GameWindowState opens;
+    };
+    const Case cases[] = {
+        {"Shop on game over, scene skins last seen", "GameWindow_GameOver", "ShopBtn", 1, GameWindowState::ShopBuyScene},
+        {"Shop on game over, ball skins last seen", "GameWindow_GameOver", "ShopBtn", 0, GameWindowState::ShopBuyBall},
+        {"Exit from the pause window", "GameWindow_Pause", "ExitBtn", 1, GameWindowState::Hall},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Each case plays its own game in a fresh engine, as a new launch would.
+        vt::Engine own;
+        vt::HeadlessDriver run(own);
+        vt::Prefs::close();
+        vt::Prefs::DeleteAll();
+        GameDate::resetToDefaults();
+        registerGameScenes(own, "Scene_RollerMode");
+        ASSERT_TRUE(own.loadSceneNow(bootSceneName()));
+        ASSERT_TRUE(run.stepUntil([&] { return own.activeSceneName() == "Scene_RollerMode"; }, 600));
+        run.step();
+        GameDate::saveShopPart(c.shopPart);
+        GameDate::saveWhetherRemoveAds(true);
+        MainSceneUIController::currentScene = GameWindowState::Null;
+        UIRollerModeManager& s = *UIRollerModeManager::instance;
+        if (std::string(c.window) == "GameWindow_Pause") {
+            s.InGame_PauseBtn->click();
+        } else {
+            GameRollerModeManager::instance->_flagShowTeach = false;
+            run.touchBegan(0, {240.0f, 360.0f});
+            run.step();
+            run.touchEnded(0, {240.0f, 360.0f});
+            ASSERT_TRUE(run.stepUntil([&] { return s.dialogOpen(); }, 60 * 4));
+            run.stepSeconds(1.0);
+            s.Dialoge_BackBtnClick();
+        }
+        ASSERT_TRUE(run.stepUntil([&] {
+            vt::GameObject* w = vt::GameObject::find(c.window);
+            return w && w->activeInHierarchy();
+        }, 60 * 4));
+        run.stepSeconds(0.5);
+        GameUtility::FindDeepChild(vt::GameObject::find(c.window), c.button)->getComponent<vt::UIButton>()->click();
+        run.stepSeconds(0.4);
+        EXPECT_EQ(MainSceneUIController::currentScene == c.opens, true) << "set before the hall loads";
+        EXPECT_TRUE(shown("GameWindow_Loading"));
+        ASSERT_TRUE(run.stepUntil([&] { return own.activeSceneName() == "Scene_Hall"; }, 60 * 6));
+    }
 }
 
 }  // namespace
