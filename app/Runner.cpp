@@ -40,6 +40,7 @@ namespace {
 
 constexpr double kStuckSeconds = 60.0;
 constexpr int kExitStuck = 3;
+constexpr int kSlowestBotFps = 30;
 
 std::uint64_t fnv1a(std::string_view text, std::uint64_t h = 1469598103934665603ull) {
     for (const unsigned char c : text) {
@@ -337,7 +338,18 @@ std::optional<int> RunLoop::start() {
 
     std::unique_ptr<Bot>& bot = s.bot;
     if (!o.autoplay.empty()) {
+        // The bots time their swipes and waits in frames as well as seconds; they are played and
+        // tested from 30 frames a second up. Below that a bot would stall, not play.
+        if (o.fps < kSlowestBotFps) {
+            return badArgument("--autoplay: bots play at " + std::to_string(kSlowestBotFps) +
+                               " to 1000 frames a second, not at --fps " + std::to_string(o.fps));
+        }
+        const std::size_t errorsBefore = Log::errors().size();
         bot = BotRegistry::create(o.autoplay);
+        if (!bot && BotRegistry::knows(o.autoplay) && Log::errors().size() > errorsBefore) {
+            std::fputs("Run with --help for more information.\n", stderr);  // the plan said what is wrong
+            return 2;
+        }
         if (!bot) return badArgument("--autoplay: unknown plan \"" + Log::printable(o.autoplay) + "\"");
     }
 

@@ -95,6 +95,9 @@ TEST(CommandLine, BadArgumentsPrintOneErrorLineAndExit2) {
         {"--scene", "\xff\n[error] forged"},
         {"--scene", "Scene_Boot"},
         {"--autoplay", "juggle"},
+        {"--autoplay", "crazy"},
+        {"--autoplay", "crazy:999"},
+        {"--autoplay", "classic", "--scene", "Scene_Game", "--fps", "7"},
         {"--record", (dir / "a.rec").string(), "--replay", good},
         {"--replay", good, "--seed", "6"},
         {"--replay", good, "--fps", "30"},
@@ -284,6 +287,26 @@ TEST(CommandLine, DumpPrefsReadsTheStoreAndChangesNothing) {
     EXPECT_EQ(bad.out, "");
     EXPECT_EQ(errorLines(bad.err).size(), 1u) << bad.err;
     EXPECT_EQ(slurp(notAStore / "prefs.db"), "these are not settings");
+}
+
+}  // namespace
+}  // namespace vt::testing
+
+namespace vt::testing {
+namespace {
+
+// A bot plays its round at the slowest and the fastest frame rate it takes, and the run ends.
+TEST(CommandLine, TheClassicBotFinishesItsRoundAtTheEdgesOfItsFrameRates) {
+    for (const char* fps : {"30", "600", "1000"}) {
+        const auto dir = freshDir(std::string("bot-fps-") + fps);
+        const auto r = runVantrel({"--headless", "--fps", fps, "--scene", "Scene_Game", "--autoplay", "classic",
+                                   "--data-dir", (dir / "data").string(), "--report", (dir / "r.json").string()},
+                                  dir, 300);
+        ASSERT_EQ(r.exitCode, 0) << fps << "\n" << r.err;
+        const auto report = readJson(dir / "r.json");
+        ASSERT_FALSE(report["rounds"].empty()) << fps;
+        EXPECT_GE(report["launches"].size(), 9u) << fps;
+    }
 }
 
 }  // namespace
