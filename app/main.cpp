@@ -5,6 +5,10 @@
 #include <emscripten/em_asm.h>
 #include <emscripten/emscripten.h>
 
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -19,6 +23,28 @@ namespace {
 
 // The page's one run; it stays after its end so the page can still read its report.
 vt::app::RunLoop* browserRun = nullptr;
+
+// A stamp of what the profile folder holds: it changes when a file there is written, replaced or
+// removed (the settings store is counted by its commits, which the file times may not tell apart).
+std::uint64_t profileStamp(const std::string& folder) {
+    std::uint64_t h = 1469598103934665603ull ^ vt::PrefsStore::commitsSoFar();
+    auto mix = [&h](std::uint64_t v) {
+        h ^= v;
+        h *= 1099511628211ull;
+    };
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (const dirent* entry = readdir(dir)) {
+            struct stat st {};
+            const std::string path = folder + "/" + entry->d_name;
+            if (stat(path.c_str(), &st) != 0) continue;
+            mix(static_cast<std::uint64_t>(st.st_ino));
+            mix(static_cast<std::uint64_t>(st.st_size));
+            mix(static_cast<std::uint64_t>(st.st_mtim.tv_sec) * 1000000000ull + static_cast<std::uint64_t>(st.st_mtim.tv_nsec));
+        }
+        closedir(dir);
+    }
+    return h;
+}
 
 void tellFinished(int exitCode) { vt::browser::notifyPage("finished", nlohmann::json{{"exitCode", exitCode}}.dump()); }
 
@@ -36,22 +62,23 @@ int runInBrowser(const vt::app::Options& options) {
         return *early;
     }
     vt::browser::notifyPage("started", "{}");
-    auto frame = [persisted = vt::PrefsStore::commitsSoFar()]() mutable {
+    const std::string folder = browserRun->options().dataDir;
+    auto frame = [folder, persisted = profileStamp(folder)]() mutable {
         const bool more = browserRun->frame();
-        // What the frame set reaches lasting storage before the next frame runs.
-        if (vt::PrefsStore::commitsSoFar() != persisted) {
-            persisted = vt::PrefsStore::commitsSoFar();
-            vt::browser::persistBeforeNextFrame();
+        // What the frame stored reaches lasting storage before the next frame runs.
+        if (const std::uint64_t now = profileStamp(folder); now != persisted) {
+            persisted = now;
+            vt::browser::persistBeforeNextFrame(folder);
         }
         return more;
     };
-    auto done = [] {
+    auto done = [folder] {
         const int code = browserRun->finish();
-        vt::browser::persistBeforeNextFrame();
+        vt::browser::persistBeforeNextFrame(folder);
         tellFinished(code);
     };
     vt::browser::runFrames(frame, done, options.headless);
-    vt::browser::persistBeforeNextFrame();  // what the boot wrote
+    vt::browser::persistBeforeNextFrame(folder);  // what the boot wrote
     return 0;
 }
 

@@ -11,9 +11,10 @@ namespace vt::browser {
 // handled its events. Returns at once: the page runs the game from then on.
 void runFrames(std::function<bool()> frame, std::function<void()> done, bool asFastAsPossible);
 
-// Writes the files of the profile folder to the browser's lasting storage; the next frame does not
-// start before they are written, so a closed tab loses nothing the game has set.
-void persistBeforeNextFrame();
+// Writes the files of `folder` to the browser's lasting storage when the page keeps it there (its
+// IndexedDB mount); the next frame does not start before they are written, so a closed tab loses
+// nothing the game has stored.
+void persistBeforeNextFrame(const std::string& folder);
 
 // Tells the page (its Module.vantrelEvent, if it has one) that something happened: a kind and a JSON
 // text.

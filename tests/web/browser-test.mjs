@@ -91,10 +91,13 @@ const server = await startServer({ rootDir: options.web, port: 0 });
 const base = `http://127.0.0.1:${server.address().port}/`;
 const userDataDir = mkdtempSync(path.join(scratch, "chromium-"));
 const args = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-  "--disable-component-update", "--disable-sync", "--enable-unsafe-swiftshader"];
+  "--disable-component-update", "--disable-sync", "--enable-unsafe-swiftshader",
+  // as a visitor's browser: no sound before the page is touched
+  "--autoplay-policy=user-gesture-required"];
 if (process.getuid?.() === 0) args.push("--no-sandbox");
 const context = await chromium.launchPersistentContext(userDataDir, {
   executablePath: findChromium(), headless: true, args, viewport: { width: 480, height: 800 }, deviceScaleFactor: 1,
+  hasTouch: true,
 });
 const page = context.pages()[0] || (await context.newPage());
 const pageErrors = [];
@@ -135,11 +138,21 @@ await step("the hall is drawn", async () => {
   check("the hall is drawn", stats.colours >= 16 && stats.topShare < 0.9,
         `${stats.colours} colours, the commonest covers ${Math.round(stats.topShare * 100)} %`);
 });
+// The state of the game's sound (its Web Audio context), or null before it has one.
+const soundState = () => page.evaluate(() => (typeof AL !== "undefined" && AL.currentCtx ? AL.currentCtx.audioCtx.state : null));
+let silentBefore = null;
 await step("Classic pressed where it is drawn opens the lane", async () => {
+  silentBefore = await soundState();
   const classic = await page.evaluate((names) => names.map((name) => vantrel.uiPoint(name)).find((p) => p.pressable), classicNames);
   await page.mouse.click(classic.clientX, classic.clientY);
   await page.waitForFunction(() => vantrel.report().scenes.at(-1) === "Scene_Game", null, { polling: "raf", timeout: 30000 });
   check("Classic pressed where it is drawn opens the lane", true, `pressed at (${Math.round(classic.clientX)}, ${Math.round(classic.clientY)})`);
+});
+// Headless Chromium counts a page it was told to open as touched already (its user activation is
+// set), so the silent start cannot be seen here; what can is that sound plays once pressed.
+await step("the sound plays after the first press", async () => {
+  const after = await soundState();
+  check("the sound plays after the first press", after === "running", `sound ${silentBefore} before the press, ${after} after it`);
 });
 await step("a mouse swipe launches a ball", async () => {
   await waitFrames(90);
@@ -174,6 +187,12 @@ await step("the profile survives a reload", async () => {
   const tickets = beforeLines.find((line) => line.startsWith("Vantrel_totalTickets\t")) || "(no tickets key)";
   check("the profile survives a reload", beforeLines.length > 0 && lost.length === 0,
         lost.length ? `changed or lost: ${lost.slice(0, 5).join(" | ")}` : `${beforeLines.length} keys kept, ${tickets.replace(/\t/g, " ")}`);
+});
+await step("a finger's tap presses Classic too", async () => {
+  const classic = await page.evaluate((names) => names.map((name) => vantrel.uiPoint(name)).find((p) => p.pressable), classicNames);
+  await page.touchscreen.tap(classic.clientX, classic.clientY);
+  await page.waitForFunction(() => vantrel.report().scenes.at(-1) === "Scene_Game", null, { polling: "raf", timeout: 30000 });
+  check("a finger's tap presses Classic too", true);
 });
 await step("no page errors", async () => {
   check("no page errors", pageErrors.length === 0, pageErrors.slice(0, 3).join(" | "));

@@ -35,10 +35,17 @@ void runFrames(std::function<bool()> frame, std::function<void()> done, bool asF
     if (asFastAsPossible) emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 0);
 }
 
-void persistBeforeNextFrame() {
-    // The profile folder is the page's IndexedDB mount; the frames wait while it is written out.
+void persistBeforeNextFrame(const std::string& folder) {
+    // The frames wait while the page's IndexedDB mount is written out.
     EM_ASM({
         if (typeof IDBFS === "undefined" || !Module.vantrelProfileMounted) return;
+        let kept = false;
+        try {
+            kept = FS.lookupPath(UTF8ToString($0), { follow: true }).node.mount.type === IDBFS;
+        } catch (e) {
+            kept = false;  // not made yet: nothing to write
+        }
+        if (!kept) return;
         const loop = Browser.mainLoop;
         const paused = !!loop.func;
         if (paused) loop.pause();
@@ -49,7 +56,7 @@ void persistBeforeNextFrame() {
             Module.vantrelPersisted = (Module.vantrelPersisted || 0) + 1;
             if (paused) loop.resume();
         });
-    });
+    }, folder.c_str());
 }
 
 void notifyPage(const char* kind, const std::string& json) {
