@@ -20,6 +20,9 @@
 #include "game/lane/BallMoveController.h"
 #include "game/lane/GameController.h"
 #include "game/scenes/GameScenes.h"
+#include "game/screens/GameSceneUIController.h"
+#include "engine/ui/UI.h"
+#include "engine/ui/UISystem.h"
 
 namespace {
 
@@ -84,3 +87,55 @@ static void BM_LaneClassicRound(benchmark::State& state) {
     state.counters["draw_calls"] = drawCalls;
 }
 BENCHMARK(BM_LaneClassicRound)->Unit(benchmark::kMillisecond);
+
+// The busiest lane frames with a window open: a round is ended at once, and the frames from the
+// game-over window's opening through its ticket count and celebration are measured. Counters: CPU
+// per frame over those frames, the busiest frame's draw calls (goal: at most 100) and the UI's share.
+static void BM_LaneRoundEndWindow(benchmark::State& state) {
+    vt::Resources::setAssetsDir(VANTREL_ASSETS);
+    vt::Log::setLevel(vt::LogLevel::Warning);
+    double us = 0.0;
+    std::uint64_t frames = 0;
+    int drawCalls = 0;
+    int uiDrawCalls = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        vt::Prefs::close();
+        vt::Prefs::DeleteAll();
+        GameDate::resetToDefaults();
+        vt::Engine engine;
+        vt::HeadlessDriver driver(engine);
+        registerGameScenes(engine, "Scene_Game");
+        engine.loadSceneNow(bootSceneName());
+        driver.stepUntil([] { return GameState::state == GameState::State::InGame && waitingBall(); }, 2000);
+        GameDate::WhetherHasRateApp = true;  // straight to the window
+        GameDate::adsCount = 1;
+        GameDate::whetherAdsCacheReady = true;
+        GameController& round = *GameController::instance;
+        round.Score_Current = 1460;
+        round.currentRoundWinTickets = 250;  // a long count: 2 a frame for 125 frames
+        round.VantrelCount = 0;
+        for (const auto& b : round.AllVantrel) {
+            if (b) b->transform().setPosition({0.0f, -3.0f, 0.0f});
+        }
+        driver.stepUntil([] { return GameSceneUIController::instance && GameSceneUIController::instance->flag_ShowGameOver; }, 600);
+        state.ResumeTiming();
+        const double start = laneThreadCpuUs();
+        const std::uint64_t first = engine.frameCount();
+        for (int i = 0; i < 60 * 6; ++i) {
+            driver.step();
+            drawCalls = std::max(drawCalls, vt::Renderer::instance().drawCallsLastFrame());
+            uiDrawCalls = std::max(uiDrawCalls, vt::UI::system().drawCallCount());
+        }
+        us += laneThreadCpuUs() - start;
+        frames = engine.frameCount() - first;
+    }
+    vt::Log::setLevel(vt::LogLevel::Info);
+    vt::Log::setDebugEnabled(true);
+    state.counters["us_per_frame"] = us / static_cast<double>(std::max<std::uint64_t>(1, frames)) /
+                                     static_cast<double>(state.iterations());
+    state.counters["frames"] = static_cast<double>(frames);
+    state.counters["draw_calls"] = drawCalls;
+    state.counters["ui_draw_calls"] = uiDrawCalls;
+}
+BENCHMARK(BM_LaneRoundEndWindow)->Unit(benchmark::kMillisecond);

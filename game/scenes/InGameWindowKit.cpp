@@ -222,6 +222,7 @@ void InGameWindowKit::slider(GameObject* parent, const std::string& name, Vec2 a
 // The celebration: confetti and stars bursting from above the window's title, looping while shown.
 void InGameWindowKit::celebration(GameObject* parent, Vec2 at) {
     GameObject* effect = child(parent, "Effect", at);
+    ownPanel(effect, 4);
     const Color colours[] = {kGold, kOrange, Color::rgba(0.35f, 0.85f, 1.0f), Color::rgba(0.5f, 1.0f, 0.45f),
                              Color::rgba(1.0f, 0.45f, 0.75f)};
     constexpr int kPieces = 14;
@@ -292,10 +293,17 @@ void InGameWindowKit::bannerSlot(GameObject* ui) {
 }
 
 
+void InGameWindowKit::ownPanel(GameObject* o, int above) {
+    const GameObject* parent = o->parent();
+    const vt::UIPanel* over = parent ? parent->getComponentInParent<vt::UIPanel>() : nullptr;
+    o->addComponent<vt::UIPanel>()->setDepth((over ? over->depth() : 0) + above);
+}
+
 void InGameWindowKit::giftButton(GameObject* bar, Vec2 at) {
     // The gift: the box wobbles once ten rounds have been played.
     vt::UIButton* gift = button(bar, "GiftBtn", "", at, Vec2{72.0f, 72.0f}, Color::rgba(1, 1, 1, 0.0f));
     picture(&gift->gameObject(), "Box", "Icon_Gift", Vec2{0.0f}, Vec2{64.0f, 64.0f}, Color::white(), 22);
+    ownPanel(&gift->gameObject(), 1);
     auto* wobble = gift->gameObject().addComponent<vt::Animation>();
     vt::AnimationClip clip("GiftWobble", vt::AnimationWrap::Loop);
     clip.rotationKey(0.0f, Vec3{0.0f}).rotationKey(0.1f, Vec3{0.0f, 0.0f, 14.0f}).rotationKey(0.2f, Vec3{0.0f, 0.0f, -14.0f});

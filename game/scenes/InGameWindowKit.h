@@ -73,6 +73,10 @@ public:
     // The banner advert's slot "GameWindow_AdUnit" at the foot of the screen.
     static void bannerSlot(vt::GameObject* ui);
 
+    // Gives `o` a panel of its own, drawn `above` steps over the nearest panel above it: a part that
+    // moves or changes every frame then rebuilds alone, not the whole window it sits in.
+    static void ownPanel(vt::GameObject* o, int above);
+
     // The shared windows, children of the screen root.
     static vt::GameObject* mask(vt::GameObject* root);
     static vt::GameObject* adNotice(vt::GameObject* root);

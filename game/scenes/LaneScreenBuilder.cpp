@@ -68,6 +68,8 @@ vt::UIButton* iconButton(GameObject* parent, const std::string& name, const char
 // The figures of a round-end window: four caption pairs on the left, four numbers on the right.
 void figures(GameObject* panel) {
     GameObject* card = node(panel, "Figures", Vec2{0.0f, -10.0f});
+    // The counting total changes every frame: only the figures are built again.
+    Kit::ownPanel(card, 1);
     picture(card, "Back", "UI_RoundedRect", Vec2{0.0f}, Vec2{360.0f, 196.0f}, Color::rgba(0.0f, 0.0f, 0.0f, 0.3f), 2);
     struct Row {
         const char* base;
@@ -93,6 +95,7 @@ void figures(GameObject* panel) {
     // The record mark, tilted beside the best score.
     for (const char* name : {"NewRecord_E", "NewRecord_C"}) {
         GameObject* mark = node(card, name, Vec2{104.0f, 104.0f});
+        Kit::ownPanel(mark, 2);
         mark->transform().setLocalRotation(vt::math::euler(0.0f, 0.0f, 12.0f));
         picture(mark, "Badge", "Button_Face", Vec2{0.0f}, Vec2{132.0f, 40.0f}, Color::rgba(0.95f, 0.25f, 0.3f), 33);
         const bool english = name[10] == 'E';
@@ -122,6 +125,7 @@ void roundEndWindow(GameObject* ui, const char* windowName, const char* panelNam
     Kit::ribbon(panel, "Title_C", titleC, Vec2{0.0f, 290.0f}, 330.0f, 20);
     if (!passLevel) {
         vt::UISprite* mascot = picture(panel, "VazoreBall", "VazoreBall", Vec2{0.0f, 170.0f}, Vec2{150.0f, 150.0f}, Color::white(), 10);
+        Kit::ownPanel(&mascot->gameObject(), 2);
         auto* bob = mascot->gameObject().addComponent<vt::Animation>();
         vt::AnimationClip clip("Bob", vt::AnimationWrap::PingPong);
         clip.interpolation = vt::Interpolation::Smooth;
@@ -261,6 +265,7 @@ void tutorialWindow(GameObject* ui) {
     Kit::label(t, "Line2", "Faster rolls farther; the angle aims.", 19, Vec2{24.0f, -10.0f}, Kit::kCaption, 3);
     Kit::label(t, "Line3", "Flashing holes pay extra!", 21, Vec2{24.0f, -42.0f}, Kit::kGold, 3);
     GameObject* hand = node(t, "Hand", Vec2{-150.0f, 0.0f});
+    Kit::ownPanel(hand, 1);
     picture(hand, "Picture", "Icon_Hand", Vec2{0.0f}, Vec2{56.0f, 56.0f}, Color::white(), 4);
     auto* swipe = hand->addComponent<vt::Animation>();
     vt::AnimationClip clip("Swipe", vt::AnimationWrap::Loop);

@@ -77,7 +77,14 @@ TEST_F(LaneBotsTest, TheSweepReachesEveryHole) {
             if (l["hole"].is_number_integer()) holes.insert(l["hole"].get<int>());
         }
         EXPECT_EQ(holes, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8}));
-        EXPECT_EQ(vt::RunReport::document()["lane_sweep"]["holes_reached"].size(), 8u);
+        const auto& sweep = vt::RunReport::document()["lane_sweep"];
+        EXPECT_EQ(sweep["holes_reached"].size(), 8u);
+        // No gesture is lost: each launched a ball or is reported as one that launched nothing.
+        EXPECT_EQ(vt::RunReport::document()["launches"].size() + sweep["launched_nothing"].get<std::size_t>(),
+                  sweep["gestures"].get<std::size_t>());
+        if (!expert) {
+            EXPECT_EQ(sweep["launched_nothing"], 0) << "a swipe made while input is accepted always launches";
+        }
     }
 }
 
