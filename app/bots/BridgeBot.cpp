@@ -21,7 +21,7 @@ namespace {
 constexpr int kCostTickets = 200;
 constexpr int kStillFramesToPress = 3;
 constexpr int kStalledFramesToRelease = 4;
-constexpr float kAimSpread = 0.035f;
+constexpr float kAimSpread = 0.05f;
 constexpr float kAimLimit = 0.09f;
 
 bool shown(const GameObject* o) { return o && o->activeInHierarchy(); }
