@@ -101,7 +101,7 @@ nlohmann::json makeReport(const Options& o, const Engine& engine, const FrameTim
     report["frames"] = engine.frameCount();
     report["simulated_seconds"] = static_cast<double>(engine.frameCount()) / o.fps;
     report["scenes"] = engine.scenesEntered();
-    for (const char* list : {"windows", "rounds", "launches", "ledger", "orders_granted", "pages_opened"}) {
+    for (const char* list : {"windows", "rounds", "launches", "ledger", "orders_granted", "purchases", "pages_opened"}) {
         if (!report.contains(list)) report[list] = nlohmann::json::array();
     }
     report["errors"] = Log::errors();

@@ -25,6 +25,8 @@ void EconomyLedger::record(std::string_view key, long long delta, std::string_vi
 
 void EconomyLedger::orderGranted(std::string_view order) { vt::RunReport::append("orders_granted", asText(order)); }
 
+std::string EconomyLedger::text(std::string_view outside) { return asText(outside); }
+
 void EconomyLedger::start(int tickets, int lottery) {
     vt::RunReport::set("ledger_start", {{"Vantrel_totalTickets", tickets}, {"Vantrel_totalLottery", lottery}});
 }

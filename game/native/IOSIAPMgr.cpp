@@ -32,10 +32,13 @@ void IOSIAPMgr::Awake() {
     if (!onIOS()) return;
     try {
         Init();
-        StartCoroutine(InitProductInfo());
     } catch (const std::exception& e) {
         vt::Log::errorf("IOSIAPMgr: purchase set-up failed: %s", e.what());
     }
+}
+
+void IOSIAPMgr::Start() {
+    if (onIOS()) StartCoroutine(InitProductInfo());
 }
 
 void IOSIAPMgr::Init() { iOSSDK::ActivateInitIAPManager(); }
@@ -48,8 +51,12 @@ vt::Coroutine IOSIAPMgr::InitProductInfo() {
 }
 
 void IOSIAPMgr::RequstALLProductInfo() {
-    if (!iOSSDK::ActivateIsProductAvailable()) return;
-    for (const std::string_view id : kProductIds) iOSSDK::ActivateRequstProductInfo(id);
+    try {
+        if (!iOSSDK::ActivateIsProductAvailable()) return;
+        for (const std::string_view id : kProductIds) iOSSDK::ActivateRequstProductInfo(id);
+    } catch (const std::exception& e) {
+        vt::Log::errorf("IOSIAPMgr: asking the store about its products failed: %s", e.what());
+    }
 }
 
 void IOSIAPMgr::BuyProduct(std::string_view productID) { iOSSDK::ActivateBuyProduct(productID); }

@@ -41,4 +41,5 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
 };

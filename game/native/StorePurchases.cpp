@@ -1,6 +1,10 @@
 #include "game/native/StorePurchases.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
+#include "engine/core/RunReport.h"
+#include "game/foundation/EconomyLedger.h"
 #include "game/data/PrototypeManagerCenter.h"
 #include "game/foundation/GameDate.h"
 #include "game/foundation/PurchaseDataItem.h"
@@ -123,6 +127,7 @@ bool StorePurchases::grant(std::string_view productId, std::string_view order) {
         if (find(productId)->kind == Kind::RemoveAds) GameDate::internalHideAdmobNative();
     }
     Log::infof("---------  Purchase granted: %s (%s)  ------", change->reason.c_str(), shown(order).c_str());
+    vt::RunReport::append("purchases", {{"product", change->reason}, {"order", EconomyLedger::text(order)}});
     GameDate::internalShowDialoge("Purchase Success!");
     return true;
 }
