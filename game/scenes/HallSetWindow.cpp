@@ -19,7 +19,7 @@ namespace {
 constexpr Color kText = Color::rgba(1.0f, 0.96f, 0.86f, 1.0f);
 
 vt::UILabel* rowCaption(GameObject* parent, const char* name, const char* text, float y) {
-    vt::UILabel* l = W::label(parent, name, text, 22, Vec2{-92.0f, y}, kText);
+    vt::UILabel* l = W::label(parent, name, text, 22, Vec2{-112.0f, y}, kText);
     l->setOverflow(vt::UILabelOverflow::Box);
     l->setSize(Vec2{150.0f, 32.0f});
     l->setAlignment(vt::UIAlign::Left);
@@ -28,7 +28,7 @@ vt::UILabel* rowCaption(GameObject* parent, const char* name, const char* text, 
 
 // A toggle: the button is its pressable area, its child "Sprite" shows on or off.
 void toggle(GameObject* parent, const char* name, float y) {
-    GameObject* o = W::node(name, parent, Vec2{100.0f, y});
+    GameObject* o = W::node(name, parent, Vec2{118.0f, y});
     o->addComponent<vt::UIBoxCollider>(Vec2{0.0f}, Vec2{100.0f, 52.0f});
     vt::UISprite* face = W::sprite(o, "Sprite", HallArt::kToggleOff, Vec2{0.0f}, Vec2{88.0f, 44.0f}, W::kButtonDepth);
     face->setSliced(false);
@@ -57,10 +57,10 @@ GameObject* HallSetWindow::build(GameObject* ui) {
     W::sprite(f, "TitleLine", vt::SpriteAtlas::kWhite, Vec2{0.0f, 256.0f}, Vec2{340.0f, 2.0f}, W::kFrameDepth + 1,
               Color::rgba(0.79f, 0.54f, 0.09f, 0.8f));
 
-    rowCaption(f, "SoundCaption", "SOUND", 214.0f)->gameObject().transform().setLocalPosition({-120.0f, 214.0f, 0.0f});
-    W::slider(f, "SoundScorllBar", Vec2{60.0f, 214.0f}, 210.0f);
-    rowCaption(f, "MusicCaption", "MUSIC", 150.0f)->gameObject().transform().setLocalPosition({-120.0f, 150.0f, 0.0f});
-    W::slider(f, "MusicScorllBar", Vec2{60.0f, 150.0f}, 210.0f);
+    rowCaption(f, "SoundCaption", "SOUND", 214.0f);
+    W::slider(f, "SoundScorllBar", Vec2{72.0f, 214.0f}, 190.0f);
+    rowCaption(f, "MusicCaption", "MUSIC", 150.0f);
+    W::slider(f, "MusicScorllBar", Vec2{72.0f, 150.0f}, 190.0f);
     rowCaption(f, "GravityCaption", "TILT STEERING", 84.0f);
     toggle(f, "GravityBtn", 84.0f);
     rowCaption(f, "vibrate", "VIBRATION", 22.0f);
