@@ -2,8 +2,12 @@
 // simulated phone, no window.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
+
+#include "engine/render/Texture.h"
 
 #include "tests/app/RunProcess.h"
 
@@ -114,6 +118,43 @@ TEST(HallRun, AnUnknownHallPlanIsABadArgument) {
         const auto r = runVantrel({"--headless", "--data-dir", (dir / "data").string(), "--autoplay", plan}, dir);
         EXPECT_EQ(r.exitCode, 2) << plan;
     }
+}
+
+}  // namespace
+}  // namespace vt::testing
+
+namespace vt::testing {
+namespace {
+
+// Under a window system: the boot's first screenshot shows the title on the hall's backdrop, not a
+// blank screen.
+TEST(HallRun, TheBootScreenIsNotBlank) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no window system; run under xvfb-run";
+    const auto dir = freshDir("hall-boot-shot");
+    const auto shots = dir / "shots";
+    const auto r = runVantrel({"--host", "sim", "--data-dir", (dir / "data").string(), "--frames", "80", "--screenshot-dir",
+                               shots.string()},
+                              dir);
+    if (r.exitCode == 1 && r.err.find("cannot open the game window") != std::string::npos) GTEST_SKIP() << r.err;
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto boot = shots / "0001_Scene_Boot.png";
+    ASSERT_TRUE(std::filesystem::exists(boot)) << r.err;
+    const auto picture = Texture::loadFile(boot);
+    ASSERT_NE(picture, nullptr);
+    // Many colours, and light ones among them (the gold title), over a backdrop that is not black.
+    const auto& px = picture->pixels();
+    std::set<std::uint32_t> colours;
+    int bright = 0;
+    long long sum = 0;
+    for (std::size_t i = 0; i + 3 < px.size(); i += 4) {
+        colours.insert((static_cast<std::uint32_t>(px[i]) << 16) | (static_cast<std::uint32_t>(px[i + 1]) << 8) | px[i + 2]);
+        if (px[i] > 200 && px[i + 1] > 150) ++bright;
+        sum += px[i] + px[i + 1] + px[i + 2];
+    }
+    EXPECT_GT(colours.size(), 200u);
+    EXPECT_GT(bright, 500);
+    EXPECT_GT(sum / static_cast<long long>(px.size() / 4), 40);
 }
 
 }  // namespace

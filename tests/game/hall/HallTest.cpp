@@ -34,6 +34,7 @@
 #include "game/foundation/AudioController.h"
 #include "game/foundation/GameUtility.h"
 #include "game/hall/ChooseLevelItem.h"
+#include "game/hall/HallGameController.h"
 #include "game/hall/MainSceneUIController.h"
 #include "game/hall/RewardItem.h"
 #include "game/lane/GameController.h"
@@ -629,6 +630,55 @@ TEST_F(HallTest, TheChooserScrollsToItsLastLevelAndBack) {
     driver.stepSeconds(2.0);
     EXPECT_TRUE(inView(firstTile));
     EXPECT_TRUE(UI::isPressable(*firstTile));
+}
+
+}  // namespace
+}  // namespace vt::testing
+
+namespace vt::testing {
+namespace {
+
+TEST_F(HallTest, TheBallPackageStandsTurnSlowlyAndShowOneAtATime) {
+    boot();
+    HallGameController* display = HallGameController::instance;
+    ASSERT_NE(display, nullptr);
+    ASSERT_TRUE(display->Cam_Ball && display->BallContainer_Package_1 && display->BallContainer_Package_2);
+    EXPECT_FALSE(display->Cam_Ball->activeSelf());
+    EXPECT_EQ(display->BallContainer_Package_1->childCount(), 6u);
+    display->EnableBallPackage1();
+    EXPECT_TRUE(display->Cam_Ball->activeSelf());
+    EXPECT_TRUE(display->BallContainer_Package_1->activeSelf());
+    EXPECT_FALSE(display->BallContainer_Package_2->activeSelf());
+    display->EnableBallPackage2();
+    EXPECT_FALSE(display->BallContainer_Package_1->activeSelf());
+    EXPECT_TRUE(display->BallContainer_Package_2->activeSelf());
+    // Three degrees a second about the world's up axis.
+    const Quat before = display->BallContainer_Package_2->transform().rotation();
+    driver.stepSeconds(10.0);
+    const Quat after = display->BallContainer_Package_2->transform().rotation();
+    const float turned = glm::degrees(glm::angle(after * glm::inverse(before)));
+    EXPECT_NEAR(turned, 30.0f, 0.5f);
+    display->DisableBllPackage2();
+    EXPECT_FALSE(display->Cam_Ball->activeSelf());
+    EXPECT_FALSE(display->BallContainer_Package_2->activeSelf());
+}
+
+TEST_F(HallTest, TheBackKeyClosesTheChooserAndTheRateDialog) {
+    boot();
+    auto back = [this] {
+        driver.key(Key::Escape, true);
+        driver.step();
+        driver.key(Key::Escape, false);
+        driver.stepSeconds(0.5);
+    };
+    pressAndWait("GameWindow_Hall", "CrazyBtn");
+    back();
+    EXPECT_FALSE(shown("GameWindow_LevelChoose"));
+    pressAndWait("GameWindow_Hall", "RateBtn");
+    back();
+    EXPECT_FALSE(shown("GameWindow_RateDialoge"));
+    EXPECT_EQ(Hall::currentScene, GameWindowState::Hall);
+    EXPECT_EQ(GameDate::totalTickets, 0) << "the back key is no rating";
 }
 
 }  // namespace
