@@ -489,7 +489,13 @@ TEST_F(HallTest, TheTwoPagesOpenThroughTheReplaceableOpener) {
     }
     std::ifstream in(log);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    EXPECT_EQ(text, "1:https://vantrel.example/privacy\n1:https://vantrel.example/\n");
+    // The two openers ran side by side: each wrote its one argument, in whichever order.
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end = 0; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
+        lines.push_back(text.substr(at, end - at));
+    }
+    std::sort(lines.begin(), lines.end());
+    EXPECT_EQ(lines, (std::vector<std::string>{"1:https://vantrel.example/", "1:https://vantrel.example/privacy"})) << text;
     std::filesystem::remove_all(dir);
 }
 
