@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <fstream>
@@ -278,6 +279,22 @@ TEST(CommandLine, DumpPrefsReadsTheStoreAndChangesNothing) {
     const auto dumped = runVantrel({"--dump-prefs", "--data-dir", data.string()}, dir, 60);
     EXPECT_EQ(dumped.exitCode, 0) << dumped.err;
     EXPECT_NE(dumped.out.find("Vantrel_firstStartGame\tint\t1\n"), std::string::npos) << dumped.out;
+
+    // Another process holds the store: an error, not an empty profile.
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((data / "prefs.db").c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;"
+                                   "INSERT OR REPLACE INTO prefs VALUES (CAST('held' AS BLOB), 1);",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        const auto locked = runVantrel({"--dump-prefs", "--data-dir", data.string()}, dir, 60);
+        EXPECT_EQ(locked.exitCode, 1) << locked.err;
+        EXPECT_EQ(locked.out, "");
+        EXPECT_NE(locked.err.find("locked"), std::string::npos) << locked.err;
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
 
     const auto notAStore = dir / "foreign";
     std::filesystem::create_directories(notAStore);
