@@ -128,9 +128,13 @@ void HelixBot::beforeFrame() {
 }
 
 void HelixBot::read() {
-    floors_.clear();
-    const GameObject* tower = GameObject::find("HelixRoot");
-    const GameObject* ball = GameObject::find("HelixBall");
+    if (!tower_ || !ball_) {
+        tower_ = GameObject::find("HelixRoot");
+        ball_ = GameObject::find("HelixBall");
+        lofts_.fill({});
+    }
+    const GameObject* tower = tower_.get();
+    const GameObject* ball = ball_.get();
     if (!tower || !ball) return;
     // The tower's turn, followed frame to frame.
     const float yaw = tower->transform().eulerAngles().y;
@@ -154,54 +158,62 @@ void HelixBot::read() {
         const float orbit = std::max(0.2f, std::hypot(at.x, at.z));
         ballHalfArc_ = std::asin(std::min(1.0f, sphere->radius / orbit)) * math::kRad2Deg + kMargin;
     }
-    const float ballAngle = std::atan2(at.x, at.z) * math::kRad2Deg;
+    ballAngle_ = std::atan2(at.x, at.z) * math::kRad2Deg;
 
+    // Where each floor is and whether anything stands on it; what stands there is read when planning.
+    floors_.resize(HelixLayout::kFloors);
     for (int k = 0; k < HelixLayout::kFloors; ++k) {
-        const GameObject* loft = GameUtility::FindDeepChild(tower, "Loft" + std::to_string(k + 1));
-        FloorView view;
-        if (!loft) {
-            floors_.push_back(view);
-            continue;
-        }
+        auto& ref = lofts_[static_cast<std::size_t>(k)];
+        if (!ref) ref = GameUtility::FindDeepChild(tower, "Loft" + std::to_string(k + 1));
+        FloorView& view = floors_[static_cast<std::size_t>(k)];
+        const GameObject* loft = ref.get();
+        view.goal = k == HelixLayout::kFloors - 1;
+        view.built = view.goal;
+        if (!loft) continue;
         view.height = loft->transform().position().y;
         lowestSeen_[static_cast<std::size_t>(k)] = std::min(lowestSeen_[static_cast<std::size_t>(k)], ballY_);
-        helix::HelixFloorData normals;
-        for (std::size_t c = 0; c < loft->childCount(); ++c) {
-            const GameObject* child = loft->child(c);
-            const auto* drawn = child->getComponent<MeshRenderer>();
-            if (!child->activeInHierarchy() || !drawn || !drawn->mesh()) continue;
-            // Which segment it is, by its mesh: "HelixSegment" and the template's list position.
-            const std::string& mesh = drawn->mesh()->name();
-            if (mesh.rfind("HelixSegment", 0) != 0) continue;
-            const int listPosition = std::atoi(mesh.c_str() + 12);
-            helix::HelixSegmentData s;
-            s.type = listPosition >= 4 ? 1 : 0;
-            s.typeIndex = listPosition >= 4 ? listPosition - 4 : listPosition;
-            // Angles measured from where the ball is, so cell 0 lies under the ball at the current turn.
-            s.rotation = child->transform().localEulerAngles().y + yaw - ballAngle;
-            if (const auto* item = child->getComponent<Helix_Item>(); item && item->_whetherRotate) {
-                s.swings = true;
-                s.swingStart = item->_startRot + yaw - ballAngle;
-                s.swingEnd = item->_endRot + yaw - ballAngle;
-            }
-            view.built = true;
-            if (s.type == 0) {
-                normals.push_back(s);
-            } else {
-                const Ring cover = HelixLevelAnalysis::ObstacleCover(s);
-                Ring& into = s.typeIndex == 0 ? view.block : view.red;
-                for (int i = 0; i < HelixLevelAnalysis::kCells; ++i) into[static_cast<std::size_t>(i)] |= cover[static_cast<std::size_t>(i)];
-            }
+        for (std::size_t c = 0; c < loft->childCount() && !view.built; ++c) view.built = loft->child(c)->activeSelf();
+    }
+}
+
+void HelixBot::readRings(int k) {
+    if (k < 0 || k >= static_cast<int>(floors_.size())) return;
+    FloorView& view = floors_[static_cast<std::size_t>(k)];
+    view.solid.fill(false);
+    view.red.fill(false);
+    view.block.fill(false);
+    const GameObject* loft = lofts_[static_cast<std::size_t>(k)].get();
+    if (!loft) return;
+    helix::HelixFloorData normals;
+    for (std::size_t c = 0; c < loft->childCount(); ++c) {
+        const GameObject* child = loft->child(c);
+        const auto* drawn = child->getComponent<MeshRenderer>();
+        if (!child->activeInHierarchy() || !drawn || !drawn->mesh()) continue;
+        // Which segment it is, by its mesh: "HelixSegment" and the template's list position.
+        const std::string& mesh = drawn->mesh()->name();
+        if (mesh.rfind("HelixSegment", 0) != 0) continue;
+        const int listPosition = std::atoi(mesh.c_str() + 12);
+        helix::HelixSegmentData s;
+        s.type = listPosition >= 4 ? 1 : 0;
+        s.typeIndex = listPosition >= 4 ? listPosition - 4 : listPosition;
+        // Angles measured from where the ball is, so cell 0 lies under the ball at the current turn.
+        s.rotation = child->transform().localEulerAngles().y + drawnYaw_ - ballAngle_;
+        if (const auto* item = child->getComponent<Helix_Item>(); item && item->_whetherRotate) {
+            s.swings = true;
+            s.swingStart = item->_startRot + drawnYaw_ - ballAngle_;
+            s.swingEnd = item->_endRot + drawnYaw_ - ballAngle_;
         }
-        if (!normals.empty()) {
-            const Ring gap = HelixLevelAnalysis::GapOf(normals);
-            for (int i = 0; i < HelixLevelAnalysis::kCells; ++i) view.solid[static_cast<std::size_t>(i)] = !gap[static_cast<std::size_t>(i)];
+        if (s.type == 0) {
+            normals.push_back(s);
+        } else {
+            const Ring cover = HelixLevelAnalysis::ObstacleCover(s);
+            Ring& into = s.typeIndex == 0 ? view.block : view.red;
+            for (int i = 0; i < HelixLevelAnalysis::kCells; ++i) into[static_cast<std::size_t>(i)] |= cover[static_cast<std::size_t>(i)];
         }
-        if (k == HelixLayout::kFloors - 1) {
-            view.goal = true;
-            view.built = true;
-        }
-        floors_.push_back(view);
+    }
+    if (!normals.empty()) {
+        const Ring gap = HelixLevelAnalysis::GapOf(normals);
+        for (int i = 0; i < HelixLevelAnalysis::kCells; ++i) view.solid[static_cast<std::size_t>(i)] = !gap[static_cast<std::size_t>(i)];
     }
 }
 
@@ -229,9 +241,10 @@ HelixBot::Outcome HelixBot::simulate(float target) const {
         const float before = y;
         v = v / (1.0f + dragNow * kStep) - kGravity * kStep;
         y += v * kStep;
-        for (int j = std::max(start, 0); j < static_cast<int>(floors_.size()) && j <= start + 2; ++j) {
+        for (int j = std::max(start, 0), seen = 0; j < static_cast<int>(floors_.size()) && seen < 3; ++j) {
             const FloorView& f = floors_[static_cast<std::size_t>(j)];
             if (!f.built) continue;
+            ++seen;
             const float blockContact = f.height + blockTop + ballRadius;
             const float ringContact = f.height + ringTop() + ballRadius;
             const bool blockLive = lowest[static_cast<std::size_t>(j)] > f.height + 0.24f + Helix_Item::kPassedHeight;
@@ -374,6 +387,13 @@ void HelixBot::play() {
     }
     if (frame_ < nextPlanFrame_) return;
     nextPlanFrame_ = frame_ + kPlanEvery;
+    // The floor under the ball and the next two standing below it, as they stand now.
+    readRings(k);
+    for (int j = k + 1, found = 0; j < static_cast<int>(floors_.size()) && found < 2; ++j) {
+        if (!floors_[static_cast<std::size_t>(j)].built) continue;
+        readRings(j);
+        ++found;
+    }
     // Keep the plan while it still works; else take the turn that gets through soonest, or failing
     // that, the one that stays alive longest.
     const Outcome keep = simulate(target_);

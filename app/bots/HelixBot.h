@@ -11,8 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/input/InputEvent.h"
 #include "engine/platform/Bot.h"
+
+namespace vt {
+class GameObject;
+}
 #include "game/helix/HelixLevelAnalysis.h"
 
 class HelixBot final : public vt::Bot {
@@ -44,6 +49,7 @@ private:
 
     void progress();
     void read();
+    void readRings(int floor);
     void play();
     void roundOver();
     bool press(const char* window, const char* button);
@@ -72,6 +78,10 @@ private:
     float ballDrag_ = 2.0f;
     float ballHalfArc_ = 7.0f;
     float drawnYaw_ = 0.0f;
+    float ballAngle_ = 180.0f;
+    vt::Ref<vt::GameObject> tower_;
+    vt::Ref<vt::GameObject> ball_;
+    std::array<vt::Ref<vt::GameObject>, 21> lofts_{};
     float unwrapped_ = 0.0f;   // the tower's turn followed frame to frame, not wrapped
     float target_ = 0.0f;      // where the bot last sent the tower, in the same measure
     bool tracking_ = false;

@@ -1,8 +1,12 @@
 #include "game/helix/Helix_BallController.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/TrailRenderer.h"
@@ -74,11 +78,29 @@ void Helix_BallController::Stop() {
     }
 }
 
-void Helix_BallController::OnCollisionEnter(const Collision& collision) {
+void Helix_BallController::OnCollisionEnter(const Collision& collision) { Touch(collision.gameObject()); }
+
+void Helix_BallController::FixedUpdate() {
+    const Rigidbody* body = _rig.get();
+    const float y = GetCurrentPos().y;
+    const bool held = GameState::state == GameState::State::InGame && body && body->velocity().y < -0.5f &&
+                      std::fabs(y - lastHeight_) < 1e-4f;
+    lastHeight_ = y;
+    heldSteps_ = held ? heldSteps_ + 1 : 0;
+    if (heldSteps_ < kHeldSteps || !_sphereC) return;
+    heldSteps_ = 0;
+    RaycastHit hit;
+    const float reach = _sphereC->radius * gameObject().transform().lossyScale().y + 0.05f;
+    if (Physics::Raycast(GetCurrentPos(), Vec3{0.0f, -1.0f, 0.0f}, reach, hit) && hit.collider &&
+        &hit.gameObject() != &gameObject()) {
+        Touch(hit.gameObject());
+    }
+}
+
+void Helix_BallController::Touch(const GameObject& other) {
     // Only a round in play reacts: the first end of a round is the only one.
     if (GameState::state != GameState::State::InGame) return;
     Helix_GameController* round = Helix_GameController::instance;
-    const GameObject& other = collision.gameObject();
     const Vec3 at = GetCurrentPos();
     if (other.compareTag("Helix_Normal")) {
         const Helix_RootManager* tower = Helix_RootManager::instance;

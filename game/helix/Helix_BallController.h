@@ -34,7 +34,16 @@ protected:
     void Awake() override;
     void OnDestroy() override;
     void OnCollisionEnter(const vt::Collision& collision) override;
+    void FixedUpdate() override;
 
 private:
     void Stop();
+    // What touching `other` does to the ball (a bounce, the end of the round, or nothing).
+    void Touch(const vt::GameObject& other);
+
+    // A ball held still in mid-fall by a surface the physics never reported touching (a fast ball
+    // stopped ahead of a turning ring) lands on what is under it after this many steps.
+    static constexpr int kHeldSteps = 2;
+    float lastHeight_ = 0.0f;
+    int heldSteps_ = 0;
 };

@@ -21,6 +21,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "game/helix/HelixSegmentShapes.h"
 #include "game/helix/Helix_BallController.h"
@@ -402,6 +403,8 @@ void buildOverlay(const Looks& looks) {
     addTemplate(broken, "HelixBrokenEffect", brokenEffectPrefab(looks), 3);
     broken->addComponent<Helix_BrokenEffectPoolManager>();
     GameObject* popups = pool(effects, "Helix_ScoreGetItemPoolManager", Vec3{0.0f, 196.0f, 0.0f});
+    // The rising pop-ups change every frame: a panel of their own keeps the rest still.
+    popups->addComponent<UIPanel>()->setDepth(12);
     addTemplate(popups, "Helix_ScoreGetItem", scorePopupPrefab(), 3);
     popups->addComponent<Helix_ScoreGetItemPoolManager>();
     effects->setLayerRecursively(UIRoot::kLayer);

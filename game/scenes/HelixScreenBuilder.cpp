@@ -80,8 +80,11 @@ void inGameBar(GameObject* ui) {
     GameObject* bar = node(ui, "GameWindow_InGame");
     bar->addComponent<vt::UIPanel>()->setDepth(Kit::kBarDepth);
 
-    // The fog drifting over the foot of the tower.
-    GameObject* fog = node(bar, "FogMove", Vec2{0.0f, -300.0f});
+    // The fog drifting over the foot of the tower, in a panel of its own: it changes every frame, and
+    // the rest of the bar need not be redrawn with it.
+    GameObject* fogPanel = node(bar, "Fog");
+    fogPanel->addComponent<vt::UIPanel>()->setDepth(Kit::kBarDepth - 1);
+    GameObject* fog = node(fogPanel, "FogMove", Vec2{0.0f, -300.0f});
     auto* mist = fog->addComponent<vt::UITexture>(fogTexture());
     mist->setSize(Vec2{480.0f, 220.0f});
     mist->setColor(Color::rgba(1.0f, 0.93f, 0.95f, 0.55f));
@@ -97,6 +100,7 @@ void inGameBar(GameObject* ui) {
     score->setEffect(vt::UILabelEffect::Outline, Color::rgba(0.2f, 0.05f, 0.3f, 0.9f), Vec2{2.0f, 2.0f});
     // The pop: a bright copy of the score that swells and fades each time the score grows.
     vt::UILabel* pop = Kit::label(&score->gameObject(), "Effect", "0", 56, Vec2{0.0f}, Kit::kGold, 25);
+    pop->gameObject().addComponent<vt::UIPanel>()->setDepth(Kit::kBarDepth + 1);
     pop->setAlpha(0.0f);
     auto* anim = pop->gameObject().addComponent<vt::Animation>();
     vt::AnimationClip clip("ScorePop");

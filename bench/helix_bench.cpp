@@ -1,0 +1,78 @@
+// A helix round, CPU only: the scene is loaded (boot first, not counted) and the helix bot plays level
+// 1 from the full tower of 21 floors down to the goal and the pass-level window. Counters:
+// us_per_frame over the round's frames, the frames, the draw calls of the first frame (every floor
+// standing) and of the busiest frame (goal: at most 100). The per-frame instruction budget (0.75 M)
+// is measured with callgrind on `vantrel --headless --scene Scene_Helix --autoplay helix:1`.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+
+#include "app/bots/HelixBot.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/HeadlessDriver.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Renderer.h"
+#include "engine/resources/Resources.h"
+#include "game/foundation/GameDate.h"
+#include "game/foundation/GameState.h"
+#include "game/helix/Helix_GameController.h"
+#include "game/scenes/GameScenes.h"
+
+namespace {
+
+double helixThreadCpuUs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) / 1e3;
+}
+
+}  // namespace
+
+static void BM_HelixRound(benchmark::State& state) {
+    vt::Resources::setAssetsDir(VANTREL_ASSETS);
+    vt::Log::setLevel(vt::LogLevel::Warning);
+    double us = 0.0;
+    std::uint64_t frames = 0;
+    int drawCalls = 0;
+    int fullTowerCalls = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        vt::Prefs::close();
+        vt::Prefs::DeleteAll();
+        GameDate::resetToDefaults();
+        vt::Engine engine;
+        vt::HeadlessDriver driver(engine);
+        registerGameScenes(engine, "Scene_Helix");
+        engine.loadSceneNow(bootSceneName());
+        driver.stepUntil([] { return Helix_GameController::instance != nullptr; }, 2000);
+        driver.step();
+        fullTowerCalls = vt::Renderer::instance().drawCallsLastFrame();
+        HelixBot bot(1);
+        state.ResumeTiming();
+        const double start = helixThreadCpuUs();
+        const std::uint64_t first = engine.frameCount();
+        for (int i = 0; i < 60 * 120 && !bot.finished(); ++i) {
+            bot.beforeFrame();
+            driver.step();
+            drawCalls = std::max(drawCalls, vt::Renderer::instance().drawCallsLastFrame());
+        }
+        us += helixThreadCpuUs() - start;
+        frames = engine.frameCount() - first;
+        state.PauseTiming();
+        if (!bot.finished()) {
+            state.SkipWithError("the bot did not pass level 1");
+            break;
+        }
+        state.ResumeTiming();
+    }
+    vt::Log::setLevel(vt::LogLevel::Info);
+    vt::Log::setDebugEnabled(true);
+    state.counters["us_per_frame"] = us / static_cast<double>(std::max<std::uint64_t>(1, frames)) /
+                                     static_cast<double>(state.iterations());
+    state.counters["frames"] = static_cast<double>(frames);
+    state.counters["draw_calls_full_tower"] = fullTowerCalls;
+    state.counters["draw_calls"] = drawCalls;
+}
+BENCHMARK(BM_HelixRound)->Unit(benchmark::kMillisecond);
