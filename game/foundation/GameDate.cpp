@@ -621,6 +621,7 @@ bool GameDate::saveChange(const ProfileChange& change) {
     for (const int ball : change.balls) entries.push_back(intEntry(elementKey(kBallLock, ball), 1));
     for (const int scene : change.scenes) entries.push_back(intEntry(elementKey(kSceneLock, scene), 1));
     if (change.removeAds) entries.push_back(intEntry(key(kWhetherRemoveAds), 1));
+    if (change.rateApp) entries.push_back(intEntry(key(kRateApp), 1));
     if (change.ballCountLevel) entries.push_back(intEntry(key(kBallCountLevel), *change.ballCountLevel));
     if (change.ballAdvertCount) {
         entries.push_back(intEntry(elementKey(kWatchAdsBall, change.ballAdvertCount->first), change.ballAdvertCount->second));
@@ -659,6 +660,7 @@ bool GameDate::saveChange(const ProfileChange& change) {
         whetherRemoveAds = true;
         EconomyLedger::record(key(kWhetherRemoveAds), 1, change.reason, order);
     }
+    if (change.rateApp) WhetherHasRateApp = true;
     if (change.ballCountLevel) {
         EconomyLedger::record(key(kBallCountLevel), *change.ballCountLevel - BallCountLevel, change.reason, order);
         BallCountLevel = *change.ballCountLevel;

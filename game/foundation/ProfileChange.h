@@ -25,6 +25,8 @@ struct ProfileChange {
     std::vector<int> balls;   // ball skins unlocked
     std::vector<int> scenes;  // scene skins unlocked
     bool removeAds = false;
+    // The player has rated the app (the rate dialog's reward goes with it).
+    bool rateApp = false;
     std::optional<int> ballCountLevel;
     // Adverts watched toward an item: {index, new count} (ball items 0..27, scene skins 0..7).
     std::optional<std::pair<int, int>> ballAdvertCount;

@@ -15,6 +15,7 @@
 #include "game/data/PrototypeManagerCenter.h"
 #include "game/foundation/AudioController.h"
 #include "game/foundation/GameDate.h"
+#include "game/foundation/ProfileChange.h"
 #include "game/foundation/GameState.h"
 #include "game/foundation/GameUtility.h"
 #include "game/foundation/MyMathTools.h"
@@ -43,6 +44,15 @@ constexpr const char* kRowNames[3] = {"Task01", "Task02", "Task03"};
 // Captions by task kind (index 0: the panel title).
 constexpr const char* kCaptionE[6] = {"Task:", "Score:", "Bonus:", "Combo:", "Tickets:", "ExtraBall:"};
 constexpr const char* kCaptionC[6] = {"任务：", "目标分：", "加倍：", "连击：", "门票：", "额外球："};
+
+// Tickets the player earned on this screen, with the reason the run's ledger shows.
+void payTickets(int tickets, const char* reason) {
+    if (tickets <= 0) return;
+    ProfileChange change;
+    change.reason = reason;
+    change.tickets = tickets;
+    GameDate::saveChange(change);
+}
 
 void show(GameObject* o, bool on) {
     if (o) o->setActive(on);
@@ -735,7 +745,7 @@ void GameSceneUIController::RecordRoundEnd() {
         GameDate::saveCrazyModeLevelFinishLock(taskLevel);
         GameDate::unLockCrazyModeLevel(taskLevel + 1);
     }
-    GameDate::saveToTalTickets(totalBefore_ + winThisRound_);
+    payTickets(winThisRound_, flag_ShowPassLevel ? "crazy level passed" : "round reward");
 }
 
 void GameSceneUIController::JudgeWhetherShowRate() {
@@ -971,7 +981,7 @@ void GameSceneUIController::DoubleBtnClickCallBack() {
         }
     }
     currentRoundShowTicketsInfo = GameDate::totalTickets;
-    GameDate::saveToTalTickets(GameDate::totalTickets + currentRoundWinTicketsCache);
+    payTickets(currentRoundWinTicketsCache, "reward doubled");
     if (!flagCalculateStepOnce) {
         ticketCountChangeStep = CountStep(currentRoundWinTicketsCache);
         flagCalculateStepOnce = true;
@@ -1075,7 +1085,7 @@ Coroutine GameSceneUIController::GiftPayCor() {
     co_await vt::WaitForSeconds{kGiftPayDelay};
     // Paid only while a gift is really due (a second press, or one from code, finds none).
     if (GameDate::PlayCount < kGiftRounds) co_return;
-    GameDate::saveToTalTickets(GameDate::totalTickets + kGiftTickets);
+    payTickets(kGiftTickets, "in-game gift");
     GameDate::savePlayCount(0);
     RefreshGift();
     show(InGame_Effect, true);

@@ -9,6 +9,7 @@
 #include "engine/ui/UISprite.h"
 #include "game/foundation/AudioController.h"
 #include "game/foundation/GameDate.h"
+#include "game/foundation/ProfileChange.h"
 
 using vt::Coroutine;
 using vt::GameObject;
@@ -142,11 +143,13 @@ void InGameWindowPattern::UpdateLoadingBar() {
 
 bool InGameWindowPattern::GrantRateReward() {
     if (GameDate::WhetherHasRateApp) return false;
-    // Both at once, tickets first: a kill between the two writes may pay twice but never loses the
-    // reward, and nothing waits on a timer that leaving the scene would cut short.
-    GameDate::saveToTalTickets(GameDate::totalTickets + kRateRewardTickets);
-    GameDate::saveRateApp(true);
-    return true;
+    // The tickets and the rated flag in one transaction: a kill can neither lose the reward nor pay it
+    // twice, and nothing waits on a timer that leaving the scene would cut short.
+    ProfileChange change;
+    change.reason = "rate reward";
+    change.tickets = kRateRewardTickets;
+    change.rateApp = true;
+    return GameDate::saveChange(change);
 }
 
 void InGameWindowPattern::ReportWindow(std::string_view windowName) {
