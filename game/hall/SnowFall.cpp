@@ -1,16 +1,22 @@
 #include "game/hall/SnowFall.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
 namespace {
-// A fixed, well-spread fraction for flake i and property k.
+// A fixed fraction for flake i and property k, unrelated from one property to the next (so the
+// flakes do not line up).
 float spread(std::size_t i, int k) {
-    const double golden = 0.6180339887498949;
-    const double v = static_cast<double>(i * 7 + static_cast<std::size_t>(k) * 13 + 1) * golden;
-    return static_cast<float>(v - std::floor(v));
+    std::uint32_t h = static_cast<std::uint32_t>(i) * 2654435761u ^ (static_cast<std::uint32_t>(k) + 1u) * 2246822519u;
+    h ^= h >> 15;
+    h *= 2246822519u;
+    h ^= h >> 13;
+    h *= 3266489917u;
+    h ^= h >> 16;
+    return static_cast<float>(h & 0xFFFFFFu) / static_cast<float>(0xFFFFFF);
 }
 }  // namespace
 
