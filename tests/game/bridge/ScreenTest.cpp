@@ -309,6 +309,39 @@ TEST_F(BridgeScreenTest, ThePauseWindowStopsTheBridge) {
     EXPECT_TRUE(rules()._whetherCanChangeBridgeLength);
 }
 
+TEST_F(BridgeScreenTest, HintsArmFromTheButtonAndHelpLeavesTheGameRunning) {
+    startPlayed();
+    GameDate::saveHintCount(3);
+    screen().InGame_RefreshHintCount();
+    EXPECT_EQ(text(screen().InGame_HintCount), "X 3");
+    // Armed, then disarmed, by the button; nothing is spent until a bridge starts.
+    ASSERT_TRUE(pressButton("GameWindow_InGame", "HintBtn"));
+    EXPECT_TRUE(rules()._isUseHint);
+    EXPECT_TRUE(screen().InGame_HintInUseMask->activeSelf());
+    driver.stepSeconds(0.3);
+    ASSERT_TRUE(pressButton("GameWindow_InGame", "HintBtn"));
+    EXPECT_FALSE(rules()._isUseHint);
+    EXPECT_FALSE(screen().InGame_HintInUseMask->activeSelf());
+    driver.stepSeconds(0.3);
+    ASSERT_TRUE(pressButton("GameWindow_InGame", "HintBtn"));
+    driver.stepSeconds(0.3);  // the press's mask goes
+    const Gap g = gapToNext();
+    layBridge(g.gap + g.approach * 0.5f);
+    EXPECT_EQ(text(screen().InGame_HintCount), "X 2");
+    driver.stepSeconds(0.2);
+    EXPECT_FALSE(screen().InGame_HintInUseMask->activeSelf()) << "the mark goes when the step ends";
+    ASSERT_TRUE(settleStep());
+
+    // The help panel slides in over a game that goes on, and out again.
+    ASSERT_TRUE(pressButton("GameWindow_InGame", "HelpBtn"));
+    ASSERT_TRUE(driver.stepUntil([&] { return shown("GameWindow_Tutorial"); }, 60));
+    EXPECT_FALSE(rules()._isPause);
+    ASSERT_TRUE(pressButton("GameWindow_Tutorial", "BackBtn"));
+    driver.stepSeconds(0.9);
+    EXPECT_FALSE(shown("GameWindow_Tutorial"));
+    EXPECT_TRUE(rules()._whetherCanChangeBridgeLength);
+}
+
 TEST_F(BridgeScreenTest, LeavingOpensTheHallOnTheRightWindow) {
     struct Case {
         const char* what;
