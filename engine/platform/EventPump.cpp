@@ -1,16 +1,18 @@
 #include "engine/platform/EventPump.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/platform/GameWindow.h"
+#include "engine/platform/SdlLibrary.h"
 
 namespace vt {
 namespace {
+
+// A pump exists only for an open window, which has loaded SDL.
+const SdlLibrary& sdl() { return SdlLibrary::get(); }
 
 bool keyOf(SDL_Keycode code, Key& out) {
     switch (code) {
@@ -30,8 +32,8 @@ bool keyOf(SDL_Keycode code, Key& out) {
 
 EventPump::EventPump(GameWindow& window) : window_(window) {
     // Touches and the mouse are reported once each, not also as each other.
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    sdl().SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    sdl().SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
 }
 
 void EventPump::send(Engine& engine, const InputEvent& event) {
@@ -44,7 +46,7 @@ void EventPump::send(Engine& engine, const InputEvent& event) {
 
 Vec2 EventPump::toPixels(float windowX, float windowY) const {
     int ww = 0, wh = 0;
-    SDL_GetWindowSize(window_.sdlWindow(), &ww, &wh);
+    sdl().GetWindowSize(window_.sdlWindow(), &ww, &wh);
     const float sx = ww > 0 ? static_cast<float>(window_.drawableWidth()) / static_cast<float>(ww) : 1.0f;
     const float sy = wh > 0 ? static_cast<float>(window_.drawableHeight()) / static_cast<float>(wh) : 1.0f;
     // The centre of the pixel under the pointer, counted from the bottom.
@@ -71,7 +73,7 @@ void EventPump::pump(Engine& engine, float deltaSeconds) {
     using T = InputEvent::Type;
     resized_ = false;
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    while (sdl().PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
                 quit_ = true;

@@ -1,6 +1,5 @@
 #include "engine/platform/GameWindow.h"
 
-#include <SDL.h>
 #include <epoxy/gl.h>
 
 #include <thread>
@@ -9,9 +8,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/GlBackend.h"
+#include "engine/platform/SdlLibrary.h"
 #include "engine/render/Renderer.h"
 
 namespace vt {
+namespace {
+
+// Loaded by the first window's open, before anything else here runs.
+const SdlLibrary& sdl() { return SdlLibrary::get(); }
+
+}  // namespace
 
 std::unique_ptr<GameWindow> GameWindow::open(const WindowConfig& config, std::string* error) {
     auto fail = [&](std::string message) -> std::unique_ptr<GameWindow> {
@@ -19,44 +25,46 @@ std::unique_ptr<GameWindow> GameWindow::open(const WindowConfig& config, std::st
         Log::errorf("Window: %s", message.c_str());
         return nullptr;
     };
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        return fail(std::string("no display: ") + SDL_GetError());
+    std::string missing;
+    if (!SdlLibrary::load(missing)) return fail(missing);
+    if (sdl().InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        return fail(std::string("no display: ") + sdl().GetError());
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    sdl().GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    sdl().GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    sdl().GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    sdl().GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    sdl().GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    sdl().GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    sdl().GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    sdl().GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 
     std::unique_ptr<GameWindow> w(new GameWindow());
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    w->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+    w->window_ = sdl().CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
                                   config.height, flags);
     if (!w->window_) {
-        const std::string message = std::string("cannot open a window: ") + SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        const std::string message = std::string("cannot open a window: ") + sdl().GetError();
+        sdl().QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return fail(message);
     }
-    w->context_ = SDL_GL_CreateContext(w->window_);
+    w->context_ = sdl().GL_CreateContext(w->window_);
     if (!w->context_) {
-        const std::string message = std::string("no OpenGL ES 3.0 context: ") + SDL_GetError();
+        const std::string message = std::string("no OpenGL ES 3.0 context: ") + sdl().GetError();
         w.reset();
         return fail(message);
     }
-    SDL_GL_MakeCurrent(w->window_, static_cast<SDL_GLContext>(w->context_));
-    SDL_GL_SetSwapInterval(config.vsync ? 1 : 0);
+    sdl().GL_MakeCurrent(w->window_, static_cast<SDL_GLContext>(w->context_));
+    sdl().GL_SetSwapInterval(config.vsync ? 1 : 0);
     if (config.vsync) {
         SDL_DisplayMode mode{};
-        const int display = SDL_GetWindowDisplayIndex(w->window_);
-        const int hertz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+        const int display = sdl().GetWindowDisplayIndex(w->window_);
+        const int hertz = display >= 0 && sdl().GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
         w->pacer_.emplace(hertz);
     }
-    SDL_GL_GetDrawableSize(w->window_, &w->width_, &w->height_);
-    Log::infof("Window: %d x %d on %s, %s", w->width_, w->height_, SDL_GetCurrentVideoDriver(),
+    sdl().GL_GetDrawableSize(w->window_, &w->width_, &w->height_);
+    Log::infof("Window: %d x %d on %s, %s", w->width_, w->height_, sdl().GetCurrentVideoDriver(),
                reinterpret_cast<const char*>(glGetString(GL_VERSION)));
     return w;
 }
@@ -66,14 +74,14 @@ GameWindow::~GameWindow() {
         // The GL backend must go while its context is still there.
         if (Renderer* r = engine_->system<Renderer>()) r->setBackend(nullptr);
     }
-    if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
-    if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (context_) sdl().GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    if (window_) sdl().DestroyWindow(window_);
+    sdl().QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 void GameWindow::attach(Engine& engine) {
     engine_ = &engine;
-    SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
+    sdl().GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
     engine.setScreenSize(width_, height_);
     Renderer& renderer = engine.ensureSystem<Renderer>();
     std::unique_ptr<GlBackend> backend = GlBackend::create();
@@ -89,7 +97,7 @@ int GameWindow::drawableHeight() const { return height_; }
 
 bool GameWindow::refreshSize() {
     int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(window_, &w, &h);
+    sdl().GL_GetDrawableSize(window_, &w, &h);
     const bool changed = w != width_ || h != height_;
     width_ = w;
     height_ = h;
@@ -97,18 +105,18 @@ bool GameWindow::refreshSize() {
     return changed;
 }
 
-void GameWindow::requestSize(int width, int height) { SDL_SetWindowSize(window_, width, height); }
+void GameWindow::requestSize(int width, int height) { sdl().SetWindowSize(window_, width, height); }
 
 void GameWindow::swap() {
     const bool keepAwake = Application::keepScreenOn();
     if (keptAwake_ != keepAwake) {
-        keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+        keepAwake ? sdl().DisableScreenSaver() : sdl().EnableScreenSaver();
         keptAwake_ = keepAwake;
     }
-    SDL_GL_SwapWindow(window_);
+    sdl().GL_SwapWindow(window_);
     if (pacer_) std::this_thread::sleep_until(pacer_->frameEnded(FramePacer::Clock::now()));
 }
 
-unsigned GameWindow::windowId() const { return SDL_GetWindowID(window_); }
+unsigned GameWindow::windowId() const { return sdl().GetWindowID(window_); }
 
 }  // namespace vt
