@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/Animation.h"
 #include "engine/ui/UI.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UISprite.h"
@@ -23,6 +26,7 @@ using State = InGameWindowState;
 
 class LaneScreenTest : public LaneFixture {
 protected:
+    static constexpr int crazyStored = 41;
     void TearDown() override {
         vt::Time::setTimeScale(1.0f);
         LaneFixture::TearDown();
@@ -85,6 +89,27 @@ protected:
     }
     int storedInt(const char* key) { return vt::Prefs::GetInt(key, -12345); }
 };
+
+// ---------------------------------------------------------------- building
+
+// Every name the screen looks up is made by the lane's builder, in both modes.
+TEST_F(LaneScreenTest, TheBuilderMakesEveryWidgetTheScreenFinds) {
+    for (const bool crazy : {false, true}) {
+        SCOPED_TRACE(crazy ? "crazy" : "classic");
+        const std::size_t before = vt::Log::errors().size();
+        start(crazy);
+        for (std::size_t i = before; i < vt::Log::errors().size(); ++i) {
+            EXPECT_EQ(vt::Log::errors()[i].find("GameSceneUIController"), std::string::npos) << vt::Log::errors()[i];
+        }
+        EXPECT_NE(screen().GameOver_.VazoreBall.get(), nullptr);
+        EXPECT_NE(screen().PassLevel_.NextLevelBtn.get(), nullptr);
+        EXPECT_NE(screen().taskRows[2].animation.get(), nullptr);
+        EXPECT_NE(screen().jindu.get(), nullptr);
+        EXPECT_EQ(shows("CrazyModeContainer"), crazy);
+        TearDown();
+        SetUp();
+    }
+}
 
 // ---------------------------------------------------------------- window states
 
@@ -161,6 +186,17 @@ TEST_F(LaneScreenTest, ThePauseWindowShowsTheProfileAndWritesOnlyWhatThePlayerCh
     ASSERT_TRUE(tap("GameWindow_Pause", "NoviceModeBtn"));
     EXPECT_FALSE(GameDate::isWakeOn);
     EXPECT_EQ(storedInt("Vantrel_wake"), 0);
+}
+
+TEST_F(LaneScreenTest, OnIOSTheVibrationRowNeverShows) {
+    start(false, 0, [] { GameDate::whetherRemoveAds = true; });
+    GameDate::iosPlatform = true;
+    ASSERT_TRUE(tap(nullptr, "PauseBtn"));
+    ASSERT_TRUE(waitFor(State::Pause, 60));
+    EXPECT_FALSE(shows("vibrate"));
+    EXPECT_FALSE(shows("VibrateBtn"));
+    EXPECT_TRUE(shows("GravityBtn"));
+    GameDate::iosPlatform = false;
 }
 
 TEST_F(LaneScreenTest, AResetDuringTheLastBallsSlowMotionRestoresTheTimeScale) {
@@ -465,6 +501,26 @@ TEST_F(LaneScreenTest, HelpPressedAsTheLastBallGoesIsHiddenByTheRoundEndAndExitS
     ASSERT_TRUE(tap("GameWindow_GameOver", "ExitBtn"));
     EXPECT_TRUE(driver.stepUntil([&] { return engine.activeSceneName() == "Scene_Hall"; }, 60 * 6));
     EXPECT_EQ(MainSceneUIController::currentScene, GameWindowState::Hall);
+}
+
+TEST_F(LaneScreenTest, LeavingAClassicRoundKeepsThePlayersCrazyLevelAndACrazyOneStoresTheLevelPlayed) {
+    for (const bool crazy : {false, true}) {
+        SCOPED_TRACE(crazy ? "crazy" : "classic");
+        start(crazy, 6, [crazy] {
+            GameDate::WhetherHasRateApp = true;
+            GameDate::whetherRemoveAds = true;
+            // Where the player stands in the crazy levels (a crazy round plays level 6 itself).
+            if (!crazy) GameDate::saveCrazyModeLevel(crazyStored);
+        });
+        ASSERT_TRUE(tap(nullptr, "PauseBtn"));
+        ASSERT_TRUE(waitFor(State::Pause, 60));
+        seconds(0.5);
+        ASSERT_TRUE(tap("GameWindow_Pause", "ExitBtn"));
+        EXPECT_TRUE(driver.stepUntil([&] { return engine.activeSceneName() == "Scene_Hall"; }, 60 * 6));
+        EXPECT_EQ(storedInt("Vantrel_crazyModeLevel"), crazy ? 6 : crazyStored);
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(LaneScreenTest, TheFirstLaunchEverEndsTheTutorialForGood) {
