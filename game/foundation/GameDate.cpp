@@ -613,14 +613,25 @@ bool GameDate::saveChange(const ProfileChange& change) {
     }
     if (!change.order.empty() && checkOrderSuccess(change.order)) return refuse("its order is bad or already granted");
 
-    // 2. One transaction.
+    // 2. One transaction, of what actually changes (a ball a prize already unlocked, adverts already
+    // removed, are left as they are).
+    std::vector<int> balls, scenes;
+    for (const int ball : change.balls) {
+        if (ballLock[static_cast<std::size_t>(ball)] && std::find(balls.begin(), balls.end(), ball) == balls.end()) balls.push_back(ball);
+    }
+    for (const int scene : change.scenes) {
+        if (sceneLock[static_cast<std::size_t>(scene)] && std::find(scenes.begin(), scenes.end(), scene) == scenes.end()) {
+            scenes.push_back(scene);
+        }
+    }
+    const bool removeAds = change.removeAds && !whetherRemoveAds;
     std::vector<vt::PrefsEntry> entries;
     if (change.tickets != 0) entries.push_back(intEntry(key(kTotalTickets), *tickets));
     if (change.lottery != 0 || change.lotteryPrize != 0) entries.push_back(intEntry(key(kTotalLottery), *lottery));
     if (change.hints != 0) entries.push_back(intEntry(key(kHintCount), *hints));
-    for (const int ball : change.balls) entries.push_back(intEntry(elementKey(kBallLock, ball), 1));
-    for (const int scene : change.scenes) entries.push_back(intEntry(elementKey(kSceneLock, scene), 1));
-    if (change.removeAds) entries.push_back(intEntry(key(kWhetherRemoveAds), 1));
+    for (const int ball : balls) entries.push_back(intEntry(elementKey(kBallLock, ball), 1));
+    for (const int scene : scenes) entries.push_back(intEntry(elementKey(kSceneLock, scene), 1));
+    if (removeAds) entries.push_back(intEntry(key(kWhetherRemoveAds), 1));
     if (change.rateApp) entries.push_back(intEntry(key(kRateApp), 1));
     if (change.ballCountLevel) entries.push_back(intEntry(key(kBallCountLevel), *change.ballCountLevel));
     if (change.ballAdvertCount) {
@@ -635,38 +646,45 @@ bool GameDate::saveChange(const ProfileChange& change) {
 
     // 3. Memory and the ledger follow what is stored.
     const std::string& order = change.order;
+    std::size_t recorded = 0;
+    const auto record = [&](const std::string& k, long long delta) {
+        EconomyLedger::record(k, delta, change.reason, order);
+        ++recorded;
+    };
     if (change.tickets != 0) {
         totalTickets = *tickets;
-        EconomyLedger::record(key(kTotalTickets), change.tickets, change.reason, order);
+        record(key(kTotalTickets), change.tickets);
     }
     if (change.lottery != 0 || change.lotteryPrize != 0) {
         totalLottery = *lottery;
-        if (change.lottery != 0) EconomyLedger::record(key(kTotalLottery), change.lottery, change.reason, order);
-        if (change.lotteryPrize != 0) EconomyLedger::record(key(kTotalLottery), change.lotteryPrize, change.reason, order);
+        if (change.lottery != 0) record(key(kTotalLottery), change.lottery);
+        if (change.lotteryPrize != 0) record(key(kTotalLottery), change.lotteryPrize);
     }
     if (change.hints != 0) {
         hintCount = *hints;
-        EconomyLedger::record(key(kHintCount), change.hints, change.reason, order);
+        record(key(kHintCount), change.hints);
     }
-    for (const int ball : change.balls) {
+    for (const int ball : balls) {
         ballLock[static_cast<std::size_t>(ball)] = false;
-        EconomyLedger::record(elementKey(kBallLock, ball), 1, change.reason, order);
+        record(elementKey(kBallLock, ball), 1);
     }
-    for (const int scene : change.scenes) {
+    for (const int scene : scenes) {
         sceneLock[static_cast<std::size_t>(scene)] = false;
-        EconomyLedger::record(elementKey(kSceneLock, scene), 1, change.reason, order);
+        record(elementKey(kSceneLock, scene), 1);
     }
-    if (change.removeAds) {
+    if (removeAds) {
         whetherRemoveAds = true;
-        EconomyLedger::record(key(kWhetherRemoveAds), 1, change.reason, order);
+        record(key(kWhetherRemoveAds), 1);
     }
     if (change.rateApp) WhetherHasRateApp = true;
     if (change.ballCountLevel) {
-        EconomyLedger::record(key(kBallCountLevel), *change.ballCountLevel - BallCountLevel, change.reason, order);
+        if (*change.ballCountLevel != BallCountLevel) record(key(kBallCountLevel), *change.ballCountLevel - BallCountLevel);
         BallCountLevel = *change.ballCountLevel;
     }
     if (change.ballAdvertCount) watchAdsCountHasDoneCurrentBall = change.ballAdvertCount->second;
     if (change.sceneAdvertCount) watchAdsCountHasDoneCurrentScene = change.sceneAdvertCount->second;
+    // A grant that found everything already there still shows, as the mark of its order.
+    if (!order.empty() && recorded == 0) record(order, 1);
     if (!order.empty()) EconomyLedger::orderGranted(order);
     return true;
 }

@@ -188,6 +188,13 @@ TEST_F(RestoreFixture, APackageIsOwnedOnlyWithAllSixBalls) {
     for (int ball = 26; ball <= 31; ++ball) EXPECT_FALSE(GameDate::ballLock[ball]) << ball;
     EXPECT_TRUE(GameDate::ownsBallPackage(0));
     EXPECT_TRUE(GameDate::whetherRemoveAds);
+    // The ledger shows what changed: five balls, not the one the prize had unlocked.
+    std::vector<std::string> unlocked;
+    for (const auto& e : report("ledger")) {
+        if (e.at("key").get<std::string>().starts_with("Vantrel_ballLock")) unlocked.push_back(e.at("key"));
+    }
+    EXPECT_EQ(unlocked, (std::vector<std::string>{"Vantrel_ballLock27", "Vantrel_ballLock28", "Vantrel_ballLock29",
+                                                  "Vantrel_ballLock30", "Vantrel_ballLock31"}));
 }
 
 TEST_F(RestoreFixture, EveryOwnedPurchaseIsRestoredOnceAndASecondPassGrantsNothing) {
