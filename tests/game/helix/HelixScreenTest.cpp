@@ -264,3 +264,49 @@ TEST_F(HelixScreenTest, ADeepGameOverOnEveryThirdRoundEndShowsTheAdvertNotice) {
 
 }  // namespace
 }  // namespace helix_test
+
+namespace helix_test {
+namespace {
+
+class HelixScreenExtrasTest : public HelixScreenTest {};
+
+TEST_F(HelixScreenExtrasTest, TheDevelopmentButtonsExistButCannotBePressed) {
+    startHelix();
+    for (const char* name : {"SaveDataBtn", "PassLevelBtn"}) {
+        SCOPED_TRACE(name);
+        vt::GameObject* b = widget("GameWindow_InGame", name);
+        // The bindings find them even hidden; a finger cannot reach them.
+        vt::GameObject* bar = vt::GameObject::find("GameWindow_InGame");
+        ASSERT_NE(bar, nullptr);
+        EXPECT_NE(GameUtility::FindDeepChild(bar, name), nullptr);
+        EXPECT_TRUE(b == nullptr || !b->activeInHierarchy());
+    }
+    EXPECT_NE(screen().InGame_SaveDataBtn.get(), nullptr);
+    EXPECT_NE(screen().InGame_PassLevelBtn.get(), nullptr);
+    EXPECT_EQ(GameDate::helixModeCurrentLevel, 1);
+}
+
+TEST_F(HelixScreenExtrasTest, AWatchedVideoDoublesTheRewardOnce) {
+    startHelix();
+    GameDate::saveRateApp(true);
+    GameDate::saveWhetherRemoveAds(true);
+    GameDate::saveadsCount(1);
+    GameDate::whetherAdsCacheReady = true;
+    const int tickets = GameDate::totalTickets;
+    ASSERT_TRUE(finishRound(std::string(kOpen) + kOpen + kDeadly));
+    ASSERT_TRUE(waitFor([&] { return shown("GameWindow_GameOver", "DoubleBtn"); }, 3));
+    const int win = round().RewardTickets();
+    ASSERT_EQ(win, 9);
+    EXPECT_EQ(GameDate::totalTickets, tickets + win);
+    ASSERT_TRUE(press("GameWindow_GameOver", "DoubleBtn"));
+    EXPECT_FALSE(shown("GameWindow_GameOver", "DoubleBtn"));
+    // The host says the video was watched, twice (a host may answer again).
+    screen().DoubleBtnClickCallBack();
+    screen().DoubleBtnClickCallBack();
+    EXPECT_EQ(GameDate::totalTickets, tickets + 2 * win);
+    ASSERT_TRUE(waitFor([&] { return shown("GameWindow_GameOver", "RetryBtn"); }, 5));
+    EXPECT_EQ(screen().GameOver_.ToTalTickets->text(), std::to_string(tickets + 2 * win));
+}
+
+}  // namespace
+}  // namespace helix_test
