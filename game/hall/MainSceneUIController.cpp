@@ -121,6 +121,7 @@ void MainSceneUIController::Start() {
     // 6.
     fillLevelCounters();
     if (GameWindow_Hall) vt::RunReport::append("windows", GameWindow_Hall->name());
+    seenScene_ = currentScene;
 }
 
 void MainSceneUIController::OnDestroy() {
@@ -285,6 +286,7 @@ void MainSceneUIController::addTicketLabel(vt::UILabel* label) {
 // each frame
 
 void MainSceneUIController::Update() {
+    reportReturns();
     updateTicketCounter();
     if (sceneToload && jindu) jindu->setFillAmount(progress.fillAmount());
     // The gift's countdown, in whole seconds.
@@ -393,7 +395,15 @@ void MainSceneUIController::ShowWindow(GameObject* window) {
 
 void MainSceneUIController::showMain() {
     currentScene = GameWindowState::Hall;
-    ShowWindow(GameWindow_Hall);
+    setActive(GameWindow_Hall, true);
+}
+
+// The main window is back whenever what the hall shows returns to it, from any window (the shop's
+// and the lottery's too): the run's report lists it then, once.
+void MainSceneUIController::reportReturns() {
+    if (currentScene == seenScene_) return;
+    if (currentScene == GameWindowState::Hall && GameWindow_Hall) vt::RunReport::append("windows", GameWindow_Hall->name());
+    seenScene_ = currentScene;
 }
 
 // ---------------------------------------------------------------------------------------------------

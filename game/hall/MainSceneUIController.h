@@ -260,6 +260,7 @@ private:
     bool sceneAvailable(std::string_view scene);
     void fade();
     void showMain();
+    void reportReturns();
     void handleBackKey();
 
     // The actions that follow a press by the click delay.
@@ -286,5 +287,6 @@ private:
     int shownTickets_ = -1;
     int shownSeconds_ = -1;
     bool adWarningShowing_ = false;
+    GameWindowState seenScene_ = GameWindowState::Null;
     vt::CoroutineId rewardEffectCor_{};
 };

@@ -45,13 +45,15 @@ TEST(HallRun, TheTourOpensEveryHallWindowAndComesBackThroughEachBackButton) {
     ASSERT_EQ(r.process.exitCode, 0) << r.process.err;
     EXPECT_TRUE(r.report["errors"].empty()) << r.report["errors"].dump();
     EXPECT_EQ(strings(r.report["scenes"]), (std::vector<std::string>{"Scene_Boot", "Scene_Hall"}));
-    // The hall's own windows, then the shop's tabs and dialogs, the ticket shop and the wheel.
+    // The hall's own windows, then the shop's tabs and dialogs, the ticket shop and the wheel; the
+    // main window again each time the hall comes back to it.
     EXPECT_EQ(strings(r.report["windows"]),
               (std::vector<std::string>{"GameWindow_Hall", "GameWindow_Set", "GameWindow_Hall", "GameWindow_LevelChoose",
                                         "GameWindow_Hall", "GameWindow_RateDialoge", "GameWindow_Hall", "GameWindow_Shop",
                                         "Ball", "GameWindow_BallPreView", "Scene", "SceneBig", "Basic", "Ball",
                                         "GameWindow_BuyDialoge", "GameWindow_Consume", "GameWindow_BallPackage",
-                                        "GameWindow_Lottery", "RewardPanel", "GameWindow_BuyLottery"}));
+                                        "GameWindow_Hall", "GameWindow_Lottery", "RewardPanel", "GameWindow_BuyLottery",
+                                        "GameWindow_Hall"}));
     EXPECT_EQ(strings(r.report["pages_opened"]),
               (std::vector<std::string>{"https://vantrel.example/privacy", "https://vantrel.example/"}));
     // A control used in each window, written through: the sound slider and tilt steering, the first
