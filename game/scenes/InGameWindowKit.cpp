@@ -264,6 +264,8 @@ void InGameWindowKit::rateDialog(GameObject* ui) {
     auto* shade = black->addComponent<vt::UISprite>("UI_White");
     shade->setSize(Vec2{480.0f, 800.0f});
     shade->setColor(Color::rgba(0.02f, 0.0f, 0.04f, 0.7f));
+    // Nothing beneath the dialog can be pressed through it.
+    black->addComponent<vt::UIBoxCollider>()->fullScreen = true;
     black->setActive(false);
 
     GameObject* d = window(ui, "GameWindow_RateDialoge", Vec2{400.0f, 380.0f}, kWindowDepth + 2);

@@ -37,6 +37,14 @@ vt::UISprite* picture(GameObject* parent, const std::string& name, const char* s
     return Kit::picture(parent, name, sprite, at, size, colour, depth);
 }
 
+// The dimmed lane behind a window. It takes every press that misses the window's buttons, so the bar
+// beneath (pause, help, the gift) and the lane cannot be reached through an open window.
+void shade(GameObject* window, float alpha) {
+    vt::UISprite* s = picture(window, "Shade", "UI_White", Vec2{0.0f}, Vec2{480.0f, 800.0f}, Color::rgba(0.05f, 0.0f, 0.08f, alpha), 0);
+    s->gameObject().addComponent<vt::UIPanel>()->setDepth(Kit::kWindowDepth - 1);
+    s->gameObject().addComponent<vt::UIBoxCollider>()->fullScreen = true;
+}
+
 // A label whose text starts at `at` and runs right.
 vt::UILabel* leftLabel(GameObject* parent, const std::string& name, const std::string& text, int size, Vec2 at,
                        Color colour, int depth = 30) {
@@ -113,10 +121,7 @@ void figures(GameObject* panel) {
 // A round-end window ("GameWindow_GameOver" or "GameWindow_PassLevel") with its panel `panelName`.
 void roundEndWindow(GameObject* ui, const char* windowName, const char* panelName, bool passLevel) {
     GameObject* window = node(ui, windowName);
-    picture(window, "Shade", "UI_White", Vec2{0.0f}, Vec2{480.0f, 800.0f}, Color::rgba(0.05f, 0.0f, 0.08f, 0.55f), 0)
-        ->gameObject()
-        .addComponent<vt::UIPanel>()
-        ->setDepth(Kit::kWindowDepth - 1);
+    shade(window, 0.55f);
     GameObject* panel = Kit::window(window, panelName, Vec2{420.0f, 600.0f});
     panel->transform().setLocalPosition(Vec3{0.0f, 10.0f, 0.0f});
     const char* titleE = passLevel ? "Level Passed!" : "Game Over";
@@ -175,10 +180,7 @@ void settingCaption(GameObject* window, const char* base, const char* english, c
 
 void pauseWindow(GameObject* ui) {
     GameObject* outer = node(ui, "GameWindow_Pause");
-    picture(outer, "Shade", "UI_White", Vec2{0.0f}, Vec2{480.0f, 800.0f}, Color::rgba(0.05f, 0.0f, 0.08f, 0.6f), 0)
-        ->gameObject()
-        .addComponent<vt::UIPanel>()
-        ->setDepth(Kit::kWindowDepth - 1);
+    shade(outer, 0.6f);
     GameObject* w = Kit::window(outer, "Pause", Vec2{440.0f, 680.0f});
     Kit::ribbon(w, "Title", "Paused", Vec2{0.0f, 326.0f}, 280.0f, 20);
 

@@ -188,6 +188,26 @@ TEST_F(LaneScreenTest, ThePauseWindowShowsTheProfileAndWritesOnlyWhatThePlayerCh
     EXPECT_EQ(storedInt("Vantrel_wake"), 0);
 }
 
+TEST_F(LaneScreenTest, NothingBeneathAnOpenWindowCanBePressed) {
+    start(false, 0, [] { GameDate::whetherRemoveAds = true; GameDate::PlayCount = 10; });
+    EXPECT_TRUE(vt::UI::isPressable(*ui("GiftBtn")));
+    ASSERT_TRUE(tap(nullptr, "PauseBtn"));
+    ASSERT_TRUE(waitFor(State::Pause, 60));
+    seconds(0.5);
+    for (const char* beneath : {"GiftBtn", "HelpBtn", "PauseBtn"}) EXPECT_FALSE(vt::UI::isPressable(*ui(beneath))) << beneath;
+    EXPECT_TRUE(vt::UI::isPressable(*ui("GameWindow_Pause", "ResumeBtn")));
+    ASSERT_TRUE(tap("GameWindow_Pause", "ResumeBtn"));
+    seconds(0.5);
+    endRound();
+    ASSERT_TRUE(waitFor(State::RateDialoge));
+    EXPECT_FALSE(vt::UI::isPressable(*ui("GiftBtn")));
+    seconds(0.5);
+    ASSERT_TRUE(tap("GameWindow_RateDialoge", "CancelBtn"));
+    ASSERT_TRUE(waitForButtons("GameWindow_GameOver"));
+    EXPECT_FALSE(vt::UI::isPressable(*ui("GiftBtn")));
+    EXPECT_TRUE(vt::UI::isPressable(*ui("GameWindow_GameOver", "RetryBtn")));
+}
+
 TEST_F(LaneScreenTest, OnIOSTheVibrationRowNeverShows) {
     start(false, 0, [] { GameDate::whetherRemoveAds = true; });
     GameDate::iosPlatform = true;
