@@ -6,6 +6,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -164,8 +165,10 @@ bool BridgeBot::answerWindows() {
 
 bool BridgeBot::lookAtThePath() {
     const Camera* camera = Camera::main();
-    GameObject* ball = GameObject::findWithTag("Player");
-    if (!shown(ball)) ball = GameObject::find("BallPro");
+    // The ball of the game on screen (not one a long-lived pool keeps for another mode).
+    const Scene& scene = Engine::current().activeScene();
+    GameObject* ball = scene.findRoot("Ball");
+    if (!shown(ball)) ball = scene.findRoot("BallPro");
     const GameObject* pool = GameObject::find("BoxPool");
     if (!camera || !shown(ball) || !pool) return false;
     const Vec3 ballScreen = camera->worldToScreenPoint(ball->transform().position());

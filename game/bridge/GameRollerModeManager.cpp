@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunReport.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
@@ -61,12 +62,24 @@ Vec3 bridgeDirection(const BoxItem& box) {
 
 // ---- creation ----
 
+GameObject* GameRollerModeManager::rootTagged(std::string_view tag) const {
+    if (const Scene* scene = gameObject().scene()) {
+        for (std::size_t i = 0; i < scene->rootCount(); ++i) {
+            GameObject* root = scene->root(i);
+            if (root && root->activeInHierarchy() && root->compareTag(tag)) return root;
+        }
+    }
+    return GameObject::findWithTag(tag);
+}
+
 void GameRollerModeManager::Awake() {
     // 1.
     instance = this;
-    if (GameObject* camera = GameObject::findWithTag("MainCamera")) _mainCam = camera->getComponent<Camera>();
-    _ball = GameObject::findWithTag("Player");
-    _ballPro = GameObject::find("BallPro");
+    // This scene's own camera and balls: the long-lived pools may hold tagged balls of other modes.
+    if (GameObject* camera = rootTagged("MainCamera")) _mainCam = camera->getComponent<Camera>();
+    _ball = rootTagged("Player");
+    if (const Scene* scene = gameObject().scene()) _ballPro = scene->findRoot("BallPro");
+    if (!_ballPro) _ballPro = GameObject::find("BallPro");
     if (!_mainCam) Log::error("GameRollerModeManager: the scene has no main camera");
     // 2. Skins 26 to 28 roll the second ball model.
     const int skin = GameDate::ballTexture;

@@ -6,6 +6,7 @@
 // long drops the ball, and the screen offers a revive or ends the game. Every box passed makes the
 // path harder: smaller boxes further apart, more of them sliding, a faster bridge.
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -140,6 +141,7 @@ private:
     void RollTheBall();
     void PlaceTheBall(vt::Vec3 at);
     bool FingerHeld() const;
+    vt::GameObject* rootTagged(std::string_view tag) const;
     vt::Camera* OverlayCamera();
     vt::Coroutine BallPassFailed();
     void ShowWhetherReALive();

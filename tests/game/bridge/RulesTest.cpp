@@ -9,6 +9,7 @@
 #include "engine/ui/UILabel.h"
 #include "game/bridge/BoxItemPoolManager.h"
 #include "game/bridge/ScoreGetPoolManager.h"
+#include "game/lane/BallPoolManager.h"
 #include "tests/game/bridge/BridgeFixture.h"
 
 namespace bridge_test {
@@ -341,6 +342,24 @@ TEST_F(BridgeFixture, APassShowsItsPointsAtTheBoxForOneAndAHalfSeconds) {
     driver.stepSeconds(1.5);
     EXPECT_TRUE(shown.empty());
     EXPECT_FALSE(popup->activeSelf()) << "back in its pool, although not yet faded out";
+}
+
+TEST_F(BridgeFixture, TheGameRollsItsOwnBallWhateverTheLongLivedPoolsHold) {
+    // A lane ball still handed out by the long-lived pools, tagged as a ball too.
+    vt::GameObject* laneBall = nullptr;
+    start([&] {
+        GameDate::firstStartGameVantrel = false;
+        if (!laneBall && BallPoolManager::instance) laneBall = BallPoolManager::instance->InitEffect(0);
+    });
+    ASSERT_NE(laneBall, nullptr);
+    ASSERT_TRUE(laneBall->activeInHierarchy());
+    ASSERT_EQ(laneBall->tag(), "Player");
+    ASSERT_NE(rules()._currentBall.get(), nullptr);
+    EXPECT_NE(rules()._currentBall.get(), laneBall);
+    EXPECT_EQ(rules()._currentBall->scene(), &engine.activeScene());
+    landAt(0.0f);
+    EXPECT_TRUE(rules().isCanPass);
+    EXPECT_EQ(rules()._stepHasPassed, 1);
 }
 
 }  // namespace
