@@ -20,13 +20,17 @@ struct PlanRun {
     std::string prefs;
 };
 
-PlanRun runPlan(const std::string& name, const std::string& plan) {
+PlanRun runPlan(const std::string& name, const std::string& plan, const std::vector<std::string>& prefs = {}) {
     const auto dir = freshDir(name);
     const std::string data = (dir / "data").string();
     PlanRun r;
-    r.process = runVantrel({"--headless", "--host", "sim", "--data-dir", data, "--autoplay", plan, "--seconds", "600",
-                            "--report", (dir / "r.json").string()},
-                           dir);
+    std::vector<std::string> args{"--headless", "--host", "sim", "--data-dir", data, "--autoplay", plan, "--seconds", "600",
+                                  "--report", (dir / "r.json").string()};
+    for (const std::string& p : prefs) {
+        args.push_back("--set-pref");
+        args.push_back(p);
+    }
+    r.process = runVantrel(args, dir);
     r.report = readJson(dir / "r.json");
     r.prefs = runVantrel({"--data-dir", data, "--dump-prefs"}, dir).out;
     return r;
@@ -74,6 +78,18 @@ TEST(HallRun, TheTourOpensEveryHallWindowAndComesBackThroughEachBackButton) {
     EXPECT_GE(spins, 1);
     EXPECT_TRUE(stored(r.prefs, "Vantrel_totalTickets\tint\t" + std::to_string(2000 + spinTickets))) << r.prefs;
     EXPECT_TRUE(stored(r.prefs, "Vantrel_totalLottery\tint\t" + std::to_string(1 + spinLottery))) << r.prefs;
+}
+
+TEST(HallRun, TheTourTakesTheFreeGiftWhenItIsReady) {
+    const PlanRun r = runPlan("hall-tour-gift", "tour", {"Vantrel_canGetFreeTickets=1"});
+    ASSERT_EQ(r.process.exitCode, 0) << r.process.err;
+    EXPECT_TRUE(r.report["errors"].empty()) << r.report["errors"].dump();
+    EXPECT_TRUE(stored(r.prefs, "Vantrel_canGetFreeTickets\tint\t0")) << r.prefs;
+    bool gift = false;
+    for (const auto& entry : r.report["ledger"]) {
+        if (entry.value("delta", 0) == 100 && entry.value("key", std::string()) == "Vantrel_totalTickets") gift = true;
+    }
+    EXPECT_TRUE(gift) << r.report["ledger"].dump();
 }
 
 TEST(HallRun, HallClassicPlaysARoundFromTheHallAndComesBackToIt) {
