@@ -174,6 +174,60 @@ TEST_F(ShopWindows, AGrantThatArrivesWhileTheHallIsOpenRedrawsTheShop) {
     EXPECT_TRUE(seven->EquipBtn->gameObject().activeSelf());
 }
 
+TEST_F(ShopWindows, TheDearestSceneIsBoughtInTheStoreAndItsGrantClosesTheDialog) {
+    boot();
+    answer("didRefreshGoogleShopItemInfoSuccess", "zelkor_tobbinax_scene_1+$1.99");
+    openShopOn("BuySceneSkinModeBtn");
+    auto* scroll = GameUtility::FindDeepChild<UIScrollView>(find("GameWindow_Shop", "Scene"), "ScrollView");
+    scroll->moveRelative(Vec2{0.0f, 110.0f * 4.0f});
+    driver.step(5);
+    ShopSceneItem* seven = HallShopController::instance->Shop_SceneItems[7];
+    EXPECT_EQ(seven->Cost->text(), "$1.99");
+    press(&seven->BuyBtn->gameObject());
+    driver.stepSeconds(0.5);
+    ASSERT_TRUE(shown("GameWindow_BuyDialoge"));
+    EXPECT_EQ(GameUtility::FindDeepChild<UILabel>(find("GameWindow_BuyDialoge", "BuyNormalBtn"), "info")->text(), "$1.99");
+    EXPECT_EQ(GameUtility::FindDeepChild<UILabel>(find("GameWindow_BuyDialoge", "WatchAdsBtn"), "info")->text(), "0/40");
+    press("GameWindow_BuyDialoge", "BuyNormalBtn");
+    driver.step(2);
+    EXPECT_EQ(host->callsNamed("internalBuyItem").back(), HostCall::android("internalBuyItem", "zelkor_tobbinax_scene_1"));
+    EXPECT_TRUE(GameDate::sceneLock[7]) << "nothing before the store says so";
+    answer("didBuyItemResultSuccess", "zelkor_tobbinax_scene_1+GPA.77");
+    driver.stepSeconds(0.5);
+    EXPECT_FALSE(GameDate::sceneLock[7]);
+    EXPECT_FALSE(shown("GameWindow_BuyDialoge"));
+    EXPECT_TRUE(seven->EquipBtn->gameObject().activeSelf());
+    // Equipping it sends the lanes to the Pro lane.
+    press(&seven->EquipBtn->gameObject());
+    driver.step(3);
+    EXPECT_EQ(GameDate::sceneTexture, 7);
+}
+
+TEST_F(ShopWindows, TheThirdVideoUnlocksABallAndClosesTheDialog) {
+    boot();
+    // The phone plays every video to its end.
+    host->respond("internalShowVedioAds", [this](const HostCall&) { host->answer("receiveVedioAdsSuccess", "20"); });
+    openShopOn("BuyBallSkinModeBtn");
+    press(&ballView(1)->BuyBtn->gameObject());
+    driver.stepSeconds(0.5);
+    UILabel* info = GameUtility::FindDeepChild<UILabel>(find("GameWindow_BuyDialoge", "WatchAdsBtn"), "info");
+    EXPECT_EQ(info->text(), "0/3");
+    for (int watched = 1; watched <= 2; ++watched) {
+        press("GameWindow_BuyDialoge", "WatchAdsBtn");
+        driver.stepSeconds(1.5);  // the notice, then the video
+        EXPECT_EQ(info->text(), std::to_string(watched) + "/3");
+        EXPECT_TRUE(GameDate::ballLock[1]);
+    }
+    EXPECT_EQ(GameDate::totalTickets, 0) << "a skin's video pays no tickets";
+    press("GameWindow_BuyDialoge", "WatchAdsBtn");
+    driver.stepSeconds(1.5);
+    EXPECT_FALSE(GameDate::ballLock[1]);
+    EXPECT_FALSE(shown("GameWindow_BuyDialoge"));
+    EXPECT_TRUE(ballView(1)->EquipBtn->gameObject().activeSelf());
+    EXPECT_EQ(host->callsNamed("internalShowDialoge").back(),
+              HostCall::android("internalShowDialoge", "You have unlocked the ball skin successfully!"));
+}
+
 TEST_F(ShopWindows, TheUpgradeReadsMaxAfterItsLastStep) {
     boot([] {
         GameDate::saveToTalTickets(50000);
