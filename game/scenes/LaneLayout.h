@@ -42,8 +42,8 @@ struct Hole {
 inline constexpr Hole kHoles[7] = {
     // The 100s sit in pockets hard against the side boards, barely wider than the ball: a ball that
     // runs up the board at the right pace drops in, one a little off drops on down the field.
-    {1, 100, -0.22f, 0.94f, 0.050f, 3},
-    {2, 100, 0.22f, 0.94f, 0.050f, 3},
+    {1, 100, -0.22f, 0.94f, 0.051f, 3},
+    {2, 100, 0.22f, 0.94f, 0.051f, 3},
     {3, 50, 0.0f, 0.94f, 0.056f, 4},
     {4, 40, 0.0f, 0.78f, 0.062f, 4},
     {5, 30, 0.0f, 0.60f, 0.070f, 4},
