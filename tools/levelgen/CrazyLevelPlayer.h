@@ -1,0 +1,31 @@
+#pragma once
+// Plays crazy levels in the game itself: one headless run of the game per level and seed, each with a
+// fresh profile in a folder of its own, the bot playing level N from the lane's start, several runs
+// at a time. What a run's report says of its round is the level's result on that seed.
+#include <string>
+#include <vector>
+
+class CrazyLevelPlayer {
+public:
+    struct Run {
+        int level = 0;
+        unsigned seed = 0;
+        bool played = false;  // the run ended and its report held the level's round
+        bool passed = false;
+        int score = 0;
+        int multiplier = 0;
+        int extraBalls = 0;
+        std::string error;  // why a run gave no result
+    };
+
+    // `game`: the game's executable; `plan`: "human" for a person's hand, "" for the exact bot.
+    CrazyLevelPlayer(std::string game, std::string plan) : game_(std::move(game)), plan_(std::move(plan)) {}
+
+    // Plays each level of [first, last] on seeds 1..seeds, at most `jobs` runs at a time; the results
+    // come back ordered by level, then seed.
+    std::vector<Run> Play(int first, int last, int seeds, int jobs) const;
+
+private:
+    std::string game_;
+    std::string plan_;
+};
