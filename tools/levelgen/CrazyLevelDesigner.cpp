@@ -11,20 +11,21 @@ struct Idea {
     bool score, bonus, combo, tickets, extraBall;
 };
 
-// In the order the chapters bring them in.
+// In the order the chapters bring them in: each asks a little more than the one before, at its
+// easiest (the ideas without a score need three flashing holes or combos and come last).
 constexpr Idea kIdeas[] = {
-    {"Steady Hands", true, false, true, true, false},      {"Hole Hunter", true, false, false, true, true},
-    {"Multiplier Run", true, true, true, false, false},    {"Long Game", true, false, true, false, true},
-    {"Golden Tickets", true, true, false, true, false},    {"Power Surge", true, true, false, false, true},
-    {"Sharpshooter", false, false, true, true, true},      {"Flash Collector", false, true, false, true, true},
-    {"Chain Reaction", false, true, true, true, false},    {"Keep Rolling", false, true, true, false, true},
+    {"Steady Hands", true, false, true, true, false},      {"Long Game", true, false, true, false, true},
+    {"Multiplier Run", true, true, true, false, false},    {"Hole Hunter", true, false, false, true, true},
+    {"Power Surge", true, true, false, false, true},       {"Golden Tickets", true, true, false, true, false},
+    {"Sharpshooter", false, false, true, true, true},      {"Keep Rolling", false, true, true, false, true},
+    {"Flash Collector", false, true, false, true, true},   {"Chain Reaction", false, true, true, true, false},
 };
 constexpr int kIdeaCount = 10;
 
 constexpr const char* kChapters[] = {
-    "First Flicks", "Ticket Trail",  "Double Up",   "Long Rally", "Golden Lane", "Power Surge",
-    "Sharp Eyes",   "Flash Harvest", "Chain Lane",  "Keep Rolling", "Night Lane", "Hot Streak",
-    "High Roller",  "Storm Lane",    "Iron Nerves", "Grand Tour", "Final Frenzy",
+    "First Flicks", "Long Rally",   "Double Up",   "Ticket Trail",  "Power Surge", "Golden Lane",
+    "Sharp Eyes",   "Keep Rolling", "Flash Harvest", "Chain Lane",  "Night Lane",  "Hot Streak",
+    "High Roller",  "Storm Lane",   "Iron Nerves",   "Grand Tour",  "Final Frenzy",
 };
 
 int IdeaOf(int level) {
@@ -35,6 +36,16 @@ int IdeaOf(int level) {
     return (place / 3 + chapter) % chapter;  // an earlier idea, a different one each time
 }
 
+// Whether level n is one of the first ten chapters' every third level, which revisits an earlier idea.
+bool Revisits(int level) {
+    const int chapter = level / CrazyLevelDesigner::kChapterLength;
+    const int place = level % CrazyLevelDesigner::kChapterLength;
+    return chapter > 0 && chapter < kIdeaCount && place % 3 == 2;
+}
+
+// How near its difficulty a revisiting level must come for its idea to be kept.
+constexpr double kRevisitFit = 0.04;
+
 // Where each counted target stands at progress t (0 to 1): the pace the player learns to expect.
 double Curve(double from, double to, double t) { return from + (to - from) * t; }
 
@@ -42,71 +53,129 @@ double Curve(double from, double to, double t) { return from + (to - from) * t; 
 
 double CrazyLevelDesigner::TargetDifficulty(int level) {
     const double t = static_cast<double>(level) / (kLevels - 1);
-    return 0.15 + 0.72 * std::pow(t, 0.85);
+    return 1.0 - (kLastPass + (kFirstPass - kLastPass) * std::pow(1.0 - t, kFall));
 }
 
-std::vector<CrazyLevelDesigner::Level> CrazyLevelDesigner::Design() {
-    std::vector<Level> levels;
-    for (int n = 0; n < kLevels; ++n) {
-        const Idea& idea = kIdeas[IdeaOf(n)];
-        const double t = static_cast<double>(n) / (kLevels - 1);
-        const double aim = TargetDifficulty(n);
-        Level best;
-        double bestCost = std::numeric_limits<double>::max();
-        const auto range = [](bool used, int from, int to) { return used ? std::pair{from, to} : std::pair{-1, -1}; };
-        const auto [b0, b1] = range(idea.bonus, 2, 6);
-        const auto [c0, c1] = range(idea.combo, 2, 9);
-        const auto [k0, k1] = range(idea.tickets, 1, 6);
-        const auto [e0, e1] = range(idea.extraBall, 1, 5);
-        for (int b = b0; b <= b1; ++b) {
-            for (int c = c0; c <= c1; ++c) {
-                for (int k = k0; k <= k1; ++k) {
-                    for (int e = e0; e <= e1; ++e) {
-                        // How far the counted targets stray from their pace.
-                        double stray = 0.0;
-                        if (b != -1) stray += std::fabs(b - Curve(2.0, 4.5, t)) / 4.0;
-                        if (c != -1) stray += std::fabs(c - Curve(2.0, 8.0, t)) / 7.0;
-                        if (k != -1) stray += std::fabs(k - Curve(1.0, 4.0, t)) / 5.0;
-                        if (e != -1) stray += std::fabs(e - Curve(1.0, 3.0, t)) / 4.0;
-                        const auto consider = [&](int score) {
-                            const CrazyTargets targets{score, b, c, k, e};
-                            const double d = CrazyLevelModel::Difficulty(targets);
-                            if (d > 1.0) return;
-                            const double cost = 40.0 * std::fabs(d - aim) + stray;
-                            if (cost < bestCost) {
-                                bestCost = cost;
-                                best.targets = targets;
-                                best.difficulty = d;
-                            }
-                        };
-                        if (!idea.score) {
-                            consider(-1);
-                            continue;
-                        }
-                        // The score grows in steps of 10: the lowest score whose difficulty reaches the
-                        // aim, and the one just below it.
-                        int lo = 50;
-                        int hi = 3000;
-                        if (CrazyLevelModel::Difficulty({hi, b, c, k, e}) < aim) {
-                            consider(hi);
-                            continue;
-                        }
-                        while (hi - lo > 10) {
-                            const int mid = (lo + hi) / 20 * 10;
-                            (CrazyLevelModel::Difficulty({mid, b, c, k, e}) >= aim ? hi : lo) = mid;
-                        }
-                        consider(lo);
-                        consider(hi);
+namespace {
+
+struct Choice {
+    CrazyTargets targets;
+    double difficulty = 0.0;
+    double cost = std::numeric_limits<double>::max();
+};
+
+// The targets of idea `idea` at level n closest to the level's difficulty, the counted targets near
+// their pace, the score (when the idea has one) within [low, high] and above what the other targets
+// score on their own.
+Choice Best(int n, const Idea& idea, int low, int high) {
+    const double t = static_cast<double>(n) / (CrazyLevelDesigner::kLevels - 1);
+    const double aim = CrazyLevelDesigner::TargetDifficulty(n);
+    Choice best;
+    const auto range = [](bool used, int from, int to) { return used ? std::pair{from, to} : std::pair{-1, -1}; };
+    const auto [b0, b1] = range(idea.bonus, 2, 6);
+    const auto [c0, c1] = range(idea.combo, 2, 9);
+    const auto [k0, k1] = range(idea.tickets, 1, 6);
+    const auto [e0, e1] = range(idea.extraBall, 1, 5);
+    for (int b = b0; b <= b1; ++b) {
+        for (int c = c0; c <= c1; ++c) {
+            for (int k = k0; k <= k1; ++k) {
+                for (int e = e0; e <= e1; ++e) {
+                    // How far the counted targets stray from their pace.
+                    double stray = 0.0;
+                    if (b != -1) stray += std::fabs(b - Curve(2.0, 4.0, t)) / 4.0;
+                    if (c != -1) stray += std::fabs(c - Curve(2.0, 6.0, t)) / 7.0;
+                    if (k != -1) stray += std::fabs(k - Curve(1.0, 3.0, t)) / 5.0;
+                    if (e != -1) stray += std::fabs(e - Curve(1.0, 2.5, t)) / 4.0;
+                    const auto consider = [&](int score) {
+                        const CrazyTargets targets{score, b, c, k, e};
+                        if (!CrazyLevelModel::EasiestPlan(targets)) return;
+                        const double d = CrazyLevelModel::FailureRate(targets);
+                        const double cost = 100.0 * std::fabs(d - aim) + stray;
+                        if (cost < best.cost) best = {targets, d, cost};
+                    };
+                    if (!idea.score) {
+                        consider(-1);
+                        continue;
                     }
+                    // The score grows in steps of 10; the lowest the other targets do not meet.
+                    const int least = (CrazyLevelModel::LeastScore({-1, b, c, k, e}) / 10 + 1) * 10 + 20;
+                    // Targets whose flashing holes alone score more than the band allows would make
+                    // the score leap from the levels round it.
+                    if (least > high) continue;
+                    int lo = std::max(low, least);
+                    int hi = std::max(high, lo);
+                    if (CrazyLevelModel::FailureRate({hi, b, c, k, e}) < aim) {
+                        consider(hi);
+                        continue;
+                    }
+                    if (CrazyLevelModel::FailureRate({lo, b, c, k, e}) >= aim) {
+                        consider(lo);
+                        continue;
+                    }
+                    while (hi - lo > 10) {
+                        const int mid = (lo + hi) / 20 * 10;
+                        (CrazyLevelModel::FailureRate({mid, b, c, k, e}) >= aim ? hi : lo) = mid;
+                    }
+                    consider(lo);
+                    consider(hi);
                 }
             }
         }
+    }
+    return best;
+}
+
+}  // namespace
+
+std::vector<CrazyLevelDesigner::Level> CrazyLevelDesigner::Design() {
+    // First each level on its own, the score free; then the scores of neighbouring levels are
+    // brought together: each level's score stays within a band round the mean (in ratio) of the
+    // free scores near it, so the score asked grows steadily whatever the idea.
+    std::vector<Choice> free;
+    for (int n = 0; n < kLevels; ++n) free.push_back(Best(n, kIdeas[IdeaOf(n)], 50, 5000));
+    std::vector<Level> levels;
+    for (int n = 0; n < kLevels; ++n) {
+        double sum = 0.0;
+        int count = 0;
+        for (int m = std::max(0, n - kScoreSpan); m <= std::min(kLevels - 1, n + kScoreSpan); ++m) {
+            if (free[static_cast<std::size_t>(m)].targets.score == -1) continue;
+            sum += std::log(static_cast<double>(free[static_cast<std::size_t>(m)].targets.score));
+            ++count;
+        }
+        const double pace = count ? std::exp(sum / count) : 100.0;
+        const int low = static_cast<int>(std::ceil(pace / kScoreBand / 10.0)) * 10;
+        const int high = static_cast<int>(std::floor(pace * kScoreBand / 10.0)) * 10;
+        // A level that revisits an earlier idea takes the first, from the one its turn names on,
+        // that can be played at the level's difficulty within the score band; when none can, the
+        // chapter's own idea.
+        int idea = IdeaOf(n);
+        Choice c = Best(n, kIdeas[idea], low, high);
         const int chapter = n / kChapterLength;
+        if (Revisits(n) && std::fabs(c.difficulty - TargetDifficulty(n)) > kRevisitFit) {
+            bool found = false;
+            for (int k = 1; k < chapter && !found; ++k) {
+                const int other = (idea + k) % chapter;
+                const Choice o = Best(n, kIdeas[other], low, high);
+                if (std::fabs(o.difficulty - TargetDifficulty(n)) <= kRevisitFit) {
+                    idea = other;
+                    c = o;
+                    found = true;
+                }
+            }
+            const Choice own = Best(n, kIdeas[chapter], low, high);
+            if (!found && std::fabs(own.difficulty - TargetDifficulty(n)) < std::fabs(c.difficulty - TargetDifficulty(n))) {
+                idea = chapter;
+                c = own;
+            }
+        }
+        Level level;
+        level.targets = c.targets;
+        level.difficulty = c.difficulty;
         char note[240];
         std::snprintf(note, sizeof note, "%s %d/%d - %s: %s", kChapters[chapter], n % kChapterLength + 1, kChapterLength,
-                      idea.name, best.targets.Describe().c_str());
-        best.note = note;
-        levels.push_back(best);
+                      kIdeas[idea].name, level.targets.Describe().c_str());
+        level.note = note;
+        levels.push_back(level);
     }
     return levels;
 }

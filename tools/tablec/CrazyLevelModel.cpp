@@ -54,3 +54,31 @@ double CrazyLevelModel::Difficulty(const CrazyTargets& targets) {
     const auto plan = EasiestPlan(targets);
     return plan ? plan->effort / kBalls : 2.0;
 }
+
+int CrazyLevelModel::LeastScore(const CrazyTargets& t) {
+    const int bonusHits = t.bonus == -1 ? 0 : std::max(t.bonus - 1, 0);
+    const int flash = (t.tickets == -1 ? 0 : t.tickets) + (t.extraBall == -1 ? 0 : t.extraBall);
+    const int combo = t.combo == -1 ? 0 : t.combo;
+    // Every flashing hole keeps the combo, so only the balls it lacks are added.
+    const int fillers = std::max(combo - flash - bonusHits, 0);
+    int score = kFlashPoints * (flash + fillers);
+    for (int k = 1; k <= bonusHits; ++k) score += kFlashPoints * (1 + k);
+    return score;
+}
+
+double CrazyLevelModel::PassRate(const CrazyTargets& t) {
+    const int multiplier = t.bonus == -1 ? 1 : std::max(t.bonus, 1);
+    double z = kPassOddsOther;
+    for (const PassOdds& o : kPassOdds) {
+        if (o.score == (t.score != -1) && o.bonus == (t.bonus != -1) && o.combo == (t.combo != -1) &&
+            o.tickets == (t.tickets != -1) && o.extraBall == (t.extraBall != -1)) {
+            z = o.odds;
+        }
+    }
+    if (t.score != -1) z -= kPassPer100Points * t.score / (100.0 * multiplier);
+    if (t.bonus != -1) z -= kPassPerMultiplierStep * (multiplier - 1);
+    if (t.combo != -1) z -= kPassPerCombo * t.combo;
+    if (t.tickets != -1) z -= kPassPerTicketHole * t.tickets;
+    if (t.extraBall != -1) z -= kPassPerExtraBall * t.extraBall;
+    return 1.0 / (1.0 + std::exp(-z));
+}

@@ -20,6 +20,7 @@
 // level's difficulty is the effort of its easiest plan divided by 9: 0 is free, 1 is every ball into
 // a flashing hole.
 #include <optional>
+#include <cmath>
 #include <string>
 
 struct CrazyTargets {
@@ -59,4 +60,37 @@ public:
     static std::optional<Plan> EasiestPlan(const CrazyTargets& targets);
     // Effort of the easiest plan / 9; a value above 1 when the targets cannot be met.
     static double Difficulty(const CrazyTargets& targets);
+
+    // The least score of a round that meets the targets other than the score: ticket-hole and
+    // extra-ball hits and the balls a combo still needs in the 30 hole at x1, then the multiplier
+    // hits, each at its new multiplier. A score target at or below it is met by the others.
+    static int LeastScore(const CrazyTargets& targets);
+
+    // How often a player passes the level: measured by play (levelgen play, the human bot, ten seeds
+    // on every level of two tables), as a logistic curve of the targets. Each set of three targets in
+    // use has odds of its own (kPassOdds, natural log), which each target then lowers by its weight per
+    // step: the score per 100 points at the level's multiplier target (the multiplier makes each
+    // hole pay more), the multiplier per step above x1, the combo per ball, and each ticket hole and
+    // extra ball.
+    struct PassOdds {
+        bool score, bonus, combo, tickets, extraBall;
+        double odds;
+    };
+    static constexpr PassOdds kPassOdds[] = {
+        {true, false, true, true, false, 4.126},  {true, false, true, false, true, 4.834},
+        {true, true, true, false, false, 3.144},  {true, false, false, true, true, 2.075},
+        {true, true, false, false, true, 1.906},  {true, true, false, true, false, 0.434},
+        {false, false, true, true, true, 3.629},  {false, true, true, true, false, 1.131},
+        {false, true, false, true, true, 1.059},  {false, true, true, false, true, 3.393},
+    };
+    // Any other set of targets (a table under repair) is given the odds of the ten sets' mean.
+    static constexpr double kPassOddsOther = 2.573;
+    static constexpr double kPassPer100Points = 0.381;
+    static constexpr double kPassPerMultiplierStep = 0.556;
+    static constexpr double kPassPerCombo = 1.272;
+    static constexpr double kPassPerTicketHole = 0.556;
+    static constexpr double kPassPerExtraBall = 1.472;
+    static double PassRate(const CrazyTargets& targets);
+    // 1 - PassRate: what the pacing rules and the level designer call a level's difficulty.
+    static double FailureRate(const CrazyTargets& targets) { return 1.0 - PassRate(targets); }
 };

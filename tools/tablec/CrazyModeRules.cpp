@@ -20,6 +20,8 @@ void CrazyModeRules::Check(const std::vector<P_CrazyModeData>& rows, const TsvTa
         report.Error(0, std::to_string(rows.size()) + " levels; the game has " + std::to_string(kLevels));
     }
     std::vector<double> difficulty;
+    int lastScore = -1;
+    int lastScoreLevel = -1;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const P_CrazyModeData& row = rows[i];
         const int line = i < source.rows().size() ? source.rows()[i].line : 0;
@@ -46,7 +48,25 @@ void CrazyModeRules::Check(const std::vector<P_CrazyModeData>& rows, const TsvTa
             difficulty.push_back(1.0);
             continue;
         }
-        difficulty.push_back(plan->effort / CrazyLevelModel::kBalls);
+        const bool flashing = targets.bonus != -1 || targets.tickets != -1 || targets.extraBall != -1;
+        if (targets.score != -1 && targets.score <= CrazyLevelModel::LeastScore(targets)) {
+            report.Error(line, level + "a score of " + std::to_string(targets.score) + " is met by its other targets, which " +
+                                   "score at least " + std::to_string(CrazyLevelModel::LeastScore(targets)));
+        }
+        if (targets.combo != -1 && targets.combo <= 1 && flashing) {
+            report.Error(line, level + "a combo of " + std::to_string(targets.combo) +
+                                   " is met by its other targets: a flashing hole keeps the combo");
+        }
+        if (targets.score != -1) {
+            if (lastScore > 0 && (targets.score > kMaxScoreRatio * lastScore || lastScore > kMaxScoreRatio * targets.score)) {
+                report.Error(line, level + "a score of " + std::to_string(targets.score) + " after " + std::to_string(lastScore) +
+                                       " at level " + std::to_string(lastScoreLevel) + " (at most " + Fixed(kMaxScoreRatio) +
+                                       " times more or less)");
+            }
+            lastScore = targets.score;
+            lastScoreLevel = row.GetPid();
+        }
+        difficulty.push_back(CrazyLevelModel::FailureRate(targets));
         if (static_cast<int>(i) < kEasyLevels && difficulty.back() > kEasyDifficulty) {
             report.Error(line, level + "difficulty " + Fixed(difficulty.back()) + "; the first " +
                                    std::to_string(kEasyLevels) + " levels stay at or below " + Fixed(kEasyDifficulty));

@@ -51,7 +51,7 @@ TEST(ContentRules, ShippedTablesAreSound) {
 }
 
 TEST(ContentRules, CrazyLevels) {
-    // Level 0 is score 70, combo 2, one ticket hole.
+    // Level 0 is score 120, combo 2, one ticket hole.
     ExpectFault("P_CrazyMode", 0, "targetBonus", "2", "4 targets in use; every level has exactly three");
     ExpectFault("P_CrazyMode", 0, "targetScore", "-1", "2 targets in use");
     ExpectFault("P_CrazyMode", 0, "targetScore", "0", "a target in use is above 0");
