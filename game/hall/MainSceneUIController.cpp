@@ -373,18 +373,30 @@ void MainSceneUIController::ShowEffect(GameObject* target) {
         target->setActive(true);
     }
     setActive(GameWindow_Mask, true);
+    ++effectsShowing_;
     StartCoroutine(HideEffect(vt::Ref<GameObject>(target)));
 }
 
 vt::Coroutine MainSceneUIController::HideEffect(vt::Ref<GameObject> target) {
     co_await vt::WaitForSeconds{kEffectSeconds};
-    setActive(GameWindow_Mask, false);
     if (GameObject* t = target.get()) t->setActive(false);
+    --effectsShowing_;
+    releaseMask();
+}
+
+// The mask stays up until every press under way has run its action: a second button pressed in
+// the gap between the effect and the first action would otherwise open a second window over the
+// first.
+void MainSceneUIController::releaseMask() {
+    if (effectsShowing_ <= 0 && actionsPending_ <= 0) setActive(GameWindow_Mask, false);
 }
 
 vt::Coroutine MainSceneUIController::WaitTo(Action action) {
+    ++actionsPending_;
     co_await vt::WaitForSeconds{kClickDelay};
+    --actionsPending_;
     (this->*action)();
+    releaseMask();
 }
 
 void MainSceneUIController::ShowWindow(GameObject* window) {

@@ -219,7 +219,8 @@ public:
     void RateDialoge_CancelBtnClick();
 
     // ---- shared with the shop, the lottery wheel and the ticket shop ----
-    // The press effect: the effect restarts, the input mask shows, both go 0.2 s later.
+    // The press effect: the effect restarts, the input mask shows; the effect goes 0.2 s later, the
+    // mask once no press of the hall is still waiting for its action.
     void ShowEffect(vt::GameObject* target);
     // Shows a window and lists it in the run's report.
     void ShowWindow(vt::GameObject* window);
@@ -261,6 +262,7 @@ private:
     void fade();
     void showMain();
     void reportReturns();
+    void releaseMask();
     void handleBackKey();
 
     // The actions that follow a press by the click delay.
@@ -287,6 +289,8 @@ private:
     int shownTickets_ = -1;
     int shownSeconds_ = -1;
     bool adWarningShowing_ = false;
+    int effectsShowing_ = 0;
+    int actionsPending_ = 0;
     GameWindowState seenScene_ = GameWindowState::Null;
     vt::CoroutineId rewardEffectCor_{};
 };

@@ -689,3 +689,25 @@ TEST_F(HallTest, TheBackKeyClosesTheChooserAndTheRateDialog) {
 
 }  // namespace
 }  // namespace vt::testing
+
+namespace vt::testing {
+namespace {
+
+// Between a press's effect (0.2 s) and its action (0.3 s) no other button takes a press, so two
+// quick taps on two buttons never open two windows one over the other.
+TEST_F(HallTest, ASecondButtonWaitsUntilTheFirstPressHasActed) {
+    boot();
+    press("GameWindow_Hall", "SetBtn");
+    driver.stepSeconds(0.25);
+    GameObject* crazy = find("GameWindow_Hall", "CrazyBtn");
+    EXPECT_FALSE(UI::isPressable(*crazy));
+    driver.tap(UI::screenPointOf(*crazy));
+    driver.stepSeconds(0.6);
+    EXPECT_TRUE(shown("GameWindow_Set"));
+    EXPECT_FALSE(shown("GameWindow_LevelChoose"));
+    EXPECT_EQ(Hall::currentScene, GameWindowState::Set);
+    EXPECT_FALSE(shown("GameWindow_Mask"));
+}
+
+}  // namespace
+}  // namespace vt::testing
