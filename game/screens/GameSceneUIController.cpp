@@ -157,6 +157,135 @@ void GameSceneUIController::bindRoundEndWindow(GameObject* window, const char* p
     for (std::size_t i = 0; i < std::size(names); ++i) *objects[i] = findObject(window, names[i]);
 }
 
+// The two windows' widgets keep their own names; the code that fills either sees them through one
+// record.
+GameSceneUIController::RoundEndWindow GameSceneUIController::roundEndWindow(bool passLevel) const {
+    RoundEndWindow w;
+    if (passLevel) {
+        w.Widget = PassLevel_Widget;
+        w.Score = PassLevel_Score;
+        w.HighScore = PassLevel_HighScore;
+        w.Tickets = PassLevel_Tickets;
+        w.ToTalTickets = PassLevel_ToTalTickets;
+        w.RemoveAdsPrice = PassLevel_RemoveAdsPrice;
+        w.ExitBtn = PassLevel_ExitBtn;
+        w.ShopBtn = PassLevel_ShopBtn;
+        w.RemoveAdsBtn = PassLevel_RemoveAdsBtn;
+        w.DoubleBtn = PassLevel_DoubleBtn;
+        w.ExitBtnEffect = PassLevel_ExitBtnEffect;
+        w.ShopBtnEffect = PassLevel_ShopBtnEffect;
+        w.RemoveAdsBtnEffect = PassLevel_RemoveAdsBtnEffect;
+        w.DoubleBtnEffect = PassLevel_DoubleBtnEffect;
+        w.NewRecord_E = PassLevel_NewRecord_E;
+        w.NewRecord_C = PassLevel_NewRecord_C;
+        w.Title_C = PassLevel_Title_C;
+        w.Title_E = PassLevel_Title_E;
+        w.ScoreTitle_C = PassLevel_ScoreTitle_C;
+        w.ScoreTitle_E = PassLevel_ScoreTitle_E;
+        w.HighScoreTitle_C = PassLevel_HighScoreTitle_C;
+        w.HighScoreTitle_E = PassLevel_HighScoreTitle_E;
+        w.TicketsTitle_C = PassLevel_TicketsTitle_C;
+        w.TicketsTitle_E = PassLevel_TicketsTitle_E;
+        w.TotalTicketsTitle_C = PassLevel_TotalTicketsTitle_C;
+        w.TotalTicketsTitle_E = PassLevel_TotalTicketsTitle_E;
+        w.Effect = PassLevel_Effect;
+        w.NextLevelBtn = PassLevel_NextLevelBtn;
+        w.NextLevelBtnEffect = PassLevel_NextLevelBtnEffect;
+    } else {
+        w.Widget = GameOver_Widget;
+        w.Score = GameOver_Score;
+        w.HighScore = GameOver_HighScore;
+        w.Tickets = GameOver_Tickets;
+        w.ToTalTickets = GameOver_ToTalTickets;
+        w.RemoveAdsPrice = GameOver_RemoveAdsPrice;
+        w.ExitBtn = GameOver_ExitBtn;
+        w.ShopBtn = GameOver_ShopBtn;
+        w.RemoveAdsBtn = GameOver_RemoveAdsBtn;
+        w.DoubleBtn = GameOver_DoubleBtn;
+        w.ExitBtnEffect = GameOver_ExitBtnEffect;
+        w.ShopBtnEffect = GameOver_ShopBtnEffect;
+        w.RemoveAdsBtnEffect = GameOver_RemoveAdsBtnEffect;
+        w.DoubleBtnEffect = GameOver_DoubleBtnEffect;
+        w.NewRecord_E = GameOver_NewRecord_E;
+        w.NewRecord_C = GameOver_NewRecord_C;
+        w.Title_C = GameOver_Title_C;
+        w.Title_E = GameOver_Title_E;
+        w.ScoreTitle_C = GameOver_ScoreTitle_C;
+        w.ScoreTitle_E = GameOver_ScoreTitle_E;
+        w.HighScoreTitle_C = GameOver_HighScoreTitle_C;
+        w.HighScoreTitle_E = GameOver_HighScoreTitle_E;
+        w.TicketsTitle_C = GameOver_TicketsTitle_C;
+        w.TicketsTitle_E = GameOver_TicketsTitle_E;
+        w.TotalTicketsTitle_C = GameOver_TotalTicketsTitle_C;
+        w.TotalTicketsTitle_E = GameOver_TotalTicketsTitle_E;
+        w.Effect = GameOver_Effect;
+        w.RetryBtn = GameOver_RetryBtn;
+        w.RetryBtnEffect = GameOver_RetryBtnEffect;
+        w.VazoreBall = GameOver_VazoreBall;
+    }
+    return w;
+}
+
+void GameSceneUIController::keepRoundEndWindow(const RoundEndWindow& w, bool passLevel) {
+    if (passLevel) {
+        PassLevel_Widget = w.Widget;
+        PassLevel_Score = w.Score;
+        PassLevel_HighScore = w.HighScore;
+        PassLevel_Tickets = w.Tickets;
+        PassLevel_ToTalTickets = w.ToTalTickets;
+        PassLevel_RemoveAdsPrice = w.RemoveAdsPrice;
+        PassLevel_ExitBtn = w.ExitBtn;
+        PassLevel_ShopBtn = w.ShopBtn;
+        PassLevel_RemoveAdsBtn = w.RemoveAdsBtn;
+        PassLevel_DoubleBtn = w.DoubleBtn;
+        PassLevel_ExitBtnEffect = w.ExitBtnEffect;
+        PassLevel_ShopBtnEffect = w.ShopBtnEffect;
+        PassLevel_RemoveAdsBtnEffect = w.RemoveAdsBtnEffect;
+        PassLevel_DoubleBtnEffect = w.DoubleBtnEffect;
+        PassLevel_NewRecord_E = w.NewRecord_E;
+        PassLevel_NewRecord_C = w.NewRecord_C;
+        PassLevel_Title_C = w.Title_C;
+        PassLevel_Title_E = w.Title_E;
+        PassLevel_ScoreTitle_C = w.ScoreTitle_C;
+        PassLevel_ScoreTitle_E = w.ScoreTitle_E;
+        PassLevel_HighScoreTitle_C = w.HighScoreTitle_C;
+        PassLevel_HighScoreTitle_E = w.HighScoreTitle_E;
+        PassLevel_TicketsTitle_C = w.TicketsTitle_C;
+        PassLevel_TicketsTitle_E = w.TicketsTitle_E;
+        PassLevel_TotalTicketsTitle_C = w.TotalTicketsTitle_C;
+        PassLevel_TotalTicketsTitle_E = w.TotalTicketsTitle_E;
+        PassLevel_Effect = w.Effect;
+    } else {
+        GameOver_Widget = w.Widget;
+        GameOver_Score = w.Score;
+        GameOver_HighScore = w.HighScore;
+        GameOver_Tickets = w.Tickets;
+        GameOver_ToTalTickets = w.ToTalTickets;
+        GameOver_RemoveAdsPrice = w.RemoveAdsPrice;
+        GameOver_ExitBtn = w.ExitBtn;
+        GameOver_ShopBtn = w.ShopBtn;
+        GameOver_RemoveAdsBtn = w.RemoveAdsBtn;
+        GameOver_DoubleBtn = w.DoubleBtn;
+        GameOver_ExitBtnEffect = w.ExitBtnEffect;
+        GameOver_ShopBtnEffect = w.ShopBtnEffect;
+        GameOver_RemoveAdsBtnEffect = w.RemoveAdsBtnEffect;
+        GameOver_DoubleBtnEffect = w.DoubleBtnEffect;
+        GameOver_NewRecord_E = w.NewRecord_E;
+        GameOver_NewRecord_C = w.NewRecord_C;
+        GameOver_Title_C = w.Title_C;
+        GameOver_Title_E = w.Title_E;
+        GameOver_ScoreTitle_C = w.ScoreTitle_C;
+        GameOver_ScoreTitle_E = w.ScoreTitle_E;
+        GameOver_HighScoreTitle_C = w.HighScoreTitle_C;
+        GameOver_HighScoreTitle_E = w.HighScoreTitle_E;
+        GameOver_TicketsTitle_C = w.TicketsTitle_C;
+        GameOver_TicketsTitle_E = w.TicketsTitle_E;
+        GameOver_TotalTicketsTitle_C = w.TotalTicketsTitle_C;
+        GameOver_TotalTicketsTitle_E = w.TotalTicketsTitle_E;
+        GameOver_Effect = w.Effect;
+    }
+}
+
 void GameSceneUIController::bindWidgets() {
     const GameObject* root = &gameObject();
     Ref<GameObject>* windows[] = {&GameWindow_GameOver, &GameWindow_PassLevel, &GameWindow_Pause, &GameWindow_InGame,
@@ -170,16 +299,20 @@ void GameSceneUIController::bindWidgets() {
     PauseBtnEffect = effectOf(PauseBtn);
 
     // Round-end windows.
-    bindRoundEndWindow(GameWindow_GameOver.get(), "GameOver", GameOver_);
+    RoundEndWindow gameOver;
+    bindRoundEndWindow(GameWindow_GameOver.get(), "GameOver", gameOver);
+    keepRoundEndWindow(gameOver, false);
     if (GameWindow_GameOver) {
-        GameOver_.RetryBtn = find<vt::UIButton>(GameWindow_GameOver.get(), "RetryBtn");
-        GameOver_.RetryBtnEffect = effectOf(GameOver_.RetryBtn);
-        GameOver_.VazoreBall = find<vt::UISprite>(GameWindow_GameOver.get(), "VazoreBall");
+        GameOver_RetryBtn = find<vt::UIButton>(GameWindow_GameOver.get(), "RetryBtn");
+        GameOver_RetryBtnEffect = effectOf(GameOver_RetryBtn);
+        GameOver_VazoreBall = find<vt::UISprite>(GameWindow_GameOver.get(), "VazoreBall");
     }
-    bindRoundEndWindow(GameWindow_PassLevel.get(), "PassLevel", PassLevel_);
+    RoundEndWindow passLevel;
+    bindRoundEndWindow(GameWindow_PassLevel.get(), "PassLevel", passLevel);
+    keepRoundEndWindow(passLevel, true);
     if (GameWindow_PassLevel) {
-        PassLevel_.NextLevelBtn = find<vt::UIButton>(GameWindow_PassLevel.get(), "NextLevelBtn");
-        PassLevel_.NextLevelBtnEffect = effectOf(PassLevel_.NextLevelBtn);
+        PassLevel_NextLevelBtn = find<vt::UIButton>(GameWindow_PassLevel.get(), "NextLevelBtn");
+        PassLevel_NextLevelBtnEffect = effectOf(PassLevel_NextLevelBtn);
     }
 
     // Pause window.
@@ -259,16 +392,16 @@ void GameSceneUIController::bindButtons() {
         if (vt::UIButton* button = b.get()) button->addOnClick([this, handler] { (this->*handler)(); });
     };
     onClick(PauseBtn, &GameSceneUIController::PauseBtnClick);
-    onClick(GameOver_.ExitBtn, &GameSceneUIController::GameOver_ExitBtnClick);
-    onClick(GameOver_.ShopBtn, &GameSceneUIController::GameOver_ShopBtnClick);
-    onClick(GameOver_.RetryBtn, &GameSceneUIController::GameOver_RetryBtnClick);
-    onClick(GameOver_.RemoveAdsBtn, &GameSceneUIController::RemoveAdsBtnClick);
-    onClick(GameOver_.DoubleBtn, &GameSceneUIController::DoubleBtnClick);
-    onClick(PassLevel_.ExitBtn, &GameSceneUIController::PassLevel_ExitBtnClick);
-    onClick(PassLevel_.ShopBtn, &GameSceneUIController::PassLevel_ShopBtnClick);
-    onClick(PassLevel_.NextLevelBtn, &GameSceneUIController::PassLevel_NextLevelBtnClick);
-    onClick(PassLevel_.RemoveAdsBtn, &GameSceneUIController::RemoveAdsBtnClick);
-    onClick(PassLevel_.DoubleBtn, &GameSceneUIController::DoubleBtnClick);
+    onClick(GameOver_ExitBtn, &GameSceneUIController::GameOver_ExitBtnClick);
+    onClick(GameOver_ShopBtn, &GameSceneUIController::GameOver_ShopBtnClick);
+    onClick(GameOver_RetryBtn, &GameSceneUIController::GameOver_RetryBtnClick);
+    onClick(GameOver_RemoveAdsBtn, &GameSceneUIController::RemoveAdsBtnClick);
+    onClick(GameOver_DoubleBtn, &GameSceneUIController::DoubleBtnClick);
+    onClick(PassLevel_ExitBtn, &GameSceneUIController::PassLevel_ExitBtnClick);
+    onClick(PassLevel_ShopBtn, &GameSceneUIController::PassLevel_ShopBtnClick);
+    onClick(PassLevel_NextLevelBtn, &GameSceneUIController::PassLevel_NextLevelBtnClick);
+    onClick(PassLevel_RemoveAdsBtn, &GameSceneUIController::RemoveAdsBtnClick);
+    onClick(PassLevel_DoubleBtn, &GameSceneUIController::DoubleBtnClick);
     onClick(Pause_ResumeBtn, &GameSceneUIController::Pause_ResumeBtnClick);
     onClick(Pause_ExitBtn, &GameSceneUIController::Pause_ExitBtnClick);
     onClick(Pause_ShopBtn, &GameSceneUIController::Pause_ShopBtnClick);
@@ -818,7 +951,7 @@ void GameSceneUIController::HideRateDialoge() {
     }
 }
 
-void GameSceneUIController::FillRoundEndWindow(RoundEndWindow& w, bool passLevel) {
+void GameSceneUIController::FillRoundEndWindow(const RoundEndWindow& w, bool passLevel) {
     // 1. Adverts.
     if (GameDate::whetherRemoveAds) {
         show(w.RemoveAdsBtn, false);
@@ -871,7 +1004,7 @@ void GameSceneUIController::FillRoundEndWindow(RoundEndWindow& w, bool passLevel
 void GameSceneUIController::ShowGameOverAfterJudge() {
     if (windowFilled_) return;
     windowFilled_ = true;
-    FillRoundEndWindow(GameOver_, false);
+    FillRoundEndWindow(roundEndWindow(false), false);
     // 13.-16.
     show(GameWindow_GameOver, true);
     reportWindow("GameWindow_GameOver");
@@ -883,7 +1016,7 @@ void GameSceneUIController::ShowGameOverAfterJudge() {
 void GameSceneUIController::ShowPassLevelAfterJudge() {
     if (windowFilled_) return;
     windowFilled_ = true;
-    FillRoundEndWindow(PassLevel_, true);
+    FillRoundEndWindow(roundEndWindow(true), true);
     show(GameWindow_PassLevel, true);
     reportWindow("GameWindow_PassLevel");
     currentRoundShowTicketsInfo = totalBefore_;
@@ -894,15 +1027,15 @@ void GameSceneUIController::ShowPassLevelAfterJudge() {
 Coroutine GameSceneUIController::CountDelayCor(bool celebrate) {
     co_await vt::WaitForSeconds{kCountDelay};
     countDelay_ = {};
-    if (celebrate) show(flag_ShowPassLevel ? PassLevel_.Effect : GameOver_.Effect, true);
+    if (celebrate) show(flag_ShowPassLevel ? PassLevel_Effect : GameOver_Effect, true);
     beginNumChangeHandle = true;
 }
 
 void GameSceneUIController::RunTicketCounts() {
     auto showTotal = [this] {
         const std::string text = std::to_string(currentRoundShowTicketsInfo);
-        setText(GameOver_.ToTalTickets, text);
-        setText(PassLevel_.ToTalTickets, text);
+        setText(GameOver_ToTalTickets, text);
+        setText(PassLevel_ToTalTickets, text);
     };
     if (beginNumChangeHandle) {
         if (currentRoundWinTickets >= 1) {
@@ -944,26 +1077,26 @@ bool GameSceneUIController::showingRoundEnd() const {
 
 void GameSceneUIController::RevealButtons() {
     if (flag_ShowGameOver) {
-        show(GameOver_.ExitBtn, true);
-        show(GameOver_.ShopBtn, true);
-        show(GameOver_.RetryBtn, true);
+        show(GameOver_ExitBtn, true);
+        show(GameOver_ShopBtn, true);
+        show(GameOver_RetryBtn, true);
     } else if (flag_ShowPassLevel) {
-        show(PassLevel_.ExitBtn, true);
-        show(PassLevel_.ShopBtn, true);
-        show(PassLevel_.NextLevelBtn, taskLevel != GameDate::crazyModeLevelCount - 1);
+        show(PassLevel_ExitBtn, true);
+        show(PassLevel_ShopBtn, true);
+        show(PassLevel_NextLevelBtn, taskLevel != GameDate::crazyModeLevelCount - 1);
     }
 }
 
 // ---------------------------------------------------------------- doubling and ad removal
 
 void GameSceneUIController::DoubleBtnClick() {
-    windows_.Click(flag_ShowPassLevel ? PassLevel_.DoubleBtnEffect.get() : GameOver_.DoubleBtnEffect.get(), [this] {
+    windows_.Click(flag_ShowPassLevel ? PassLevel_DoubleBtnEffect.get() : GameOver_DoubleBtnEffect.get(), [this] {
         reportWindow("GameWindow_Ad");
         windows_.StartAdWarning(1, [] {
             GameDate::whetherShowDialogeIfLoadFailed = true;
             GameDate::whetherDoubleReward = true;
         });
-        show(flag_ShowPassLevel ? PassLevel_.DoubleBtn : GameOver_.DoubleBtn, false);
+        show(flag_ShowPassLevel ? PassLevel_DoubleBtn : GameOver_DoubleBtn, false);
     }, {.when = InGameWindowPattern::When::Now});
 }
 
@@ -979,7 +1112,7 @@ void GameSceneUIController::DoubleBtnClickCallBack() {
         StopCoroutine(countDelay_);
         countDelay_ = {};
         if (showingRoundEnd() && (flag_ShowPassLevel || !GameController::CrazyMode)) {
-            show(flag_ShowPassLevel ? PassLevel_.Effect : GameOver_.Effect, true);
+            show(flag_ShowPassLevel ? PassLevel_Effect : GameOver_Effect, true);
         }
     }
     currentRoundShowTicketsInfo = GameDate::totalTickets;
@@ -992,51 +1125,50 @@ void GameSceneUIController::DoubleBtnClickCallBack() {
 }
 
 void GameSceneUIController::RemoveAdsBtnClick() {
-    windows_.Click(flag_ShowPassLevel ? PassLevel_.RemoveAdsBtnEffect.get() : GameOver_.RemoveAdsBtnEffect.get(), [this] {
+    windows_.Click(flag_ShowPassLevel ? PassLevel_RemoveAdsBtnEffect.get() : GameOver_RemoveAdsBtnEffect.get(), [this] {
         _whetherBuyRemoveAds = true;
         GameDate::internalBuyItem(kRemoveAdsProduct);
     }, {.when = InGameWindowPattern::When::Now});
 }
 
 void GameSceneUIController::RemoveAdsBtnClickCallBack() {
-    show(GameOver_.RemoveAdsBtn, false);
-    show(PassLevel_.RemoveAdsBtn, false);
+    show(GameOver_RemoveAdsBtn, false);
+    show(PassLevel_RemoveAdsBtn, false);
 }
 
 // ---------------------------------------------------------------- window buttons
 
-void GameSceneUIController::WindowButton(GameObject* effect, RoundEndWindow& w, void (GameSceneUIController::*then)()) {
-    RoundEndWindow* window = &w;
-    const bool pressed = windows_.Click(effect, [this, window, then] {
+void GameSceneUIController::WindowButton(GameObject* effect, bool passLevel, void (GameSceneUIController::*then)()) {
+    const bool pressed = windows_.Click(effect, [this, passLevel, then] {
         stop(AudioName::TicketCountChange);
-        show(window->Effect, false);
+        show(passLevel ? PassLevel_Effect : GameOver_Effect, false);
         (this->*then)();
     });
     if (pressed && !GameDate::whetherRemoveAds && !GameDate::smallPhone) GameDate::internalHideAdmobNative();
 }
 
 void GameSceneUIController::GameOver_RetryBtnClick() {
-    WindowButton(GameOver_.RetryBtnEffect.get(), GameOver_, &GameSceneUIController::RetryRound);
+    WindowButton(GameOver_RetryBtnEffect.get(), false, &GameSceneUIController::RetryRound);
 }
 
 void GameSceneUIController::GameOver_ExitBtnClick() {
-    WindowButton(GameOver_.ExitBtnEffect.get(), GameOver_, &GameSceneUIController::ExitBtnClick);
+    WindowButton(GameOver_ExitBtnEffect.get(), false, &GameSceneUIController::ExitBtnClick);
 }
 
 void GameSceneUIController::GameOver_ShopBtnClick() {
-    WindowButton(GameOver_.ShopBtnEffect.get(), GameOver_, &GameSceneUIController::ShopBtnClick);
+    WindowButton(GameOver_ShopBtnEffect.get(), false, &GameSceneUIController::ShopBtnClick);
 }
 
 void GameSceneUIController::PassLevel_ExitBtnClick() {
-    WindowButton(PassLevel_.ExitBtnEffect.get(), PassLevel_, &GameSceneUIController::ExitBtnClick);
+    WindowButton(PassLevel_ExitBtnEffect.get(), true, &GameSceneUIController::ExitBtnClick);
 }
 
 void GameSceneUIController::PassLevel_ShopBtnClick() {
-    WindowButton(PassLevel_.ShopBtnEffect.get(), PassLevel_, &GameSceneUIController::ShopBtnClick);
+    WindowButton(PassLevel_ShopBtnEffect.get(), true, &GameSceneUIController::ShopBtnClick);
 }
 
 void GameSceneUIController::PassLevel_NextLevelBtnClick() {
-    WindowButton(PassLevel_.NextLevelBtnEffect.get(), PassLevel_, &GameSceneUIController::NextLevel);
+    WindowButton(PassLevel_NextLevelBtnEffect.get(), true, &GameSceneUIController::NextLevel);
 }
 
 void GameSceneUIController::RetryRound() {

@@ -83,7 +83,8 @@ public:
     vt::Ref<vt::UIButton> PauseBtn;
     vt::Ref<vt::GameObject> PauseBtnEffect;
 
-    // One round-end window: the game-over and the pass-level windows share their make-up.
+    // The widgets of one round-end window, as the code that fills either window sees them (the
+    // game-over and pass-level windows share their make-up).
     struct RoundEndWindow {
         vt::Ref<vt::UIPanel> Widget;
         vt::Ref<vt::UILabel> Score, HighScore, Tickets, ToTalTickets, RemoveAdsPrice;
@@ -94,7 +95,32 @@ public:
             HighScoreTitle_E, TicketsTitle_C, TicketsTitle_E, TotalTicketsTitle_C, TotalTicketsTitle_E, Effect;
         vt::Ref<vt::UISprite> VazoreBall;
     };
-    RoundEndWindow GameOver_, PassLevel_;
+    // The game-over window's widgets, then the pass-level window's.
+    vt::Ref<vt::UIPanel> GameOver_Widget;
+    vt::Ref<vt::UILabel> GameOver_Score, GameOver_HighScore, GameOver_Tickets, GameOver_ToTalTickets,
+        GameOver_RemoveAdsPrice;
+    vt::Ref<vt::UIButton> GameOver_ExitBtn, GameOver_ShopBtn, GameOver_RemoveAdsBtn, GameOver_DoubleBtn;
+    vt::Ref<vt::GameObject> GameOver_ExitBtnEffect, GameOver_ShopBtnEffect, GameOver_RemoveAdsBtnEffect,
+        GameOver_DoubleBtnEffect;
+    vt::Ref<vt::GameObject> GameOver_NewRecord_E, GameOver_NewRecord_C, GameOver_Title_C, GameOver_Title_E,
+        GameOver_ScoreTitle_C, GameOver_ScoreTitle_E, GameOver_HighScoreTitle_C, GameOver_HighScoreTitle_E,
+        GameOver_TicketsTitle_C, GameOver_TicketsTitle_E, GameOver_TotalTicketsTitle_C, GameOver_TotalTicketsTitle_E,
+        GameOver_Effect;
+    vt::Ref<vt::UIButton> GameOver_RetryBtn;
+    vt::Ref<vt::GameObject> GameOver_RetryBtnEffect;
+    vt::Ref<vt::UISprite> GameOver_VazoreBall;
+    vt::Ref<vt::UIPanel> PassLevel_Widget;
+    vt::Ref<vt::UILabel> PassLevel_Score, PassLevel_HighScore, PassLevel_Tickets, PassLevel_ToTalTickets,
+        PassLevel_RemoveAdsPrice;
+    vt::Ref<vt::UIButton> PassLevel_ExitBtn, PassLevel_ShopBtn, PassLevel_RemoveAdsBtn, PassLevel_DoubleBtn;
+    vt::Ref<vt::GameObject> PassLevel_ExitBtnEffect, PassLevel_ShopBtnEffect, PassLevel_RemoveAdsBtnEffect,
+        PassLevel_DoubleBtnEffect;
+    vt::Ref<vt::GameObject> PassLevel_NewRecord_E, PassLevel_NewRecord_C, PassLevel_Title_C, PassLevel_Title_E,
+        PassLevel_ScoreTitle_C, PassLevel_ScoreTitle_E, PassLevel_HighScoreTitle_C, PassLevel_HighScoreTitle_E,
+        PassLevel_TicketsTitle_C, PassLevel_TicketsTitle_E, PassLevel_TotalTicketsTitle_C,
+        PassLevel_TotalTicketsTitle_E, PassLevel_Effect;
+    vt::Ref<vt::UIButton> PassLevel_NextLevelBtn;
+    vt::Ref<vt::GameObject> PassLevel_NextLevelBtnEffect;
 
     vt::Ref<vt::UIButton> Pause_ResumeBtn, Pause_ExitBtn, Pause_ShopBtn, Pause_GravityBtn, Pause_VibrateBtn,
         Pause_NoviceModeBtn, Pause_ExpertModeBtn, Pause_TrailBtn;
@@ -200,6 +226,8 @@ protected:
 private:
     void bindWidgets();
     void bindRoundEndWindow(vt::GameObject* window, const char* panelName, RoundEndWindow& w);
+    RoundEndWindow roundEndWindow(bool passLevel) const;
+    void keepRoundEndWindow(const RoundEndWindow& w, bool passLevel);
     void bindButtons();
     void ShowPause();
     void HidePause();
@@ -207,7 +235,7 @@ private:
     void ShowLanguage(vt::GameObject* english, vt::GameObject* chinese) const;
     void SetUpCrazyLevel();
     void RecordRoundEnd();
-    void FillRoundEndWindow(RoundEndWindow& w, bool passLevel);
+    void FillRoundEndWindow(const RoundEndWindow& w, bool passLevel);
     void RevealButtons();
     void HideRoundEndTutorial();
     void ExitBtnClick();
@@ -226,7 +254,7 @@ private:
     vt::Coroutine GiftEffectCor();
     // A round-end window button: hides the native advert at once, then after the delay stops the
     // count's clip, hides the celebration and runs `then`.
-    void WindowButton(vt::GameObject* effect, RoundEndWindow& w, void (GameSceneUIController::*then)());
+    void WindowButton(vt::GameObject* effect, bool passLevel, void (GameSceneUIController::*then)());
 
     InGameWindowPattern windows_{*this, InGameWindowPattern::kLane};
     // Once per round end: the results stored, the window filled, the doubling paid.

@@ -101,8 +101,8 @@ TEST_F(LaneScreenTest, TheBuilderMakesEveryWidgetTheScreenFinds) {
         for (std::size_t i = before; i < vt::Log::errors().size(); ++i) {
             EXPECT_EQ(vt::Log::errors()[i].find("GameSceneUIController"), std::string::npos) << vt::Log::errors()[i];
         }
-        EXPECT_NE(screen().GameOver_.VazoreBall.get(), nullptr);
-        EXPECT_NE(screen().PassLevel_.NextLevelBtn.get(), nullptr);
+        EXPECT_NE(screen().GameOver_VazoreBall.get(), nullptr);
+        EXPECT_NE(screen().PassLevel_NextLevelBtn.get(), nullptr);
         EXPECT_NE(screen().taskRows[2].animation.get(), nullptr);
         EXPECT_NE(screen().jindu.get(), nullptr);
         EXPECT_EQ(shows("CrazyModeContainer"), crazy);
@@ -281,11 +281,11 @@ TEST_F(LaneScreenTest, TheRoundsResultsAreStoredWhenTheRoundEndsAndOnlyOnce) {
     seconds(0.2);
     ASSERT_EQ(screen().inGameWindowState, State::GameOver);
     // The window shows the total before the reward and counts up to the stored one.
-    EXPECT_EQ(screen().GameOver_.ToTalTickets->text(), "500");
-    EXPECT_EQ(screen().GameOver_.Tickets->text(), "12");
+    EXPECT_EQ(screen().GameOver_ToTalTickets->text(), "500");
+    EXPECT_EQ(screen().GameOver_Tickets->text(), "12");
     EXPECT_TRUE(shows("GameWindow_GameOver", "NewRecord_E"));
     ASSERT_TRUE(waitForButtons("GameWindow_GameOver"));
-    EXPECT_EQ(screen().GameOver_.ToTalTickets->text(), "512");
+    EXPECT_EQ(screen().GameOver_ToTalTickets->text(), "512");
     EXPECT_EQ(storedInt("Vantrel_totalTickets"), 512) << "the count only shows the reward";
     EXPECT_EQ(storedInt("Vantrel_playCount"), 5);
 }
@@ -305,7 +305,7 @@ TEST_F(LaneScreenTest, AScoreEqualToTheBestIsNoRecord) {
         ASSERT_TRUE(waitFor(State::GameOver));
         EXPECT_EQ(shows("GameWindow_GameOver", "NewRecord_E"), c.record);
         EXPECT_EQ(GameDate::bestScore, c.record ? c.score : c.best);
-        EXPECT_EQ(screen().GameOver_.HighScore->text(), std::to_string(c.record ? c.score : c.best));
+        EXPECT_EQ(screen().GameOver_HighScore->text(), std::to_string(c.record ? c.score : c.best));
     }
 }
 
@@ -328,7 +328,7 @@ TEST_F(LaneScreenTest, TheRewardIsTheRawTicketsTimesOnePlusTheBallsBuffRoundedDo
     });
     endRound(200, 7);
     ASSERT_TRUE(waitFor(State::GameOver));
-    EXPECT_EQ(screen().GameOver_.Tickets->text(), "10");
+    EXPECT_EQ(screen().GameOver_Tickets->text(), "10");
     EXPECT_EQ(GameDate::totalTickets, 50);
 }
 
@@ -433,7 +433,7 @@ TEST_F(LaneScreenTest, ADoublingVideoPaysTheRewardOnceMoreAndOnlyOnce) {
         return shows("GameWindow_GameOver", "ExitBtn") && !screen().beginNumChangeHandleDouble;
     }, 60 * 10);
     EXPECT_FALSE(ahead);
-    EXPECT_EQ(screen().GameOver_.ToTalTickets->text(), "160");
+    EXPECT_EQ(screen().GameOver_ToTalTickets->text(), "160");
     screen().DoubleBtnClickCallBack();
     EXPECT_EQ(GameDate::totalTickets, 160);
 }
