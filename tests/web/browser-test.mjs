@@ -79,7 +79,7 @@ await step("the desktop's lane frame time", async () => {
   desktopLane = desktop([...lanePlan, "--headless", "--seconds", "20"]);
   figure("desktop lane median frame CPU, headless", desktopLane.frame_cpu_us.median, "us");
   try {
-    desktopWindowedLane = desktop([...lanePlan, "--seconds", "10"], { windowed: true });
+    desktopWindowedLane = desktop([...lanePlan, "--seconds", "6"], { windowed: true });
     figure("desktop lane median frame CPU, windowed", desktopWindowedLane.frame_cpu_us.median, "us");
   } catch (error) {
     console.log(`(no desktop window here: ${String(error.message).split("\n")[0]})`);
@@ -236,7 +236,7 @@ await step("the lane's frame time in the browser", async () => {
   const lane = "?arg=--scene&arg=Scene_Game&arg=--autoplay&arg=classic&arg=--log-level&arg=warning";
   const headless = await browserRun(`${lane}&arg=--headless&arg=--seconds&arg=20&arg=--data-dir&arg=/tmp/lane1`, 120000);
   figure("browser lane median frame CPU, headless", headless.report.frame_cpu_us.median, "us");
-  const windowed = await browserRun(`${lane}&arg=--seconds&arg=10&arg=--data-dir&arg=/tmp/lane2`, 120000);
+  const windowed = await browserRun(`${lane}&arg=--seconds&arg=6&arg=--data-dir&arg=/tmp/lane2`, 120000);
   figure("browser lane median frame CPU, windowed", windowed.report.frame_cpu_us.median, "us");
   if (desktopLane) {
     const ratio = headless.report.frame_cpu_us.median / Math.max(1e-9, desktopLane.frame_cpu_us.median);
