@@ -72,14 +72,15 @@ let recorded = null, desktopReplay = null, desktopLane = null, desktopWindowedLa
 await step("the desktop records a bot's round and replays it", async () => {
   recorded = desktop([...lanePlan, "--headless", "--seconds", "20", "--record", recording]);
   desktopReplay = desktop(["--headless", "--replay", recording]);
-  check("the desktop records a bot's round and replays it", recorded.checksum === desktopReplay.checksum && recorded.launches.length > 0,
-        `checksum ${desktopReplay.checksum}, ${recorded.launches.length} launches`);
+  const launches = (recorded.launches || []).length;
+  check("the desktop records a bot's round and replays it", recorded.checksum === desktopReplay.checksum && launches > 0,
+        `checksum ${desktopReplay.checksum}, ${launches} launches`);
 });
 await step("the desktop's lane frame time", async () => {
   desktopLane = desktop([...lanePlan, "--headless", "--seconds", "20"]);
   figure("desktop lane median frame CPU, headless", desktopLane.frame_cpu_us.median, "us");
   try {
-    desktopWindowedLane = desktop([...lanePlan, "--seconds", "6"], { windowed: true });
+    desktopWindowedLane = desktop([...lanePlan, "--seconds", "10"], { windowed: true });
     figure("desktop lane median frame CPU, windowed", desktopWindowedLane.frame_cpu_us.median, "us");
   } catch (error) {
     console.log(`(no desktop window here: ${String(error.message).split("\n")[0]})`);
@@ -168,9 +169,9 @@ await step("a mouse swipe launches a ball", async () => {
     }
     await page.mouse.up();
     await waitFrames(10);
-    launches = (await page.evaluate(() => vantrel.report().launches)).length;
+    launches = ((await page.evaluate(() => vantrel.report().launches)) || []).length;
   }
-  const launch = (await page.evaluate(() => vantrel.report().launches))[0];
+  const launch = ((await page.evaluate(() => vantrel.report().launches)) || [])[0];
   check("a mouse swipe launches a ball", launches > 0 && lane.colours >= 16,
         launch ? `launch ${JSON.stringify(launch)}` : "no launch in the report");
 });
@@ -236,7 +237,7 @@ await step("the lane's frame time in the browser", async () => {
   const lane = "?arg=--scene&arg=Scene_Game&arg=--autoplay&arg=classic&arg=--log-level&arg=warning";
   const headless = await browserRun(`${lane}&arg=--headless&arg=--seconds&arg=20&arg=--data-dir&arg=/tmp/lane1`, 120000);
   figure("browser lane median frame CPU, headless", headless.report.frame_cpu_us.median, "us");
-  const windowed = await browserRun(`${lane}&arg=--seconds&arg=6&arg=--data-dir&arg=/tmp/lane2`, 120000);
+  const windowed = await browserRun(`${lane}&arg=--seconds&arg=10&arg=--data-dir&arg=/tmp/lane2`, 120000);
   figure("browser lane median frame CPU, windowed", windowed.report.frame_cpu_us.median, "us");
   if (desktopLane) {
     const ratio = headless.report.frame_cpu_us.median / Math.max(1e-9, desktopLane.frame_cpu_us.median);
@@ -246,9 +247,9 @@ await step("the lane's frame time in the browser", async () => {
     const ratio = windowed.report.frame_cpu_us.median / Math.max(1e-9, desktopWindowedLane.frame_cpu_us.median);
     figure("browser / desktop, windowed", ratio.toFixed(2), `x (within 2x: ${ratio <= 2 ? "yes" : "no"})`);
   }
+  const launched = (run) => (run.report.launches || []).length;
   check("the lane's frame time in the browser", headless.exitCode === 0 && windowed.exitCode === 0 &&
-        headless.report.launches.length > 0 && windowed.report.launches.length > 0,
-        `${headless.report.launches.length} and ${windowed.report.launches.length} launches by the bot`);
+        launched(headless) > 0 && launched(windowed) > 0, `${launched(headless)} and ${launched(windowed)} launches by the bot`);
 });
 
 await context.close();
