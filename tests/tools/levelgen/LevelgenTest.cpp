@@ -6,6 +6,9 @@
 
 #include "tools/levelgen/CrazyLevelDesigner.h"
 #include "tools/levelgen/HelixLevelPicker.h"
+#include "tools/tablec/CrazyLevelModel.h"
+#include "tools/tablec/RuleReport.h"
+#include "tools/tablec/TsvTable.h"
 
 namespace {
 
@@ -38,4 +41,37 @@ TEST(Levelgen, HelixLevelsComeFromEnoughPassableCandidates) {
     const auto candidates = HelixLevelPicker::PassableCandidates();
     EXPECT_GE(candidates.size(), 2u * HelixLevelPicker::kLevels);
     for (std::size_t i = 1; i < candidates.size(); ++i) EXPECT_LE(candidates[i - 1].rating, candidates[i].rating);
+}
+
+// What the shipped crazy levels ask, read from the committed table: no target is met by the others,
+// score targets grow without leaps, and the chance to pass falls from chapter to chapter.
+TEST(Levelgen, TheShippedCrazyLevelsAskEachTargetForItsOwnSake) {
+    RuleReport parse("P_CrazyMode.tsv");
+    const TsvTable table = TsvTable::Parse(ReadSource("P_CrazyMode"), parse);
+    ASSERT_TRUE(parse.Ok()) << parse.Text();
+    ASSERT_EQ(table.rows().size(), 255u);
+    int lastScore = -1;
+    double chapterPass = 0.0, lastChapterPass = 2.0;
+    for (std::size_t n = 0; n < table.rows().size(); ++n) {
+        const auto& cells = table.rows()[n].cells;
+        const CrazyTargets t{std::stoi(cells[1]), std::stoi(cells[2]), std::stoi(cells[3]), std::stoi(cells[4]),
+                             std::stoi(cells[5])};
+        SCOPED_TRACE("level " + std::to_string(n) + ": " + t.Describe());
+        if (t.score != -1) {
+            EXPECT_GT(t.score, CrazyLevelModel::LeastScore(t)) << "the other targets score this much on their own";
+            if (lastScore > 0) {
+                EXPECT_LE(std::max(t.score, lastScore), 1.75 * std::min(t.score, lastScore)) << "after " << lastScore;
+            }
+            lastScore = t.score;
+        }
+        if (t.combo != -1 && (t.bonus != -1 || t.tickets != -1 || t.extraBall != -1)) {
+            EXPECT_GE(t.combo, 2) << "a flashing hole keeps the combo, so a combo of 1 comes free";
+        }
+        chapterPass += CrazyLevelModel::PassRate(t) / CrazyLevelDesigner::kChapterLength;
+        if ((n + 1) % CrazyLevelDesigner::kChapterLength == 0) {
+            EXPECT_LT(chapterPass, lastChapterPass) << "each chapter is harder to pass than the one before";
+            lastChapterPass = chapterPass;
+            chapterPass = 0.0;
+        }
+    }
 }

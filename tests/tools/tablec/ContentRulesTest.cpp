@@ -59,6 +59,12 @@ TEST(ContentRules, CrazyLevels) {
     ExpectFault("P_CrazyMode", 0, "targetScore", "500", "the first 10 levels stay at or below");
     ExpectFault("P_CrazyMode", 100, "targetTickets", "5", "difficulty jumps from");
     ExpectFault("P_CrazyMode", 3, "Document", "", "no note naming the level's idea");
+    // Level 15 is score 150, combo 2, one extra ball: the extra ball and one more ball in the 30 hole
+    // score 60 on their own. Level 100 asks for two ticket holes, an extra ball and a combo of 2.
+    ExpectFault("P_CrazyMode", 15, "targetScore", "60", "a score of 60 is met by its other targets, which score at least 60");
+    ExpectFault("P_CrazyMode", 100, "targeCombo", "1", "a combo of 1 is met by its other targets");
+    ExpectFault("P_CrazyMode", 1, "targetScore", "400", "a score of 400 after 120 at level 0");
+    ExpectFault("P_CrazyMode", 2, "targetScore", "60", "a score of 60 after 120 at level 1");
     ExpectFault("P_CrazyMode", 7, "pid", "300", "levels run 0 to 254 in order");
     ExpectFault("P_CrazyMode", 7, "pid", "6", "pid 6 appears again in record 7");
 }
@@ -132,4 +138,36 @@ TEST(CrazyLevelModel, EasiestPlans) {
         EXPECT_LE(plan->Launches(), 9);
         EXPECT_GE(plan->score, c.targets.score);
     }
+}
+
+TEST(CrazyLevelModel, LeastScoreOfTheOtherTargets) {
+    struct Case {
+        CrazyTargets targets;
+        int least;
+    };
+    const Case cases[] = {
+        {{-1, -1, -1, -1, -1}, 0},
+        {{500, -1, -1, -1, -1}, 0},     // the score's own target never counts
+        {{-1, -1, 5, 1, -1}, 150},     // a ticket hole and four more balls for the combo, all in the 30
+        {{-1, 3, 2, -1, 1}, 180},      // the extra ball at x1 (30), then x2 (60) and x3 (90): the combo comes free
+        {{-1, 2, 4, 1, 1}, 150},       // two flashing holes and one more ball at x1, then the x2 hit
+        {{-1, -1, 2, 2, 3}, 150},      // five flashing holes
+    };
+    for (const Case& c : cases) EXPECT_EQ(CrazyLevelModel::LeastScore(c.targets), c.least) << c.targets.Describe();
+}
+
+// Each target a level adds, or raises, makes it harder to pass; the score counts less at a higher
+// multiplier target.
+TEST(CrazyLevelModel, PassRatesFallWithEveryTargetRaised) {
+    const CrazyTargets base{200, 2, 3, -1, -1};
+    const double p = CrazyLevelModel::PassRate(base);
+    EXPECT_GT(p, 0.0);
+    EXPECT_LT(p, 1.0);
+    EXPECT_LT(CrazyLevelModel::PassRate({300, 2, 3, -1, -1}), p);
+    EXPECT_LT(CrazyLevelModel::PassRate({200, 3, 3, -1, -1}), p);
+    EXPECT_LT(CrazyLevelModel::PassRate({200, 2, 4, -1, -1}), p);
+    EXPECT_NEAR(CrazyLevelModel::FailureRate(base), 1.0 - p, 1e-12);
+    const CrazyTargets tickets{-1, -1, 2, 1, 1};
+    EXPECT_LT(CrazyLevelModel::PassRate({-1, -1, 2, 2, 1}), CrazyLevelModel::PassRate(tickets));
+    EXPECT_LT(CrazyLevelModel::PassRate({-1, -1, 2, 1, 2}), CrazyLevelModel::PassRate(tickets));
 }
