@@ -27,6 +27,7 @@
 #include "game/foundation/SceneNames.h"
 #include "game/hall/RewardItem.h"
 #include "game/lane/GameController.h"
+#include "game/screens/InGameWindowPattern.h"
 
 using vt::GameObject;
 
@@ -70,6 +71,9 @@ void MainSceneUIController::Awake() {
     fade();
     // 2.
     findWidgets();
+    windows_.setMask(GameWindow_Mask);
+    windows_.setAdNotice(GameWindow_Ad);
+    windows_.setLoadingWindow(GameWindow_Loading, jindu);
     hookHandlers();
     applySnow(GameDate::isSnowEffectOn, false);
     if (GameDate::canGetFreeTickets) {
@@ -288,7 +292,7 @@ void MainSceneUIController::addTicketLabel(vt::UILabel* label) {
 void MainSceneUIController::Update() {
     reportReturns();
     updateTicketCounter();
-    if (sceneToload && jindu) jindu->setFillAmount(progress.fillAmount());
+    windows_.UpdateLoadingBar();
     // The gift's countdown, in whole seconds.
     if (Gift_DaojiShi && AudioController::instance) {
         const int seconds = static_cast<int>(std::max(0.0f, AudioController::instance->timeTotal));
@@ -351,7 +355,7 @@ std::string MainSceneUIController::giftTimeText(float secondsLeft) {
 
 void MainSceneUIController::handleBackKey() {
     if (!vt::Input::backPressed() || sceneToload) return;
-    if (GameWindow_Mask && GameWindow_Mask->activeSelf()) return;  // a press is already under way
+    if (windows_.busy()) return;  // a press is already under way
     switch (currentScene) {
         case GameWindowState::Set: Set_BackBtnClick(); break;
         case GameWindowState::LevelChoose: LevelChoose_BackBtnClick(); break;
@@ -367,42 +371,20 @@ void MainSceneUIController::fade() {
     if (SceneFadeIn::instance) SceneFadeIn::instance->reset(kFadeStep);
 }
 
+// A press of one of the hall's buttons: the in-game screens' press pattern (effect, input mask, the
+// action after the click delay, the mask kept until it has run).
+void MainSceneUIController::press(GameObject* effect, Action action) {
+    windows_.Click(effect, [this, action] { (this->*action)(); });
+}
+
 void MainSceneUIController::ShowEffect(GameObject* target) {
-    if (target) {
-        target->setActive(false);
-        target->setActive(true);
-    }
-    setActive(GameWindow_Mask, true);
-    ++effectsShowing_;
-    StartCoroutine(HideEffect(vt::Ref<GameObject>(target)));
-}
-
-vt::Coroutine MainSceneUIController::HideEffect(vt::Ref<GameObject> target) {
-    co_await vt::WaitForSeconds{kEffectSeconds};
-    if (GameObject* t = target.get()) t->setActive(false);
-    --effectsShowing_;
-    releaseMask();
-}
-
-// The mask stays up until every press under way has run its action: a second button pressed in
-// the gap between the effect and the first action would otherwise open a second window over the
-// first.
-void MainSceneUIController::releaseMask() {
-    if (effectsShowing_ <= 0 && actionsPending_ <= 0) setActive(GameWindow_Mask, false);
-}
-
-vt::Coroutine MainSceneUIController::WaitTo(Action action) {
-    ++actionsPending_;
-    co_await vt::WaitForSeconds{kClickDelay};
-    --actionsPending_;
-    (this->*action)();
-    releaseMask();
+    windows_.Click(target, {}, InGameWindowPattern::Press{.when = InGameWindowPattern::When::Now});
 }
 
 void MainSceneUIController::ShowWindow(GameObject* window) {
     if (!window) return;
     window->setActive(true);
-    vt::RunReport::append("windows", window->name());
+    InGameWindowPattern::ReportWindow(window->name());
 }
 
 void MainSceneUIController::showMain() {
@@ -433,17 +415,17 @@ void MainSceneUIController::Hall_LotteryBtnClick() {
 }
 
 void MainSceneUIController::Hall_ClassicBtnClick() {
+    if (windows_.busy()) return;
     GameDate::internalEscapseCanWork(false);
-    ShowEffect(Hall_ClassicBtnEffect);
-    StartCoroutine(WaitTo(&MainSceneUIController::classicAction));
+    press(Hall_ClassicBtnEffect, &MainSceneUIController::classicAction);
 }
 
 void MainSceneUIController::classicAction() { startMode(true, false); }
 
 void MainSceneUIController::Hall_CrazyBtnClick() {
+    if (windows_.busy()) return;
     GameDate::internalEscapseCanWork(false);
-    ShowEffect(Hall_CrazyBtnEffect);
-    StartCoroutine(WaitTo(&MainSceneUIController::crazyAction));
+    press(Hall_CrazyBtnEffect, &MainSceneUIController::crazyAction);
 }
 
 void MainSceneUIController::crazyAction() {
@@ -457,9 +439,9 @@ void MainSceneUIController::crazyAction() {
 }
 
 void MainSceneUIController::Hall_BridgeModeBtnClick() {
+    if (windows_.busy()) return;
     GameDate::internalEscapseCanWork(false);
-    ShowEffect(Hall_BridgeModeBtnEffect);
-    StartCoroutine(WaitTo(&MainSceneUIController::bridgeAction));
+    press(Hall_BridgeModeBtnEffect, &MainSceneUIController::bridgeAction);
 }
 
 void MainSceneUIController::bridgeAction() {
@@ -476,9 +458,9 @@ void MainSceneUIController::Hall_HelixModeBtnClick() {
         GameDate::internalShowDialoge(kAllHelixDone);
         return;
     }
+    if (windows_.busy()) return;
     GameDate::internalEscapseCanWork(false);
-    ShowEffect(Hall_HelixModeBtnEffect);
-    StartCoroutine(WaitTo(&MainSceneUIController::helixAction));
+    press(Hall_HelixModeBtnEffect, &MainSceneUIController::helixAction);
 }
 
 void MainSceneUIController::helixAction() {
@@ -489,9 +471,9 @@ void MainSceneUIController::helixAction() {
 }
 
 void MainSceneUIController::Hall_ShopBtnClick() {
+    if (windows_.busy()) return;
     GameDate::internalEscapseCanWork(false);
-    ShowEffect(Hall_ShopBtnEffect);
-    StartCoroutine(WaitTo(&MainSceneUIController::shopAction));
+    press(Hall_ShopBtnEffect, &MainSceneUIController::shopAction);
 }
 
 void MainSceneUIController::shopAction() {
@@ -505,15 +487,13 @@ void MainSceneUIController::shopAction() {
 }
 
 void MainSceneUIController::Hall_MoreGamesBtnClick() {
-    ShowEffect(Hall_MoreGamesBtnEffect);
-    StartCoroutine(WaitTo(&MainSceneUIController::moreGamesAction));
+    press(Hall_MoreGamesBtnEffect, &MainSceneUIController::moreGamesAction);
 }
 
 void MainSceneUIController::moreGamesAction() { GameDate::internalMoreApp(); }
 
 void MainSceneUIController::Hall_RateBtnClick() {
-    ShowEffect(Hall_RateBtnEffect);
-    StartCoroutine(WaitTo(&MainSceneUIController::rateAction));
+    press(Hall_RateBtnEffect, &MainSceneUIController::rateAction);
 }
 
 void MainSceneUIController::rateAction() {
@@ -522,9 +502,9 @@ void MainSceneUIController::rateAction() {
 }
 
 void MainSceneUIController::Hall_SetBtnClick() {
+    if (windows_.busy()) return;
     GameDate::internalEscapseCanWork(false);
-    ShowEffect(Hall_SetBtnEffect);
-    StartCoroutine(WaitTo(&MainSceneUIController::setAction));
+    press(Hall_SetBtnEffect, &MainSceneUIController::setAction);
 }
 
 void MainSceneUIController::setAction() {
@@ -534,8 +514,7 @@ void MainSceneUIController::setAction() {
 }
 
 void MainSceneUIController::Hall_PlusBtnClick() {
-    ShowEffect(Hall_PlusBtnEffect);
-    StartCoroutine(WaitTo(&MainSceneUIController::Hall_TicketsPlusBtnClick));
+    press(Hall_PlusBtnEffect, &MainSceneUIController::Hall_TicketsPlusBtnClick);
 }
 
 void MainSceneUIController::Hall_TicketsPlusBtnClick() {
@@ -583,21 +562,14 @@ void MainSceneUIController::startMode(bool classic, bool crazy) {
 }
 
 void MainSceneUIController::loadModeScene(std::string_view scene) {
-    sceneToload = true;
-    if (!sceneLoadOnce) return;  // one load per visit: a second press only changed the flags
-    sceneLoadOnce = false;
-    ShowLoading();
-    StartCoroutine(loadScene(std::string(scene)));
+    // One load per visit: a second press only changed the flags.
+    ShowLoading(std::string(scene));
 }
 
-void MainSceneUIController::ShowLoading() {
-    if (AudioController::instance) AudioController::instance->stopAllClip();
-    if (jindu) jindu->setFillAmount(0.0f);
-    ShowWindow(GameWindow_Loading);
-}
-
-vt::Coroutine MainSceneUIController::loadScene(std::string sceneName) {
-    co_await progress.loadScene(std::move(sceneName), 0.0f);
+bool MainSceneUIController::ShowLoading(std::string sceneName) {
+    if (!windows_.ShowLoading(std::move(sceneName))) return false;
+    if (GameWindow_Loading) InGameWindowPattern::ReportWindow(GameWindow_Loading->name());
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -678,8 +650,7 @@ void MainSceneUIController::Set_VibrateBtnClick() {
 }
 
 void MainSceneUIController::Set_RankBtnClick() {
-    ShowEffect(Set_RankBtnEffect);
-    StartCoroutine(WaitTo(&MainSceneUIController::rankAction));
+    press(Set_RankBtnEffect, &MainSceneUIController::rankAction);
 }
 
 void MainSceneUIController::rankAction() { GameDate::internalPopLeaderBoard(); }
@@ -689,9 +660,9 @@ void MainSceneUIController::Set_AboutUsViewBtnClick() { vt::Application::openURL
 void MainSceneUIController::Set_GDPRBtnClick() { GameDate::internalShowGDPRForm(); }
 
 void MainSceneUIController::Set_BackBtnClick() {
+    if (windows_.busy()) return;
     GameDate::internalEscapseCanWork(true);
-    ShowEffect(Set_BackBtnEffect);
-    StartCoroutine(WaitTo(&MainSceneUIController::setBackAction));
+    press(Set_BackBtnEffect, &MainSceneUIController::setBackAction);
 }
 
 void MainSceneUIController::setBackAction() {
@@ -712,9 +683,9 @@ void MainSceneUIController::LevelChoose_LevelItemClick(int index) {
 }
 
 void MainSceneUIController::LevelChoose_BackBtnClick() {
+    if (windows_.busy()) return;
     GameDate::internalEscapseCanWork(true);
-    ShowEffect(LevelChoose_BackBtnEffect);
-    StartCoroutine(WaitTo(&MainSceneUIController::levelChooseBackAction));
+    press(LevelChoose_BackBtnEffect, &MainSceneUIController::levelChooseBackAction);
 }
 
 void MainSceneUIController::levelChooseBackAction() {
@@ -760,8 +731,7 @@ void MainSceneUIController::HideRateDialoge() {
 }
 
 void MainSceneUIController::RateDialoge_ConfirmBtnClick() {
-    ShowEffect(RateDialoge_ConfirmBtnEffect);
-    StartCoroutine(WaitTo(&MainSceneUIController::rateConfirmAction));
+    press(RateDialoge_ConfirmBtnEffect, &MainSceneUIController::rateConfirmAction);
 }
 
 void MainSceneUIController::rateConfirmAction() {
@@ -773,49 +743,46 @@ void MainSceneUIController::rateConfirmAction() {
     // The reward is paid once per installation, at once and with its mark: no wait in which leaving
     // the hall could lose it. Tickets first, as on the lane's dialog: a kill between the two writes
     // may pay twice but never loses the reward.
-    if (!GameDate::WhetherHasRateApp) {
-        GameDate::saveToTalTickets(GameDate::totalTickets + kRateReward);
-        GameDate::saveRateApp(true);
-    }
+    InGameWindowPattern::GrantRateReward();
     HideRateDialoge();
 }
 
 void MainSceneUIController::RateDialoge_CancelBtnClick() {
-    ShowEffect(RateDialoge_CancelBtnEffect);
-    StartCoroutine(WaitTo(&MainSceneUIController::HideRateDialoge));
+    press(RateDialoge_CancelBtnEffect, &MainSceneUIController::HideRateDialoge);
 }
 
 // ---------------------------------------------------------------------------------------------------
 // adverts
 
-void MainSceneUIController::ShowAdWarning(int _adType) {
-    if (adWarningShowing_) {
-        vt::Log::debug("---------  An advert is already on its way  ------");
-        return;
-    }
-    adWarningShowing_ = true;
-    ShowWindow(GameWindow_Ad);
-    StartCoroutine(AdWarningCor(_adType));
-}
+void MainSceneUIController::ShowAdWarning(int _adType) { startAdWarning(_adType, {}); }
 
 bool MainSceneUIController::ShowAdWarningFor(bool& pendingFlag) {
     if (adWarningShowing_) return false;
     GameDate::clearPendingAdvertFlags();
     GameDate::whetherShowDialogeIfLoadFailed = true;
     pendingFlag = true;
-    ShowAdWarning(1);
+    // The warning clears the flags once more when it asks for the video, and marks this one again.
+    bool* flag = &pendingFlag;
+    startAdWarning(1, [flag] {
+        *flag = true;
+        GameDate::whetherShowDialogeIfLoadFailed = true;
+    });
     return true;
 }
 
-vt::Coroutine MainSceneUIController::AdWarningCor(int adType) {
-    co_await vt::WaitForSeconds{kAdWarningSeconds};
-    setActive(GameWindow_Ad, false);
-    adWarningShowing_ = false;
-    if (adType != 0) {
-        GameDate::internalShowVedioAds();
-    } else {
-        GameDate::internalShowAdmobIntertitial();
+void MainSceneUIController::startAdWarning(int adType, std::function<void()> setPending) {
+    if (adWarningShowing_) {
+        vt::Log::debug("---------  An advert is already on its way  ------");
+        return;
     }
+    adWarningShowing_ = true;
+    if (GameWindow_Ad) InGameWindowPattern::ReportWindow(GameWindow_Ad->name());
+    StartCoroutine(AdWarningCor(adType, std::move(setPending)));
+}
+
+vt::Coroutine MainSceneUIController::AdWarningCor(int adType, std::function<void()> setPending) {
+    co_await windows_.ShowAdWarning(adType, std::move(setPending));
+    adWarningShowing_ = false;
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -19,11 +19,13 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Coroutine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "game/foundation/GameDate.h"
 #include "game/foundation/SceneLoadProgress.h"
 #include "game/hall/GameWindowState.h"
+#include "game/screens/InGameWindowPattern.h"
 
 namespace vt {
 class Animation;
@@ -71,10 +73,16 @@ public:
     // The amount per frame for a gap between the shown number and the total.
     static float ticketCountStepFor(float gap);
 
-    // ---- scene loading ----
-    SceneLoadProgress progress;  // async, flag_jindu, flag_displayjindu
-    bool sceneToload = false;    // a load has begun
-    bool sceneLoadOnce = true;   // at most one load per visit to the hall
+private:
+    // The in-game screens' window pattern, with the hall's timing: presses, the advert notice and
+    // the loading display.
+    InGameWindowPattern windows_{*this, InGameWindowPattern::Timing{kEffectSeconds, kClickDelay}};
+
+public:
+    // ---- scene loading (the pattern's) ----
+    SceneLoadProgress& progress = windows_.progress;  // async, flag_jindu, flag_displayjindu
+    bool& sceneToload = windows_.sceneToload;         // a load has begun
+    bool& sceneLoadOnce = windows_.sceneLoadOnce;     // at most one load per visit to the hall
 
     // ---- ball skins: one picture per skin, the material the lanes' balls share, the large preview ----
     std::vector<std::shared_ptr<vt::Texture>> ballTex;
@@ -219,9 +227,11 @@ public:
     void RateDialoge_CancelBtnClick();
 
     // ---- shared with the shop, the lottery wheel and the ticket shop ----
-    // The press effect: the effect restarts, the input mask shows; the effect goes 0.2 s later, the
-    // mask once no press of the hall is still waiting for its action.
+    // The press effect: the effect restarts, the input mask shows; both go 0.2 s later. Refused while
+    // another press of the hall is under way (the mask is up).
     void ShowEffect(vt::GameObject* target);
+    // A press is being handled.
+    bool pressBusy() const { return windows_.busy(); }
     // Shows a window and lists it in the run's report.
     void ShowWindow(vt::GameObject* window);
     // The notice, then 1 s later a rewarded video (non-zero) or a full-screen advert (0). A call while
@@ -232,8 +242,8 @@ public:
     // the six pending-advert flags, sets `pendingFlag` (and the failure message's) and shows the
     // notice before the video. False when the press was ignored.
     bool ShowAdWarningFor(bool& pendingFlag);
-    void ShowLoading();
-    vt::Coroutine loadScene(std::string sceneName);
+    // Starts loading a scene behind the loading window, once per visit; false when a load has begun.
+    bool ShowLoading(std::string sceneName);
 
     // "mm" and "ss" of the gift's countdown, as the gift label shows it: 600 s reads "00:10:00".
     static std::string giftTimeText(float secondsLeft);
@@ -262,7 +272,8 @@ private:
     void fade();
     void showMain();
     void reportReturns();
-    void releaseMask();
+    void press(vt::GameObject* effect, Action action);
+    void startAdWarning(int adType, std::function<void()> setPending);
     void handleBackKey();
 
     // The actions that follow a press by the click delay.
@@ -279,9 +290,7 @@ private:
     void levelChooseBackAction();
     void rateConfirmAction();
 
-    vt::Coroutine WaitTo(Action action);
-    vt::Coroutine HideEffect(vt::Ref<vt::GameObject> target);
-    vt::Coroutine AdWarningCor(int adType);
+    vt::Coroutine AdWarningCor(int adType, std::function<void()> setPending);
     vt::Coroutine GiftPayCor();
     vt::Coroutine RewardEffectCor();
 
@@ -289,8 +298,6 @@ private:
     int shownTickets_ = -1;
     int shownSeconds_ = -1;
     bool adWarningShowing_ = false;
-    int effectsShowing_ = 0;
-    int actionsPending_ = 0;
     GameWindowState seenScene_ = GameWindowState::Null;
     vt::CoroutineId rewardEffectCor_{};
 };
