@@ -1,6 +1,8 @@
 #include "engine/platform/SessionRecorder.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -15,7 +17,7 @@ namespace vt {
 SessionRecorder::SessionRecorder(Engine& engine, const std::filesystem::path& file, nlohmann::json header)
     : engine_(engine), out_(file, std::ios::trunc) {
     if (!out_) {
-        Log::errorf("Cannot write the recording %s", file.string().c_str());
+        Log::errorf("Cannot write the recording %s: %s", Log::printable(file.string()).c_str(), std::strerror(errno));
         return;
     }
     header["vantrel_recording"] = 1;
