@@ -265,6 +265,7 @@ void EconomyBot::addSceneByVideos() {
         }
         if (!GameDate::sceneLock[static_cast<std::size_t>(target_)]) {
             if (windowShown("GameWindow_BuyDialoge")) return false;  // it closes by itself
+            scene_ = target_;
             target_ = -1;
             return true;
         }
@@ -280,6 +281,16 @@ void EconomyBot::addSceneByVideos() {
             progress();
         }
         if (settled() && now() - lastPress_ > 2.0) pressNow("GameWindow_BuyDialoge", "WatchAdsBtn");
+        return false;
+    });
+}
+
+void EconomyBot::addEquipScene() {
+    add("equipping the scene skin", [this] {
+        if (scene_ < 0 || GameDate::sceneTexture == scene_) return true;
+        HallShopController* shop = HallShopController::instance;
+        ShopSceneItem* item = shop ? shop->Shop_SceneItems[static_cast<std::size_t>(scene_)] : nullptr;
+        if (item && item->EquipBtn && settled() && finger_.press(&item->EquipBtn->gameObject())) lastPress_ = now();
         return false;
     });
 }
@@ -426,6 +437,7 @@ void EconomyBot::planShop() {
     addBuyBall();
     addTab("BuySceneSkinModeBtn", 1);
     addSceneByVideos();
+    addEquipScene();
     addTab("UpgradeLevelModeBtn", 2);
     addUpgrade();
     addTab("BuyBallSkinModeBtn", 0);

@@ -2,7 +2,7 @@
 // The hall economy's autoplay bots. They start in the hall and press its buttons where they are
 // drawn, as a player would, and judge from what the windows show and what the profile holds.
 //   shop         buys a ticket pack from the store, a ball skin with tickets and equips it, unlocks a
-//                scene skin by videos, upgrades the ball count, buys a ball package from the store,
+//                scene skin by videos and equips it, upgrades the ball count, buys a ball package from the store,
 //                and returns to the hall (each step skipped once there is nothing left to get)
 //   lottery:K    spins the wheel K times, buying lottery tickets from the store when it runs out
 //   shop-tour    opens each shop tab, a ball preview, a scene shown large, the buy dialog, the
@@ -47,6 +47,7 @@ private:
     void addTab(const char* button, int part);
     void addBuyBall();
     void addSceneByVideos();
+    void addEquipScene();
     void addUpgrade();
     void addBallPackage();
     void addLeaveShop();
@@ -71,5 +72,6 @@ private:
     // What the steps remember between frames.
     int target_ = -1;
     int before_ = 0;
+    int scene_ = -1;  // the scene skin the videos unlocked
     double since_ = 0.0;
 };
