@@ -1199,6 +1199,10 @@ void GameSceneUIController::RefreshGift() {
             }
         }
         if (!ready) gift->gameObject().transform().setLocalRotation(vt::Quat{1.0f, 0.0f, 0.0f, 0.0f});
+        // A gift still to earn is drawn dimmed, so the player sees it cannot be opened yet.
+        if (vt::UISprite* box = GameUtility::FindDeepChild<vt::UISprite>(&gift->gameObject(), "Box")) {
+            box->setColor(ready ? vt::Color::white() : vt::Color::rgba(0.55f, 0.5f, 0.6f, 0.75f));
+        }
     }
     setText(InGame_PlayCount, std::to_string(count) + "/" + std::to_string(kGiftRounds));
     if (vt::UISprite* bar = InGame_BarFore.get()) bar->setFillAmount(static_cast<float>(count) / kGiftRounds);
