@@ -60,8 +60,14 @@ void HallModeBot::inHall() {
         // Back from the mode: done once the counter shows the stored total.
         const MainSceneUIController* hall = MainSceneUIController::instance;
         doing_ = "watching the hall's ticket counter";
-        if (hall && !hall->flagTicketCountToUp && !hall->flagTicketCountToDown &&
-            static_cast<int>(hall->preToTalTicketsCount) == GameDate::totalTickets) {
+        const bool counted = hall && !hall->flagTicketCountToUp && !hall->flagTicketCountToDown &&
+                             static_cast<int>(hall->preToTalTicketsCount) == GameDate::totalTickets;
+        if (!counted) {
+            countedAt_ = -1.0;
+        } else if (countedAt_ < 0.0) {
+            countedAt_ = vt::Time::unscaledTime();
+        } else if (vt::Time::unscaledTime() - countedAt_ >= kLingerSeconds) {
+            // A moment in the hall once it has faded in, as a player looks at the new total.
             finished_ = true;
         }
         return;

@@ -38,4 +38,6 @@ private:
     double lastProgress_ = 0.0;
     bool finished_ = false;
     std::string doing_ = "waiting for the hall";
+    static constexpr double kLingerSeconds = 1.0;
+    double countedAt_ = -1.0;
 };
