@@ -11,21 +11,22 @@ struct Idea {
     bool score, bonus, combo, tickets, extraBall;
 };
 
-// In the order the chapters bring them in: each asks a little more than the one before, at its
-// easiest (the ideas without a score need three flashing holes or combos and come last).
+// In the order the chapters bring them in, each where the pace reaches what it asks at its easiest:
+// the ideas without a score ask for three counted targets and cannot be made a little harder, so
+// they come in where the pace suits them; the one that needs all three kinds of flashing hole last.
 constexpr Idea kIdeas[] = {
-    {"Steady Hands", true, false, true, true, false},      {"Long Game", true, false, true, false, true},
-    {"Multiplier Run", true, true, true, false, false},    {"Hole Hunter", true, false, false, true, true},
-    {"Power Surge", true, true, false, false, true},       {"Golden Tickets", true, true, false, true, false},
+    {"Steady Hands", true, false, true, true, false},      {"Hole Hunter", true, false, false, true, true},
+    {"Multiplier Run", true, true, true, false, false},    {"Golden Tickets", true, true, false, true, false},
     {"Sharpshooter", false, false, true, true, true},      {"Keep Rolling", false, true, true, false, true},
-    {"Flash Collector", false, true, false, true, true},   {"Chain Reaction", false, true, true, true, false},
+    {"Chain Reaction", false, true, true, true, false},    {"Long Game", true, false, true, false, true},
+    {"Power Surge", true, true, false, false, true},       {"Flash Collector", false, true, false, true, true},
 };
 constexpr int kIdeaCount = 10;
 
 constexpr const char* kChapters[] = {
-    "First Flicks", "Long Rally",   "Double Up",   "Ticket Trail",  "Power Surge", "Golden Lane",
-    "Sharp Eyes",   "Keep Rolling", "Flash Harvest", "Chain Lane",  "Night Lane",  "Hot Streak",
-    "High Roller",  "Storm Lane",   "Iron Nerves",   "Grand Tour",  "Final Frenzy",
+    "First Flicks", "Ticket Trail", "Double Up",  "Golden Lane", "Sharp Eyes",    "Keep Rolling",
+    "Chain Lane",   "Long Rally",   "Power Surge", "Flash Harvest", "Night Lane", "Hot Streak",
+    "High Roller",  "Storm Lane",   "Iron Nerves", "Grand Tour",   "Final Frenzy",
 };
 
 int IdeaOf(int level) {
@@ -128,21 +129,35 @@ Choice Best(int n, const Idea& idea, int low, int high) {
 }  // namespace
 
 std::vector<CrazyLevelDesigner::Level> CrazyLevelDesigner::Design() {
-    // First each level on its own, the score free; then the scores of neighbouring levels are
-    // brought together: each level's score stays within a band round the mean (in ratio) of the
-    // free scores near it, so the score asked grows steadily whatever the idea.
+    // First each level on its own, the score free; then the scores are brought onto one smooth pace:
+    // a curve of log(score) over the levels (a parabola fitted by least squares to the free scores),
+    // and each level's score stays within a band round it, so the score asked grows steadily
+    // whatever the idea.
     std::vector<Choice> free;
     for (int n = 0; n < kLevels; ++n) free.push_back(Best(n, kIdeas[IdeaOf(n)], 50, 5000));
+    double m[3][4] = {};
+    for (int n = 0; n < kLevels; ++n) {
+        const int score = free[static_cast<std::size_t>(n)].targets.score;
+        if (score == -1) continue;
+        const double t = static_cast<double>(n) / (kLevels - 1);
+        const double x[3] = {1.0, t, t * t};
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j) m[i][j] += x[i] * x[j];
+            m[i][3] += x[i] * std::log(static_cast<double>(score));
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        for (int r = 0; r < 3; ++r) {
+            if (r == i) continue;
+            const double f = m[r][i] / m[i][i];
+            for (int c = i; c < 4; ++c) m[r][c] -= f * m[i][c];
+        }
+    }
+    const double curve[3] = {m[0][3] / m[0][0], m[1][3] / m[1][1], m[2][3] / m[2][2]};
     std::vector<Level> levels;
     for (int n = 0; n < kLevels; ++n) {
-        double sum = 0.0;
-        int count = 0;
-        for (int m = std::max(0, n - kScoreSpan); m <= std::min(kLevels - 1, n + kScoreSpan); ++m) {
-            if (free[static_cast<std::size_t>(m)].targets.score == -1) continue;
-            sum += std::log(static_cast<double>(free[static_cast<std::size_t>(m)].targets.score));
-            ++count;
-        }
-        const double pace = count ? std::exp(sum / count) : 100.0;
+        const double t = static_cast<double>(n) / (kLevels - 1);
+        const double pace = std::exp(curve[0] + curve[1] * t + curve[2] * t * t);
         const int low = static_cast<int>(std::ceil(pace / kScoreBand / 10.0)) * 10;
         const int high = static_cast<int>(std::floor(pace * kScoreBand / 10.0)) * 10;
         // A level that revisits an earlier idea takes the first, from the one its turn names on,

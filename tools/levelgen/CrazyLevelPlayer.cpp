@@ -69,7 +69,9 @@ std::vector<CrazyLevelPlayer::Run> CrazyLevelPlayer::Play(int first, int last, i
         }
         job.folder = name.data();
         const std::string autoplay = "crazy:" + std::to_string(job.run.level) + (plan_.empty() ? "" : ":" + plan_);
-        std::vector<std::string> args = {game_,     "--headless",  "--seed",     std::to_string(job.run.seed),
+        // Each level plays its own seeds, so neighbouring levels do not share one round's luck.
+        const unsigned gameSeed = 1000u * static_cast<unsigned>(job.run.level) + job.run.seed;
+        std::vector<std::string> args = {game_,     "--headless",  "--seed",     std::to_string(gameSeed),
                                          "--data-dir", job.folder.string(), "--scene", "Scene_Game",
                                          "--autoplay", autoplay,    "--report",   (job.folder / "report.json").string(),
                                          "--log-level", "off"};

@@ -22,7 +22,7 @@ public:
     CrazyLevelPlayer(std::string game, std::string plan) : game_(std::move(game)), plan_(std::move(plan)) {}
 
     // Plays each level of [first, last] on seeds 1..seeds, at most `jobs` runs at a time; the results
-    // come back ordered by level, then seed.
+    // come back ordered by level, then seed. Seed s of level n runs the game with seed 1000 n + s.
     std::vector<Run> Play(int first, int last, int seeds, int jobs) const;
 
 private:

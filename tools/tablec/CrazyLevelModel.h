@@ -66,8 +66,8 @@ public:
     // hits, each at its new multiplier. A score target at or below it is met by the others.
     static int LeastScore(const CrazyTargets& targets);
 
-    // How often a player passes the level: measured by play (levelgen play, the human bot, ten seeds
-    // on every level of two tables), as a logistic curve of the targets. Each set of three targets in
+    // How often a player passes the level: measured by play (levelgen play, the human bot on every
+    // level of three tables, 40 rounds a level in all, each on a seed of its own), as a logistic curve of the targets. Each set of three targets in
     // use has odds of its own (kPassOdds, natural log), which each target then lowers by its weight per
     // step: the score per 100 points at the level's multiplier target (the multiplier makes each
     // hole pay more), the multiplier per step above x1, the combo per ball, and each ticket hole and
@@ -77,19 +77,19 @@ public:
         double odds;
     };
     static constexpr PassOdds kPassOdds[] = {
-        {true, false, true, true, false, 4.126},  {true, false, true, false, true, 4.834},
-        {true, true, true, false, false, 3.144},  {true, false, false, true, true, 2.075},
-        {true, true, false, false, true, 1.906},  {true, true, false, true, false, 0.434},
-        {false, false, true, true, true, 3.629},  {false, true, true, true, false, 1.131},
-        {false, true, false, true, true, 1.059},  {false, true, true, false, true, 3.393},
+        {true, false, true, true, false, 4.103},  {true, false, true, false, true, 3.596},
+        {true, true, true, false, false, 3.912},  {true, false, false, true, true, 2.562},
+        {true, true, false, false, true, 2.254},  {true, true, false, true, false, 2.584},
+        {false, false, true, true, true, 3.634},  {false, true, true, true, false, 3.967},
+        {false, true, false, true, true, 1.823},  {false, true, true, false, true, 3.686},
     };
     // Any other set of targets (a table under repair) is given the odds of the ten sets' mean.
-    static constexpr double kPassOddsOther = 2.573;
-    static constexpr double kPassPer100Points = 0.381;
-    static constexpr double kPassPerMultiplierStep = 0.556;
-    static constexpr double kPassPerCombo = 1.272;
-    static constexpr double kPassPerTicketHole = 0.556;
-    static constexpr double kPassPerExtraBall = 1.472;
+    static constexpr double kPassOddsOther = 3.212;
+    static constexpr double kPassPer100Points = 0.359;
+    static constexpr double kPassPerMultiplierStep = 1.286;
+    static constexpr double kPassPerCombo = 1.091;
+    static constexpr double kPassPerTicketHole = 1.212;
+    static constexpr double kPassPerExtraBall = 0.812;
     static double PassRate(const CrazyTargets& targets);
     // 1 - PassRate: what the pacing rules and the level designer call a level's difficulty.
     static double FailureRate(const CrazyTargets& targets) { return 1.0 - PassRate(targets); }
