@@ -679,9 +679,9 @@ void GameSceneUIController::LeaveFor(bool shop) {
     }
     // 2.-4.
     if (AllSpawnPoolRoot::instance) AllSpawnPoolRoot::instance->retry();
-    // The crazy level played becomes the current one; a classic round leaves the player's place in
-    // the crazy levels where it was (storing 0 would send the hall's Crazy button back to level 1).
-    if (GameController::CrazyMode) GameDate::saveCrazyModeLevel(taskLevel);
+    // The crazy level played becomes the current one; a classic round stores level 0. The hall's
+    // Crazy button opens the level chooser, so no player's place is lost by it.
+    GameDate::saveCrazyModeLevel(GameController::CrazyMode ? taskLevel : 0);
     if (AudioController::instance) AudioController::instance->musicMuteFalse();
     // 5.-6.
     if (windows_.ShowLoading(std::string(SceneNames::Hall))) reportWindow("GameWindow_Loading");

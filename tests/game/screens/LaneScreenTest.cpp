@@ -523,13 +523,13 @@ TEST_F(LaneScreenTest, HelpPressedAsTheLastBallGoesIsHiddenByTheRoundEndAndExitS
     EXPECT_EQ(MainSceneUIController::currentScene, GameWindowState::Hall);
 }
 
-TEST_F(LaneScreenTest, LeavingAClassicRoundKeepsThePlayersCrazyLevelAndACrazyOneStoresTheLevelPlayed) {
+TEST_F(LaneScreenTest, LeavingAClassicRoundStoresCrazyLevelZeroAndACrazyOneStoresTheLevelPlayed) {
     for (const bool crazy : {false, true}) {
         SCOPED_TRACE(crazy ? "crazy" : "classic");
         start(crazy, 6, [crazy] {
             GameDate::WhetherHasRateApp = true;
             GameDate::whetherRemoveAds = true;
-            // Where the player stands in the crazy levels (a crazy round plays level 6 itself).
+            // A level stored before a classic round (a crazy round plays level 6 itself).
             if (!crazy) GameDate::saveCrazyModeLevel(crazyStored);
         });
         ASSERT_TRUE(tap(nullptr, "PauseBtn"));
@@ -537,7 +537,7 @@ TEST_F(LaneScreenTest, LeavingAClassicRoundKeepsThePlayersCrazyLevelAndACrazyOne
         seconds(0.5);
         ASSERT_TRUE(tap("GameWindow_Pause", "ExitBtn"));
         EXPECT_TRUE(driver.stepUntil([&] { return engine.activeSceneName() == "Scene_Hall"; }, 60 * 6));
-        EXPECT_EQ(storedInt("Vantrel_crazyModeLevel"), crazy ? 6 : crazyStored);
+        EXPECT_EQ(storedInt("Vantrel_crazyModeLevel"), crazy ? 6 : 0);
         TearDown();
         SetUp();
     }
