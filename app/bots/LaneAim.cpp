@@ -1,6 +1,7 @@
 #include "app/bots/LaneAim.h"
 
 #include <cmath>
+#include <span>
 
 namespace {
 
@@ -37,14 +38,39 @@ constexpr Seed kExpert[] = {
     {8, -0.3f, 5.0f, 12, 12}, {8, 0.3f, 5.0f, 12, 12}, {8, -0.15f, 3.95f, 6, 12},
 };
 
+// The same, measured on the Pro lane (seeds 101 to 112). Its few fixed pushes make a launch far more
+// repeatable than on the classic lane.
+constexpr Seed kProNovice[] = {
+    {1, -120, 750, 12, 12}, {1, -120, 800, 12, 12}, {1, -120, 850, 12, 12},
+    {2, 120, 750, 12, 12}, {2, 120, 800, 12, 12}, {2, 120, 850, 12, 12},
+    {3, 0, 850, 11, 12}, {3, 0, 900, 11, 12}, {3, 0, 950, 11, 12},
+    {4, -25, 600, 12, 12}, {4, -25, 650, 12, 12}, {4, -25, 700, 12, 12},
+    {5, -25, 450, 12, 12}, {5, -25, 550, 12, 12}, {5, 0, 450, 12, 12},
+    {6, -25, 250, 12, 12}, {6, -25, 300, 12, 12}, {6, -25, 350, 12, 12},
+    {7, -120, 200, 12, 12}, {7, -120, 250, 12, 12}, {7, -120, 300, 12, 12},
+    {8, -120, 150, 12, 12}, {8, 120, 150, 12, 12}, {8, 60, 200, 10, 12},
+};
+constexpr Seed kProExpert[] = {
+    {1, -0.3f, 9.0f, 12, 12}, {1, -0.3f, 11.0f, 12, 12}, {1, -0.3f, 18.0f, 11, 12},
+    {2, 0.15f, 10.0f, 9, 12}, {2, 0.3f, 9.0f, 9, 12}, {2, 0.15f, 11.0f, 8, 12},
+    {3, -0.5f, 9.0f, 12, 12}, {3, -0.5f, 11.0f, 8, 12}, {3, 0.0f, 12.0f, 7, 12},
+    {4, 0.0f, 7.0f, 12, 12}, {4, 0.0f, 8.0f, 12, 12}, {4, 0.0f, 10.0f, 9, 12},
+    {5, 0.0f, 5.0f, 12, 12}, {5, 0.0f, 6.0f, 9, 12}, {5, -0.3f, 23.0f, 3, 12},
+    {6, 0.0f, 3.0f, 12, 12}, {6, 0.0f, 4.0f, 9, 12}, {6, -0.3f, 4.0f, 3, 12},
+    {7, -0.5f, 4.0f, 12, 12}, {7, -0.5f, 5.0f, 12, 12}, {7, -0.5f, 6.0f, 12, 12},
+    {8, 0.5f, 23.0f, 3, 12}, {8, -0.5f, 11.0f, 2, 12}, {8, 0.3f, 6.0f, 2, 12},
+};
+
 }  // namespace
 
-LaneAim::LaneAim(bool expert) {
-    if (expert) {
-        for (const Seed& s : kExpert) candidates_[s.hole].push_back({{true, s.vx, s.vz}, s.hits, s.tries});
+LaneAim::LaneAim(bool expert, bool pro) {
+    std::span<const Seed> seeds;
+    if (pro) {
+        seeds = expert ? std::span<const Seed>(kProExpert) : std::span<const Seed>(kProNovice);
     } else {
-        for (const Seed& s : kNovice) candidates_[s.hole].push_back({{false, s.vx, s.vz}, s.hits, s.tries});
+        seeds = expert ? std::span<const Seed>(kExpert) : std::span<const Seed>(kNovice);
     }
+    for (const Seed& s : seeds) candidates_[s.hole].push_back({{expert, s.vx, s.vz}, s.hits, s.tries});
 }
 
 const LaneAim::Candidate* LaneAim::bestCandidate(int hole) const {

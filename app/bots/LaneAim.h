@@ -1,14 +1,14 @@
 #pragma once
 // What a good player knows about the lane: for each hole, the launches that tend to end there, and
-// how often each has worked. It starts from what was measured on this lane and keeps learning from
-// every launch it sees end.
+// how often each has worked. It starts from what was measured on the lane it plays (the classic lane
+// or the Pro lane) and keeps learning from every launch it sees end.
 #include <vector>
 
 #include "app/bots/LaneGesture.h"
 
 class LaneAim {
 public:
-    explicit LaneAim(bool expert);
+    explicit LaneAim(bool expert, bool pro = false);
 
     // The launch most likely to end in `hole` (1..8).
     LaneGesture best(int hole) const;

@@ -27,6 +27,7 @@
 #include "game/foundation/GameUtility.h"
 #include "game/screens/GameSceneUIController.h"
 #include "game/scenes/LaneLayout.h"
+#include "game/scenes/ProLaneLayout.h"
 
 using namespace vt;
 
@@ -67,10 +68,13 @@ LaneBot::LaneBot(Plan plan, int count, bool expert, bool human)
     GameController::CrazyMode = crazyPlan();
 }
 
-std::vector<LaneGesture> LaneBot::sweepGestures(bool expert) {
+std::vector<LaneGesture> LaneBot::sweepGestures(bool expert, bool pro) {
     std::vector<LaneGesture> out;
     if (expert) {
         for (float vx : {-0.5f, -0.3f, -0.15f, 0.0f, 0.15f, 0.3f, 0.5f}) {
+            if (pro) {
+                for (float vz : {2.0f, 3.0f}) out.push_back({true, vx, vz});
+            }
             for (float vz : {4.0f, 5.0f, 6.0f, 7.0f, 8.0f, 9.0f, 10.0f, 11.0f, 12.0f, 14.0f, 16.0f, 18.0f, 20.0f, 23.0f}) {
                 out.push_back({true, vx, vz});
             }
@@ -151,6 +155,13 @@ void LaneBot::beforeFrame() {
     }
     if (!playedLane_) progress();
     playedLane_ = true;
+    if (!laneKnown_) {
+        // The Pro lane plays differently: the bot aims (and sweeps) by what was measured there.
+        laneKnown_ = true;
+        const bool pro = scene == "Scene_Game_Pro";
+        aim_ = LaneAim(expert_, pro);
+        if (plan_ == Plan::Sweep && sweepNext_ == 0) sweep_ = sweepGestures(expert_, pro);
+    }
     pressedInHall_ = false;
     // The scheme the bot plays: the one it was told, until the pause-settings plan has chosen one
     // in the pause window (this run only; nothing is stored).
@@ -573,11 +584,15 @@ void LaneBot::strokeExpert(const LaneGesture& g, float touchOffset) {
     const float seconds = static_cast<float>(frames) * dt;
     const float dz = zPerSecond * seconds;
     const float dx = g.vx / 0.25f / 0.8f * seconds;
-    const float cosPitch = std::cos(LaneLayout::kLanePitch * math::kDeg2Rad);
+    // The drag is traced on the lane the bot is playing.
+    const bool pro = Engine::current().activeSceneName() == "Scene_Game_Pro";
+    const float pitch = pro ? ProLaneLayout::kLanePitch : LaneLayout::kLanePitch;
+    const float cosPitch = std::cos(pitch * math::kDeg2Rad);
     const std::uint64_t f0 = frame_ + 1;
     for (int i = 0; i <= frames; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(frames);
-        const Vec3 world = LaneLayout::lanePoint(touchOffset + dx * t, kDragStartAlong + dz * t / cosPitch);
+        const float across = touchOffset + dx * t, along = kDragStartAlong + dz * t / cosPitch;
+        const Vec3 world = pro ? ProLaneLayout::lanePoint(across, along) : LaneLayout::lanePoint(across, along);
         const Vec3 screen = camera->worldToScreenPoint(world);
         const auto type = i == 0 ? InputEvent::Type::TouchDown : i == frames ? InputEvent::Type::TouchUp : InputEvent::Type::TouchMove;
         finger_.emplace_back(f0 + static_cast<std::uint64_t>(i), InputEvent::touch(type, 0, screen.x, screen.y));

@@ -59,8 +59,9 @@ public:
     double lastProgressTime() const override { return lastProgress_; }
     std::string status() const override;
 
-    // The launches the sweep makes, in order.
-    static std::vector<LaneGesture> sweepGestures(bool expert);
+    // The launches the sweep makes, in order: on the classic lane, or on the Pro lane, whose drags
+    // reach down to its slowest launches.
+    static std::vector<LaneGesture> sweepGestures(bool expert, bool pro = false);
 
 private:
     struct Launch {
@@ -123,6 +124,9 @@ private:
     bool finished_ = false;
     bool pressedInHall_ = false;
     bool playedLane_ = false;
+    // The lane's own measurements are in use (the aim, and the sweep's launches), once the bot knows
+    // which lane it plays.
+    bool laneKnown_ = false;
     int launches_ = 0;
     int refused_ = 0;
     std::vector<LaneGesture> sweep_;

@@ -349,6 +349,8 @@ void Engine::deliverMessages() {
 
 void Engine::registerScene(std::string name, SceneBuilder builder) { builders_[std::move(name)] = std::move(builder); }
 
+void Engine::unregisterScene(std::string_view name) { builders_.erase(std::string(name)); }
+
 bool Engine::hasScene(std::string_view name) const { return builders_.count(std::string(name)) > 0; }
 
 std::vector<std::string> Engine::sceneNames() const {

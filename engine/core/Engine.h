@@ -83,6 +83,8 @@ public:
 
     // ---- scenes ----
     void registerScene(std::string name, SceneBuilder builder);
+    // Forgets a scene's builder (a build without that scene).
+    void unregisterScene(std::string_view name);
     bool hasScene(std::string_view name) const;
     // The names of every registered scene, sorted.
     std::vector<std::string> sceneNames() const;

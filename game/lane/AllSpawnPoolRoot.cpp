@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/lane/BallPoolManager.h"
+#include "game/lane/GuiDaoBallPoolManager.h"
 #include "game/lane/JinqiuEffectPoolManager.h"
 
 using namespace vt;
@@ -23,4 +24,6 @@ void AllSpawnPoolRoot::OnDestroy() {
 void AllSpawnPoolRoot::retry() {
     if (BallPoolManager::instance) BallPoolManager::instance->retry();
     if (JinqiuEffectPoolManager::instance) JinqiuEffectPoolManager::instance->retry();
+    // The Pro lane's rail balls go too, or they would lie in the next scene.
+    if (GuiDaoBallPoolManager::instance) GuiDaoBallPoolManager::instance->Retry();
 }

@@ -7,7 +7,8 @@ class AllSpawnPoolRoot final : public vt::Behaviour {
 public:
     static AllSpawnPoolRoot* instance;
 
-    // Takes back the balls and the hole bursts (the screens call this when the player leaves a mode).
+    // Takes back the balls, the rail balls and the hole bursts (the screens call this when the player
+    // leaves a mode).
     void retry();
 
 protected:

@@ -33,6 +33,7 @@ constexpr float kGestureGap = 0.3f;       // no new gesture within this long aft
 constexpr float kMinRise = 10.0f;          // pixels a novice swipe must rise to launch
 constexpr float kMinExpertStart = 0.5f;    // metres between a drag's ends before a launch is tried
 constexpr float kMinExpertDrag = 1.0f;     // metres a drag must cover to launch
+constexpr float kExpertStartSpan = 2.0f / 3.0f;
 constexpr float kRayLength = 100.0f;
 constexpr float kShootLine = -0.5f;
 constexpr float kFireHideY = -2.0f;
@@ -72,7 +73,7 @@ void BallMoveController::Reset() {
         rb->setVelocity(Vec3{0.0f});
         rb->setAngularVelocity(Vec3{0.0f});
     }
-    transform().setPositionAndRotation(HOLD_POSITION, math::kIdentity);
+    transform().setPositionAndRotation(HoldPosition(), math::kIdentity);
     if (trail) trail->clear();
 }
 
@@ -125,7 +126,8 @@ void BallMoveController::FlickBall(const Touch& touch) {
     }
 
     // 3. The push, by band.
-    const Vec2 force = LaunchBands::NoviceForce(vx, vz);
+    const NoviceLaunch push = NoviceLaunchFor(vx, vz);
+    const Vec2 force = push.force;
     launchedExpert = false;
     launchGesture = {vx, vz};
     launchForce = force;
@@ -137,21 +139,21 @@ void BallMoveController::FlickBall(const Touch& touch) {
 
     // 5. The round takes the ball.
     CommonLaunch();
+    AfterLaunchTaken();
 
     // 6. The push; the last ball's push makes up for any slow time, and the camera follows it.
     Rigidbody* rb = body();
-    const float sensitivity = GameDate::sensitivity;
     if (!LastBallCamera()) {
-        rb->AddForce(Vec3{force.x, 0.0f, force.y * sensitivity});
+        rb->AddForce(Vec3{force.x, 0.0f, force.y * push.forwardFactor});
     } else {
         const float scale = Time::timeScale() > 0.0f ? Time::timeScale() : 1.0f;
-        rb->AddForce(Vec3{force.x / scale, 0.0f, force.y * sensitivity / scale});
+        rb->AddForce(Vec3{force.x / scale, 0.0f, force.y * push.forwardFactor / scale});
     }
 
     // 7. Spin along the launch, stronger for a harder push.
     rb->maxAngularVelocity = 15.0f;
     const Vec3 axis = glm::normalize(Vec3{force.y, 0.0f, -force.x});
-    rb->AddTorque(axis * LaunchBands::NoviceTorque(force.y));
+    rb->AddTorque(axis * push.torque);
 
     // 8.
     startFlag = false;
@@ -199,13 +201,14 @@ void BallMoveController::CheckInput2() {
 
 void BallMoveController::FlickBall2() {
     // 1.
-    if (ballState != BALL_STATE_HOLD || glm::distance(startPosition, endPosition) <= kMinExpertDrag ||
+    if (ballState != BALL_STATE_HOLD || glm::distance(startPosition, endPosition) <= MinExpertDrag() ||
         endPosition.z <= startPosition.z || !(startTime < endTime)) {
         return;
     }
     // 2.-4. The drag's speed along the lane picks the launch speed.
     const Vec3 v = (endPosition - startPosition) / (endTime - startTime) * 0.8f;
-    const Vec2 speed = LaunchBands::ExpertVelocity(v.x * 0.25f, v.z);
+    const ExpertLaunch launch = ExpertLaunchFor(v);
+    const Vec2 speed = launch.speed;
     launchedExpert = true;
     launchGesture = {v.x * 0.25f, v.z};
     launchForce = speed;
@@ -217,12 +220,13 @@ void BallMoveController::FlickBall2() {
 
     // 6.
     CommonLaunch();
+    AfterLaunchTaken();
 
     // 7.
     Rigidbody* rb = body();
-    rb->setVelocity(Vec3{speed.x, 0.0f, speed.y * GameDate::sensitivity});
+    rb->setVelocity(Vec3{speed.x, 0.0f, speed.y * launch.forwardFactor});
     rb->maxAngularVelocity = 20.0f;
-    Vec3 torque{speed.y / LaunchBands::MAX_BALL_VELOCITY_Z * 5.0f, 0.0f, 0.0f};
+    Vec3 torque{ExpertTorque(speed.y), 0.0f, 0.0f};
     if (LastBallCamera() && Time::timeScale() > 0.0f) torque /= Time::timeScale();
     rb->AddTorque(torque);
 
@@ -234,7 +238,7 @@ void BallMoveController::FlickBall2() {
 
 void BallMoveController::InitPosition() {
     const float r = ballInitPosRight ? ballInitPosRight->transform().position().x : 0.0f;
-    const Vec3 zero = zeroPoint ? zeroPoint->transform().position() : HOLD_POSITION;
+    const Vec3 zero = zeroPoint ? zeroPoint->transform().position() : HoldPosition();
     const float x = startPoint.x / static_cast<float>(Screen::width()) * (2.0f / 3.0f * r) - r / 3.0f;
     transform().setPosition(Vec3{x, zero.y, zero.z});
     Rigidbody* rb = body();
@@ -244,8 +248,8 @@ void BallMoveController::InitPosition() {
 
 void BallMoveController::InitPosition2() {
     const float r = ballInitPosRight ? ballInitPosRight->transform().position().x : 0.0f;
-    const Vec3 zero = zeroPoint ? zeroPoint->transform().position() : HOLD_POSITION;
-    const float limit = std::fabs(2.0f / 3.0f * r);
+    const Vec3 zero = zeroPoint ? zeroPoint->transform().position() : HoldPosition();
+    const float limit = std::fabs(ExpertStartSpan() * r);
     transform().setPosition(Vec3{std::clamp(startPosition.x, -limit, limit), zero.y, zero.z});
     Rigidbody* rb = body();
     rb->isKinematic = false;
@@ -277,8 +281,8 @@ void BallMoveController::CommonLaunch() {
 bool BallMoveController::LastBallCamera() {
     GameController* round = GameController::instance;
     if (!round || round->VantrelCount > 0) return false;
-    if (Animation* camera = round->camAinmation.get(); camera && !camera->isPlaying("MoveForward_Classic")) {
-        camera->play("MoveForward_Classic");
+    if (Animation* camera = round->camAinmation.get(); camera && !camera->isPlaying(FollowClip())) {
+        camera->play(FollowClip());
     }
     round->flagMoveForward = true;
     return true;
@@ -374,10 +378,11 @@ void BallMoveController::MoveBall() {
     const float t = vz > 0.0f ? (curFrameTime - lastFrameTime) - (p - lastFramePos.z) / vz : 0.0f;
     // 2.-3. Where it would be by now along the ramp's line.
     const float l = vz * t - t * t * c * g;
-    transform().setPosition(Vec3{curFramePos.x, lastFramePos.y + s * l + BALL_RADIUS * c, p + c * l - BALL_RADIUS * s});
-    // 4. Into its flight, losing a quarter of its speed and more of its rise.
+    const float lift = RampLift();
+    transform().setPosition(Vec3{curFramePos.x, lastFramePos.y + s * l + lift * c, p + c * l - lift * s});
+    // 4. Into its flight.
     const float w = vz - t * s * g;
-    rb->setVelocity(FLY_Z_SENSIVITY * Vec3{velocity.x, FLY_Z_SENSIVITY * s * w, c * w});
+    rb->setVelocity(FlightVelocity(velocity, s, c, w));
 }
 
 vt::Coroutine BallMoveController::SlowTime() {
@@ -404,12 +409,7 @@ void BallMoveController::OnCollisionEnter(const Collision& collision) {
     if (other.name() == "left" || other.name() == "right") {
         // The velocity the ball hit the wall with (the walls never move), sideways turned back and
         // damped, forward boosted, vertical kept. By now the contact has already taken some of it.
-        const Vec3 v = -collision.relativeVelocity;
-        if (GameDate::isWakeOn) {
-            body()->setVelocity(Vec3{-v.x * 0.65f, v.y, v.z * 1.1f});
-        } else {
-            body()->setVelocity(Vec3{-v.x * 0.75f, v.y, v.z * 1.2f});
-        }
+        body()->setVelocity(WallBounce(-collision.relativeVelocity));
     }
 }
 
@@ -417,4 +417,38 @@ void BallMoveController::OnCollisionExit(const Collision& collision) {
     const GameObject& other = collision.gameObject();
     if (other.compareTag("ModelHit")) flagPlayOnceModelHit = true;
     if (other.compareTag("Player")) flagPlayOnceBallHit = true;
+}
+
+// ---- the classic lane's ball ----
+
+Vec3 BallMoveController::HoldPosition() const { return HOLD_POSITION; }
+
+BallMoveController::NoviceLaunch BallMoveController::NoviceLaunchFor(float vx, float vz) {
+    const Vec2 force = LaunchBands::NoviceForce(vx, vz);
+    return {force, GameDate::sensitivity, LaunchBands::NoviceTorque(force.y)};
+}
+
+BallMoveController::ExpertLaunch BallMoveController::ExpertLaunchFor(Vec3 v) {
+    return {LaunchBands::ExpertVelocity(v.x * 0.25f, v.z), GameDate::sensitivity};
+}
+
+float BallMoveController::ExpertTorque(float z) const { return z / LaunchBands::MAX_BALL_VELOCITY_Z * 5.0f; }
+
+float BallMoveController::MinExpertDrag() const { return kMinExpertDrag; }
+
+float BallMoveController::ExpertStartSpan() const { return kExpertStartSpan; }
+
+const char* BallMoveController::FollowClip() const { return "MoveForward_Classic"; }
+
+float BallMoveController::RampLift() const { return BALL_RADIUS; }
+
+Vec3 BallMoveController::FlightVelocity(Vec3 velocity, float s, float c, float w) const {
+    // Losing a quarter of its speed and more of its rise.
+    return FLY_Z_SENSIVITY * Vec3{velocity.x, FLY_Z_SENSIVITY * s * w, c * w};
+}
+
+Vec3 BallMoveController::WallBounce(Vec3 v) const {
+    // Sideways turned back and damped, forward boosted, vertical kept.
+    if (GameDate::isWakeOn) return Vec3{-v.x * 0.65f, v.y, v.z * 1.1f};
+    return Vec3{-v.x * 0.75f, v.y, v.z * 1.2f};
 }

@@ -2,7 +2,8 @@
 // The ball on the lane: it waits at the foot until the player flicks it, turns the flick into a launch
 // (a swipe on the screen for novices, a drag traced on the lane for experts), rolls up the lane, and at
 // the ramp top is re-aimed into its flight toward the holes. It also steers by tilt, bounces off the
-// side walls, plays its contact sounds and slows time for the round's last ball.
+// side walls, plays its contact sounds and slows time for the round's last ball. The Pro lane's ball
+// (BallMoveController_GamePro) is this ball with its own launch, flight and wall bounce.
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -17,7 +18,7 @@ class TrailRenderer;
 struct Touch;
 }  // namespace vt
 
-class BallMoveController final : public vt::Behaviour {
+class BallMoveController : public vt::Behaviour {
 public:
     static constexpr int BALL_STATE_HOLD = -1;
     static constexpr int BALL_STATE_ROLLING = 1;
@@ -93,8 +94,44 @@ protected:
     void FixedUpdate() override;
     void LateUpdate() override;
 
-private:
+    // ---- what a lane's own ball does differently ----
+    // A novice launch: the push (x, z), the factor on its forward part, and the spin's magnitude.
+    struct NoviceLaunch {
+        vt::Vec2 force{0.0f};
+        float forwardFactor = 1.0f;
+        float torque = 0.0f;
+    };
+    // An expert launch: the ball's speed (x, z) and the factor on its forward part.
+    struct ExpertLaunch {
+        vt::Vec2 speed{0.0f};
+        float forwardFactor = 1.0f;
+    };
+    // Where a ball handed out waits.
+    virtual vt::Vec3 HoldPosition() const;
+    // The launch a novice swipe of speed (vx, vz) on the reference screen makes.
+    virtual NoviceLaunch NoviceLaunchFor(float vx, float vz);
+    // The launch an expert drag of lane speed `v` (already times 0.8) makes.
+    virtual ExpertLaunch ExpertLaunchFor(vt::Vec3 v);
+    // The spin of an expert launch of forward speed `z`, before any slow-time correction.
+    virtual float ExpertTorque(float z) const;
+    // How far apart a drag's ends must lie to launch.
+    virtual float MinExpertDrag() const;
+    // An expert start lies within this part of "InitPoint_Right"'s x from the middle.
+    virtual float ExpertStartSpan() const;
+    // Runs after the round took the ball, before it moves.
+    virtual void AfterLaunchTaken() {}
+    // The camera clip that follows the last ball.
+    virtual const char* FollowClip() const;
+    // The ball's offset from the ramp's line at its top, and its velocity into the flight from its
+    // velocity on the ramp, with s, c the ramp's sine and cosine and w the speed along its top.
+    virtual float RampLift() const;
+    virtual vt::Vec3 FlightVelocity(vt::Vec3 velocity, float s, float c, float w) const;
+    // The velocity after a side wall, from the velocity the ball hit it with.
+    virtual vt::Vec3 WallBounce(vt::Vec3 v) const;
+
     vt::Rigidbody* body() const;
+
+private:
     void CheckInput(const vt::Touch& touch);
     void FlickBall(const vt::Touch& touch);
     void CheckInput2();

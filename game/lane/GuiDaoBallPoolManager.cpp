@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Rigidbody.h"
 
 using namespace vt;
 
@@ -24,6 +25,11 @@ GameObject* GuiDaoBallPoolManager::InitEffect(int index) {
     const float y = static_cast<float>(Random::range(-360, 360));
     const float z = static_cast<float>(Random::range(-360, 360));
     ball->transform().setLocalEulerAngles(Vec3{x, y, z});
+    // A ball laid again starts still, whatever it was doing when it was taken back.
+    if (auto* body = ball->getComponent<Rigidbody>()) {
+        body->setVelocity(Vec3{0.0f});
+        body->setAngularVelocity(Vec3{0.0f});
+    }
     return ball;
 }
 

@@ -7,6 +7,7 @@
 #include "game/scenes/HallScene.h"
 #include "game/scenes/HelixSceneBuilder.h"
 #include "game/scenes/LaneSceneBuilder.h"
+#include "game/scenes/ProLaneSceneBuilder.h"
 #include "game/scenes/RollerModeSceneBuilder.h"
 
 std::string bootSceneName() { return std::string(SceneNames::Boot); }
@@ -14,6 +15,7 @@ std::string bootSceneName() { return std::string(SceneNames::Boot); }
 void registerGameScenes(vt::Engine& engine, std::string startScene) {
     engine.registerScene(std::string(SceneNames::Hall), HallScene::build);
     engine.registerScene(std::string(SceneNames::Game), LaneSceneBuilder::build);
+    engine.registerScene(std::string(SceneNames::GamePro), ProLaneSceneBuilder::build);
     engine.registerScene(std::string(SceneNames::RollerMode), RollerModeSceneBuilder::build);
     engine.registerScene(std::string(SceneNames::Helix), HelixSceneBuilder::build);
 

@@ -352,3 +352,47 @@ std::vector<std::shared_ptr<Material>> LaneArt::trailMaterials() {
     }
     return mats;
 }
+
+// ---- the Pro lane ----
+
+const LaneArt::TextureSet& LaneArt::proTextureSet() {
+    static TextureSet set;
+    if (set.empty()) {
+        // ebony planks, carbon cabinet with chrome stripes, tournament-blue field, graphite board
+        static const Palette pro{hex(0x5A3A2C), hex(0x2A1812), hex(0x16181E), hex(0xC8D2E0), hex(0x123C8C), hex(0x3A78E0),
+                                 hex(0x202228), hex(0xE8ECF4), hex(0xC8D2E0), 79};
+        set = {laneWood(pro), cabinet(pro), field(pro), board(pro), trim(pro)};
+    }
+    return set;
+}
+
+std::shared_ptr<Texture> LaneArt::proBackground() {
+    static std::shared_ptr<Texture> picture;
+    if (picture) return picture;
+    constexpr int W = 128, H = 256;
+    picture = paint(W, H, "TournamentHall", [](int x, int y) {
+        const float v = static_cast<float>(y) / H;
+        Color c = mix(hex(0x05070E), hex(0x142040), v);
+        // spotlight cones from the ceiling
+        for (int k = 0; k < 3; ++k) {
+            const float cx = 20.0f + 44.0f * static_cast<float>(k);
+            const float spread = 4.0f + (1.0f - v) * 26.0f;
+            const float cone = std::exp(-std::pow((static_cast<float>(x) - cx) / spread, 2.0f)) * (0.25f + 0.35f * v);
+            c = mix(c, hex(0xBFD4FF), cone * 0.5f);
+        }
+        // a banner of white chase lights along the far wall
+        if (std::abs(y - 180) < 2 && (x / 4) % 2 == 0) c = mix(c, Color::white(), 0.85f);
+        if (std::abs(y - 70) < 1) c = mix(c, hex(0x3A78E0), 0.8f);
+        return c;
+    });
+    return picture;
+}
+
+const std::shared_ptr<Material>& LaneArt::proBallMaterial() {
+    static std::shared_ptr<Material> material;
+    if (!material) {
+        material = Material::lit(Color::white(), ballTexture());
+        material->name = "BallMat";
+    }
+    return material;
+}

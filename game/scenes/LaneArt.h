@@ -39,4 +39,14 @@ public:
     static std::vector<std::shared_ptr<vt::Material>> trailMaterials();
     // The accent colour of a scene skin (bulbs, trail, hole rims).
     static vt::Color accent(int sceneSkin);
+
+    // ---- the Pro lane (scene skin 7), which keeps its own looks whatever the skins do ----
+    // Its texture set, in the order of the others: ebony lane, carbon cabinet with chrome stripes,
+    // tournament-blue field, graphite back board, chrome trim.
+    static const TextureSet& proTextureSet();
+    // The hall behind the Pro cabinet: a darker tournament floor under spotlights.
+    static std::shared_ptr<vt::Texture> proBackground();
+    // The material of the Pro lane's balls and rail balls ("BallMat" of that scene): the ball skin's
+    // texture goes on it when the Pro lane opens.
+    static const std::shared_ptr<vt::Material>& proBallMaterial();
 };

@@ -20,6 +20,7 @@
 #include "game/foundation/LoadingController.h"
 #include "game/lane/AllSpawnPoolRoot.h"
 #include "game/lane/BallMoveController.h"
+#include "game/lane/BallMoveController_GamePro.h"
 #include "game/lane/BallPoolManager.h"
 #include "game/lane/ExtraBalllPoolManager.h"
 #include "game/lane/GuiDaoBallPoolManager.h"
@@ -42,6 +43,13 @@ constexpr float kBallMass = 1.0f;
 constexpr float kBallDrag = 0.05f;
 constexpr float kBallAngularDrag = 0.3f;
 constexpr PhysicsMaterial kBallSurface{0.2f, 0.1f};
+// The Pro lane's ball: its few fixed pushes launch it up the longer, waxed lane about as far as the
+// classic pushes launch the classic ball.
+constexpr float kProBallMass = 1.03f;
+// A rail ball only runs down the return rail.
+constexpr float kRailBallMass = 0.3f;
+constexpr float kRailBallSpin = 60.0f;  // free to roll as fast as the rail lets it
+constexpr PhysicsMaterial kRailBallSurface{0.3f, 0.0f};
 
 template <class Manager>
 GameObject* pool(GameObject* parent, const char* name) {
@@ -88,11 +96,15 @@ void registerBadge(const std::string& name, Color color) {
 
 }  // namespace
 
-Prefab LanePoolRoot::classicBall(bool secondModel) {
-    return [secondModel](GameObject* parent) {
-        GameObject* ball = GameObject::create(secondModel ? "Ball_Package" : "Ball", parent);
+namespace {
+
+// A ball of the lane: the classic one, or the Pro lane's with its own controller and material.
+Prefab laneBall(bool secondModel, bool pro) {
+    return [secondModel, pro](GameObject* parent) {
+        const std::string name = std::string(secondModel ? "Ball_Package" : "Ball") + (pro ? "_Pro" : "");
+        GameObject* ball = GameObject::create(name, parent);
         ball->setTag("Player");
-        auto* mr = ball->addComponent<MeshRenderer>(ballMesh(), LaneArt::ballMaterial());
+        auto* mr = ball->addComponent<MeshRenderer>(ballMesh(), pro ? LaneArt::proBallMaterial() : LaneArt::ballMaterial());
         if (secondModel) {
             // The package balls carry a raised band round their middle.
             GameObject* band = GameObject::create("Band", ball);
@@ -103,7 +115,7 @@ Prefab LanePoolRoot::classicBall(bool secondModel) {
         }
         (void)mr;
         auto* body = ball->addComponent<Rigidbody>();
-        body->mass = kBallMass;
+        body->mass = pro ? kProBallMass : kBallMass;
         body->drag = kBallDrag;
         body->angularDrag = kBallAngularDrag;
         body->collisionDetectionMode = CollisionDetectionMode::Continuous;
@@ -118,15 +130,34 @@ Prefab LanePoolRoot::classicBall(bool secondModel) {
         trail->minVertexDistance = 0.04f;
         trail->setMaterial(LaneArt::trailMaterials().front());
         fire(ball);
-        ball->addComponent<BallMoveController>();
+        if (pro) {
+            ball->addComponent<BallMoveController_GamePro>();
+        } else {
+            ball->addComponent<BallMoveController>();
+        }
         return ball;
     };
 }
 
+}  // namespace
+
+Prefab LanePoolRoot::classicBall(bool secondModel) { return laneBall(secondModel, false); }
+
+Prefab LanePoolRoot::proBall(bool secondModel) { return laneBall(secondModel, true); }
+
 Prefab LanePoolRoot::railBall(bool secondModel) {
     return [secondModel](GameObject* parent) {
         GameObject* ball = GameObject::create(secondModel ? "RailBall_Package" : "RailBall", parent);
-        ball->addComponent<MeshRenderer>(ballMesh(), LaneArt::ballMaterial());
+        ball->addComponent<MeshRenderer>(ballMesh(), LaneArt::proBallMaterial());
+        // It rolls down the Pro lane's return rail to the stop, where it waits in view.
+        auto* body = ball->addComponent<Rigidbody>();
+        body->mass = kRailBallMass;
+        body->drag = kBallDrag;
+        body->angularDrag = kBallAngularDrag;
+        body->maxAngularVelocity = kRailBallSpin;
+        auto* collider = ball->addComponent<SphereCollider>();
+        collider->radius = LaneLayout::kBallRadius;
+        collider->material = kRailBallSurface;
         return ball;
     };
 }
@@ -211,6 +242,8 @@ Prefab LanePoolRoot::poolRoot() {
         GameObject* balls = pool<BallPoolManager>(root, "BallPool");
         add(balls, "Ball", classicBall(false), kBallPreload);
         add(balls, "Ball_Package", classicBall(true));
+        add(balls, "Ball_Pro", proBall(false));
+        add(balls, "Ball_Package_Pro", proBall(true));
 
         GameObject* rail = pool<GuiDaoBallPoolManager>(root, "GuiDaoBallPool");
         add(rail, "RailBall", railBall(false));

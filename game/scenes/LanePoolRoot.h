@@ -12,6 +12,7 @@ public:
 
     // The templates, one by one.
     static vt::Prefab classicBall(bool secondModel);
+    static vt::Prefab proBall(bool secondModel);
     static vt::Prefab railBall(bool secondModel);
     static vt::Prefab holeBurst(int hole, bool pro);
     static vt::Prefab popup(const char* name, const char* text, vt::Color color, bool withCount);

@@ -631,6 +631,17 @@ std::shared_ptr<Mesh> LaneSceneBuilder::fieldMesh() {
     return cached;
 }
 
+std::vector<std::shared_ptr<Material>> LaneSceneBuilder::buildScoringField(
+    const std::vector<std::shared_ptr<Material>>& sceneMaterials) {
+    Looks looks = makeLooks();
+    if (sceneMaterials.size() >= looks.scene.size()) looks.scene = sceneMaterials;
+    buildField(GameObject::create("Target"), looks);
+    GameObject* cabinet = GameObject::create("Cabinet");
+    std::vector<std::shared_ptr<Material>> scoreboard = buildScoreboard(cabinet, looks);
+    buildMarkers(cabinet);
+    return scoreboard;
+}
+
 void LaneSceneBuilder::build(SceneBuild& build) {
     auto looks = std::make_shared<Looks>();
     auto scoreboard = std::make_shared<std::vector<std::shared_ptr<Material>>>();

@@ -28,4 +28,11 @@ public:
     // The solid field outside the holes' tiles as rectangles (x0, x1, u0, u1) in the field's space,
     // long up the slope: the boxes the ball rolls on.
     static std::vector<vt::Vec4> fieldStrips();
+
+    // What every lane cabinet shares, the Pro lane's too: the target field with its holes, triggers,
+    // bumpers, trough and ball box ("Target"), and the back board's scoreboard, marquee, flashing-hole
+    // markers and tutorial plane ("Cabinet"), dressed in `sceneMaterials` (the six scene materials
+    // in the order the classic lane has them). Gives back the eight scoreboard materials.
+    static std::vector<std::shared_ptr<vt::Material>> buildScoringField(
+        const std::vector<std::shared_ptr<vt::Material>>& sceneMaterials);
 };

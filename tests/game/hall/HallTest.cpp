@@ -367,6 +367,7 @@ TEST_F(HallTest, SceneSkinSevenPlaysOnTheProLaneOnceItExists) {
 
 TEST_F(HallTest, SceneSkinSevenPlaysOnTheLaneWhileTheProLaneIsMissing) {
     boot([] { GameDate::saveSceneTexture(7); });
+    engine.unregisterScene("Scene_Game_Pro");  // a build without the Pro lane
     press("GameWindow_Hall", "ClassicBtn");
     EXPECT_TRUE(reaches("Scene_Game"));
 }

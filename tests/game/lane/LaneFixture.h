@@ -44,11 +44,12 @@ protected:
 
     // Boots, loads the lane and waits until the first round is under way. `beforeLane` runs every frame
     // until the lane is active, after the boot has read the profile (where the hall would set things).
-    void startLane(const std::function<void()>& beforeLane = {}) {
-        registerGameScenes(engine, "Scene_Game");
+    // `scene` is the lane scene to start in ("Scene_Game" or "Scene_Game_Pro").
+    void startLane(const std::function<void()>& beforeLane = {}, const std::string& scene = "Scene_Game") {
+        registerGameScenes(engine, scene);
         ASSERT_TRUE(engine.loadSceneNow(bootSceneName()));
         ASSERT_TRUE(driver.stepUntil([&] {
-            if (engine.activeSceneName() == "Scene_Game") return true;
+            if (engine.activeSceneName() == scene) return true;
             if (beforeLane) beforeLane();
             return false;
         }, 60 * 10));

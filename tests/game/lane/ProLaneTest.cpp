@@ -1,0 +1,282 @@
+// The Pro lane, played headless through its own scene: its swipes and drags launch by the Pro bands
+// (the player's sensitivity counted once, before the bands), the rail shows the waiting balls (four
+// laid at the start, one sent off at each launch, one more for an extra ball late in the round) and
+// leaves none behind when the player goes, the ball wears the equipped skin's texture (or keeps its
+// own, with one error, when that texture cannot be had), and the bots find every hole on it.
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <fstream>
+#include <set>
+#include <unistd.h>
+
+#include "app/bots/LaneBots.h"
+#include "engine/platform/Bot.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/UI.h"
+#include "game/foundation/GameUtility.h"
+#include "game/lane/AllSpawnPoolRoot.h"
+#include "game/lane/BallMoveController_GamePro.h"
+#include "game/lane/GuiDaoBallPoolManager.h"
+#include "game/lane/SceneTexManager_GamePro.h"
+#include "game/scenes/LaneArt.h"
+#include "game/scenes/ProLaneLayout.h"
+#include "tests/game/lane/LaneFixture.h"
+
+namespace lane_test {
+namespace {
+
+constexpr const char* kPro = "Scene_Game_Pro";
+
+class ProLaneTest : public LaneFixture {
+protected:
+    void startPro(const std::function<void()>& beforeLane = {}) { startLane(beforeLane, kPro); }
+
+    GuiDaoBallPoolManager& rail() { return *GuiDaoBallPoolManager::instance; }
+    // Rail balls that can be seen anywhere: the pool's active children.
+    int railBallsShown() const {
+        int shown = 0;
+        const vt::GameObject& pool = GuiDaoBallPoolManager::instance->gameObject();
+        for (std::size_t i = 0; i < pool.childCount(); ++i) {
+            if (pool.child(i)->activeInHierarchy()) ++shown;
+        }
+        return shown;
+    }
+    BallMoveController_GamePro* proBall() {
+        BallMoveController* ball = nextBall();
+        return ball ? dynamic_cast<BallMoveController_GamePro*>(ball) : nullptr;
+    }
+    // A finger on a button of the lane screen, where it is drawn.
+    bool tap(const char* window, const char* button) {
+        const vt::GameObject* root = &screen().gameObject();
+        const vt::GameObject* parent = root->name() == window ? root : GameUtility::FindDeepChild(root, window);
+        vt::GameObject* b = parent ? GameUtility::FindDeepChild(parent, button) : nullptr;
+        if (!b || !b->activeInHierarchy() || !vt::UI::isPressable(*b)) return false;
+        const vt::Vec2 at = vt::UI::screenPointOf(*b);
+        driver.touchBegan(0, at);
+        driver.step();
+        driver.touchEnded(0, at);
+        driver.step();
+        return true;
+    }
+};
+
+// A drag up the Pro lane's middle from `from` to `to` metres along it, over `frames` frames.
+void dragUpTheLane(vt::HeadlessDriver& driver, float from, float to, float across, int frames) {
+    const vt::Camera* camera = vt::Camera::main();
+    auto screen = [&](float along, float x) {
+        const vt::Vec3 s = camera->worldToScreenPoint(ProLaneLayout::lanePoint(x, along));
+        return vt::Vec2{s.x, s.y};
+    };
+    driver.touchBegan(0, screen(from, 0.0f));
+    driver.step();
+    for (int f = 1; f <= frames; ++f) {
+        const float t = static_cast<float>(f) / static_cast<float>(frames);
+        const vt::Vec2 at = screen(from + (to - from) * t, across * t);
+        if (f == frames) {
+            driver.touchEnded(0, at);
+        } else {
+            driver.touchMoved(0, at);
+        }
+        driver.step();
+    }
+    driver.step();
+}
+
+TEST_F(ProLaneTest, ASwipeLaunchesWithAProPushAndTheFlightFactorsOfItsBand) {
+    struct Swipe {
+        float sensitivity, vx, vz;
+        float fx, fz, flyZ, flyY;
+    };
+    const Swipe swipes[] = {
+        {1.0f, 0, 600, 0, 220, 1.15f, 0.84f},
+        {1.0f, 0, 100, 0, 180, 1.0f, 0.8f},
+        // The sensitivity speeds the swipe up before the bands, and pushes no further.
+        {2.0f, 0, 300, 0, 220, 1.15f, 0.84f},
+        {0.5f, 0, 1200, 0, 220, 1.15f, 0.84f},
+        {1.0f, 60, 800, 14.7f, 240, 1.17f, 0.8f},
+    };
+    startPro();
+    for (const Swipe& s : swipes) {
+        SCOPED_TRACE(testing::Message() << s.sensitivity << " x " << s.vx << ", " << s.vz);
+        BallMoveController_GamePro* ball = proBall();
+        ASSERT_NE(ball, nullptr) << "the Pro lane's balls carry the Pro controller";
+        GameDate::sensitivity = s.sensitivity;
+        swipeAtSpeed(s.vx, s.vz);
+        GameDate::sensitivity = 1.0f;
+        ASSERT_EQ(ball->ballState, BallMoveController::BALL_STATE_ROLLING);
+        EXPECT_NEAR(ball->launchForce.x, s.fx, 0.05f);
+        EXPECT_NEAR(ball->launchForce.y, s.fz, 1e-3f);
+        EXPECT_NEAR(ball->flyForceSensitityZ, s.flyZ, 2e-3f);
+        EXPECT_NEAR(ball->flyForceSensitityY, s.flyY, 2e-3f);
+    }
+}
+
+TEST_F(ProLaneTest, AStraightFastDragLaunchesAtFiveAndAnAngledOneALittleFaster) {
+    startPro();
+    GameDate::isWakeOn = true;
+    for (const float across : {0.0f, 0.16f}) {
+        SCOPED_TRACE(across);
+        BallMoveController_GamePro* ball = proBall();
+        ASSERT_NE(ball, nullptr);
+        // 1.4 m up the lane in 4 frames: a drag of about 20 m/s, read as 0.8 of it.
+        dragUpTheLane(driver, 0.6f, 2.0f, across, 4);
+        ASSERT_EQ(ball->ballState, BallMoveController::BALL_STATE_ROLLING);
+        EXPECT_GT(ball->launchGesture.y, ProLaunchBands::MAX_BALL_VELOCITY_Z);
+        EXPECT_NEAR(ball->launchForce.y, across == 0.0f ? 5.0f : 5.2f, 1e-4f);
+        EXPECT_NEAR(ball->flyForceSensitityZ, 1.04f, 1e-4f) << "read as 11.5 m/s";
+        EXPECT_NEAR(ball->flyForceSensitityY, 0.85f, 1e-4f);
+        // The ball starts within a third of the start line's half width.
+        EXPECT_LE(std::fabs(ball->transform().position().x), ProLaneLayout::kInitPointRight / 3.0f + 1e-3f);
+        settle();
+    }
+    GameDate::isWakeOn = false;
+}
+
+TEST_F(ProLaneTest, TheRailShowsTheWaitingBallsAndSendsTheOldestOffAtEachLaunch) {
+    startPro();
+    ASSERT_EQ(rail().currentCount(), 4) << "four laid before the round is under way";
+    // They run down the rail to its stop, where the player sees them.
+    driver.step(60 * 3);
+    const vt::Vec3 first = rail().listCurrent.front()->transform().position();
+    EXPECT_NEAR(first.x, ProLaneLayout::kRailX, 0.02f);
+    EXPECT_NEAR(first.z, ProLaneLayout::kRailEndZ, 0.12f);
+    while (round().VantrelCount > 0) {
+        BallMoveController* ball = nextBall();
+        ASSERT_NE(ball, nullptr);
+        const std::vector<vt::Ref<vt::GameObject>> before = rail().listCurrent;
+        swipeAtSpeed(0, 400);
+        ASSERT_EQ(ball->ballState, BallMoveController::BALL_STATE_ROLLING);
+        const int left = round().VantrelCount;
+        SCOPED_TRACE(left);
+        EXPECT_EQ(rail().currentCount(), std::min(4, left));
+        EXPECT_EQ(railBallsShown(), std::min(4, left));
+        // The oldest left: the others moved up the queue, in their order.
+        for (std::size_t i = 1; i < before.size() && i - 1 < rail().listCurrent.size(); ++i) {
+            EXPECT_EQ(rail().listCurrent[i - 1], before[i]) << i;
+        }
+    }
+}
+
+TEST_F(ProLaneTest, AnExtraBallLateInTheRoundLaysOneMoreRailBall) {
+    startPro();
+    for (const int balls : {6, 5, 4, 2}) {
+        SCOPED_TRACE(balls);
+        round().VantrelCount = balls;
+        const int before = rail().currentCount();
+        flash({3}, {TwinkleType::ball});
+        round().JudgeBallEnter(3);
+        EXPECT_EQ(round().VantrelCount, balls + 1);
+        EXPECT_EQ(rail().currentCount(), before + (balls + 1 <= 4 ? 1 : 0));
+    }
+}
+
+TEST_F(ProLaneTest, NoRailBallFollowsThePlayerOutOfTheProLane) {
+    startPro();
+    // Retry lays the four afresh.
+    restartRound();
+    ASSERT_TRUE(driver.stepUntil([&] { return GameState::state == GameState::State::InGame; }, 120));
+    EXPECT_EQ(rail().currentCount(), 4);
+    // What the screens call when the player leaves for the hall or the shop.
+    AllSpawnPoolRoot::instance->retry();
+    EXPECT_EQ(rail().currentCount(), 0);
+    EXPECT_EQ(railBallsShown(), 0);
+    // And the way a player leaves: pause, then Exit.
+    restartRound();
+    ASSERT_TRUE(driver.stepUntil([&] { return GameState::state == GameState::State::InGame; }, 120));
+    ASSERT_EQ(railBallsShown(), 4);
+    ASSERT_TRUE(tap("LaneScreen", "PauseBtn"));
+    ASSERT_TRUE(driver.stepUntil([&] { return tap("GameWindow_Pause", "ExitBtn"); }, 120));
+    ASSERT_TRUE(driver.stepUntil([&] { return engine.activeSceneName() == "Scene_Hall"; }, 60 * 8));
+    EXPECT_EQ(rail().currentCount(), 0);
+    EXPECT_EQ(railBallsShown(), 0);
+}
+
+TEST(SceneTexManager_GamePro, EachBallSkinHasItsOwnTexturePath) {
+    const std::pair<int, const char*> cases[] = {
+        {0, "BallTex/Shop_Ball_1"},
+        {25, "BallTex/Shop_Ball_26"},
+        {26, "BallTex_Package_1/Package_Ball_1"},
+        {27, "BallTex_Package_1/Package_Ball_2"},
+        {31, "BallTex_Package_1/Package_Ball_6"},
+        {32, "BallTex_Package_2/Package_Ball_1"},
+        {37, "BallTex_Package_2/Package_Ball_6"},
+        {-1, ""},
+        {38, ""},
+    };
+    for (const auto& [skin, path] : cases) EXPECT_EQ(SceneTexManager_GamePro::BallTexturePath(skin), path) << skin;
+}
+
+TEST_F(ProLaneTest, TheBallWearsTheTextureOfTheEquippedSkin) {
+    for (const int skin : {0, 27, 37}) {
+        SCOPED_TRACE(skin);
+        startPro([skin] { GameDate::ballTexture = skin; });
+        const auto& texture = LaneArt::proBallMaterial()->mainTexture;
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->name(), SceneTexManager_GamePro::BallTexturePath(skin));
+        EXPECT_GT(texture->width(), 0);
+        // The ball on the lane and the rail balls share the material.
+        const auto* ball = round().Latest_vantrel->getComponent<vt::MeshRenderer>();
+        ASSERT_NE(ball, nullptr);
+        EXPECT_EQ(ball->sharedMaterial(), LaneArt::proBallMaterial());
+        TearDown();
+        SetUp();
+    }
+}
+
+// A picture that is missing, or that does not decode, leaves the ball as it was, with one error.
+TEST_F(ProLaneTest, ABallTextureThatCannotBeLoadedKeepsTheBallsOwn) {
+    namespace fs = std::filesystem;
+    const fs::path assets = fs::temp_directory_path() / ("vantrel_pro_assets_" + std::to_string(::getpid()));
+    fs::remove_all(assets);
+    fs::create_directories(assets / "BallTex");
+    for (const fs::directory_entry& entry : fs::directory_iterator(VANTREL_ASSETS)) {
+        if (entry.path().filename() != "BallTex") fs::create_directory_symlink(entry.path(), assets / entry.path().filename());
+    }
+    std::ofstream(assets / "BallTex" / "Shop_Ball_1") << "not a picture";
+    const auto own = std::make_shared<vt::Texture>(4, 4, vt::Color::white());
+    own->setName("own");
+    for (const int skin : {0, 1}) {
+        SCOPED_TRACE(skin == 0 ? "damaged" : "missing");
+        vt::Resources::setAssetsDir(assets);
+        startPro([&, skin] {
+            GameDate::ballTexture = skin;
+            LaneArt::proBallMaterial()->mainTexture = own;
+            vt::Log::clearErrors();
+        });
+        EXPECT_EQ(LaneArt::proBallMaterial()->mainTexture, own);
+        EXPECT_EQ(vt::Log::errors().size(), 1u) << (vt::Log::errors().empty() ? "" : vt::Log::errors().front());
+        EXPECT_EQ(round().VantrelCount, 9) << "the round goes on";
+        TearDown();
+        SetUp();
+    }
+    fs::remove_all(assets);
+}
+
+TEST_F(ProLaneTest, TheSweepReachesEveryHoleOfTheProLane) {
+    for (const bool expert : {false, true}) {
+        SCOPED_TRACE(expert ? "expert" : "novice");
+        vt::RunReport::clear();
+        LaneBots::registerAll(expert);
+        std::unique_ptr<vt::Bot> bot = vt::BotRegistry::create("lane-sweep");
+        ASSERT_TRUE(bot);
+        registerGameScenes(engine, kPro);
+        ASSERT_TRUE(engine.loadSceneNow(bootSceneName()));
+        for (int i = 0; i < 60 * 60 * 10 && !bot->finished(); ++i) {
+            bot->beforeFrame();
+            driver.step();
+        }
+        ASSERT_TRUE(bot->finished());
+        std::set<int> holes;
+        for (const auto& l : vt::RunReport::document().at("launches")) {
+            if (l["hole"].is_number_integer()) holes.insert(l["hole"].get<int>());
+        }
+        EXPECT_EQ(holes, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+        TearDown();
+        SetUp();
+    }
+}
+
+}  // namespace
+}  // namespace lane_test
