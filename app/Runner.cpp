@@ -102,7 +102,8 @@ nlohmann::json makeReport(const Options& o, const Engine& engine, const FrameTim
     report["simulated_seconds"] = static_cast<double>(engine.frameCount()) / o.fps;
     report["scenes"] = engine.scenesEntered();
     for (const char* list : {"windows", "rounds", "launches", "ledger", "orders_granted", "purchases", "pages_opened"}) {
-        if (!report.contains(list)) report[list] = nlohmann::json::array();
+        // A list nothing was added to is empty, also where a reader looked it up before anything came.
+        if (!report.contains(list) || report[list].is_null()) report[list] = nlohmann::json::array();
     }
     report["errors"] = Log::errors();
     report["frame_cpu_us"] = cpuFigures(frameCpuUs);

@@ -46,6 +46,22 @@ TEST(BootRun, AnEmptyDataFolderBootsIntoTheHallAndKeepsTheFirstStartKeys) {
               "Vantrel_sceneLock0\tint\t1\nVantrel_totalTickets\tint\t250\n");
 }
 
+// A bot that has launched nothing yet when the run ends still reports its lists as lists.
+TEST(BootRun, AReportsListsAreListsEvenWhenNothingWasAddedToThem) {
+    const auto dir = freshDir("boot-empty-lists");
+    const auto r = runVantrel({"--headless", "--data-dir", (dir / "data").string(), "--scene", "Scene_Game", "--autoplay",
+                               "classic", "--seconds", "4", "--report", (dir / "r.json").string()},
+                              dir);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto report = readJson(dir / "r.json");
+    for (const char* list : {"windows", "rounds", "launches", "ledger", "orders_granted", "purchases", "pages_opened"}) {
+        SCOPED_TRACE(list);
+        ASSERT_TRUE(report.contains(list));
+        EXPECT_TRUE(report[list].is_array()) << report[list].dump();
+    }
+    EXPECT_TRUE(report["launches"].empty());
+}
+
 // An unknown start scene is a bad argument, found before anything is booted or written.
 TEST(BootRun, AnUnknownStartSceneIsABadArgumentAndNothingRuns) {
     const auto dir = freshDir("boot-unknown-scene");
