@@ -485,21 +485,6 @@ void GameSceneUIController::Update() {
     flushReports(false);
 }
 
-void GameSceneUIController::reportWindow(const char* name) {
-    // Listed once it has opened and the fade over it has cleared, so a screenshot taken then shows it
-    // whole (the fade's frames run at any time scale).
-    reports_.push_back({name, vt::Time::unscaledTimeAsDouble() + kWindowOpenSeconds});
-    flushReports(false);
-}
-
-void GameSceneUIController::flushReports(bool all) {
-    const double now = vt::Time::unscaledTimeAsDouble();
-    while (!reports_.empty() && (all || reports_.front().due <= now)) {
-        InGameWindowPattern::ReportWindow(reports_.front().name);
-        reports_.pop_front();
-    }
-}
-
 // ---------------------------------------------------------------- pause window
 
 void GameSceneUIController::PauseBtnClick() {
@@ -843,12 +828,6 @@ int GameSceneUIController::RewardWithBuff(int raw, float ballBuff) {
     return static_cast<int>(win);
 }
 
-int GameSceneUIController::CountStep(int win) {
-    if (win >= 100) return win / 100;
-    if (win >= 20) return 2;
-    return 1;
-}
-
 void GameSceneUIController::RecordRoundEnd() {
     if (roundEndRecorded_) return;
     roundEndRecorded_ = true;
@@ -881,74 +860,6 @@ void GameSceneUIController::RecordRoundEnd() {
         GameDate::unLockCrazyModeLevel(taskLevel + 1);
     }
     payTickets(winThisRound_, flag_ShowPassLevel ? "crazy level passed" : "round reward");
-}
-
-void GameSceneUIController::JudgeWhetherShowRate() {
-    // 1.
-    GameDate::internalCheckWhetherAdsCacheReady();
-    // 2.
-    const int n = GameDate::adsCount;
-    if (n % kRateEvery == 0 && !GameDate::WhetherHasRateApp) {
-        ShowRateDialoge();
-    } else {
-        showAds_ = StartCoroutine(ShowAds(n));
-    }
-    // 3.
-    GameDate::saveadsCount(n + 1);
-}
-
-Coroutine GameSceneUIController::ShowAds(int n) {
-    const bool warn = [&] {
-        if (GameDate::whetherRemoveAds) return false;
-        if (flag_ShowGameOver && n % kInterstitialEvery == 0) return true;
-        return MyMathTools::isProbalilityTrue(kRoundEndAdvertChance);
-    }();
-    if (warn) {
-        reportWindow("GameWindow_Ad");
-        co_await windows_.ShowAdWarning(0);
-        co_await vt::WaitForSeconds{InGameWindowPattern::kAfterAdWarningSeconds - InGameWindowPattern::kAdWarningSeconds};
-    }
-    showAds_ = {};
-    if (flag_ShowGameOver) {
-        ShowGameOverAfterJudge();
-    } else if (flag_ShowPassLevel) {
-        ShowPassLevelAfterJudge();
-    }
-}
-
-void GameSceneUIController::ShowRateDialoge() {
-    fade();
-    ShowLanguage(RateDialoge_E.get(), RateDialoge_C.get());
-    show(GameWindow_Black, true);
-    show(GameWindow_RateDialoge, true);
-    preInGameWindowState = inGameWindowState;
-    inGameWindowState = State::RateDialoge;
-    reportWindow("GameWindow_RateDialoge");
-}
-
-void GameSceneUIController::RateDialoge_ConfirmBtnClick() {
-    windows_.Click(RateDialoge_ConfirmBtnEffect.get(), [this] {
-        GameDate::internalShowApp();
-        InGameWindowPattern::GrantRateReward();
-        HideRateDialoge();
-    });
-}
-
-void GameSceneUIController::RateDialoge_CancelBtnClick() {
-    windows_.Click(RateDialoge_CancelBtnEffect.get(), [this] { HideRateDialoge(); });
-}
-
-void GameSceneUIController::HideRateDialoge() {
-    if (inGameWindowState != State::RateDialoge) return;
-    fade();
-    show(GameWindow_Black, false);
-    show(GameWindow_RateDialoge, false);
-    inGameWindowState = preInGameWindowState;
-    if (flag_ShowGameOver) {
-        ShowGameOverAfterJudge();
-    } else if (flag_ShowPassLevel) {
-        ShowPassLevelAfterJudge();
-    }
 }
 
 void GameSceneUIController::FillRoundEndWindow(const RoundEndWindow& w, bool passLevel) {
@@ -1031,44 +942,9 @@ Coroutine GameSceneUIController::CountDelayCor(bool celebrate) {
     beginNumChangeHandle = true;
 }
 
-void GameSceneUIController::RunTicketCounts() {
-    auto showTotal = [this] {
-        const std::string text = std::to_string(currentRoundShowTicketsInfo);
-        setText(GameOver_ToTalTickets, text);
-        setText(PassLevel_ToTalTickets, text);
-    };
-    if (beginNumChangeHandle) {
-        if (currentRoundWinTickets >= 1) {
-            if (!flagCalculateStepOnce) {
-                ticketCountChangeStep = CountStep(currentRoundWinTickets);
-                flagCalculateStepOnce = true;
-            }
-            const int move = std::min(ticketCountChangeStep, currentRoundWinTickets);
-            currentRoundWinTickets -= move;
-            currentRoundShowTicketsInfo += move;
-            showTotal();
-            play(AudioName::TicketCountChange);
-        } else {
-            beginNumChangeHandle = false;
-            if (!beginNumChangeHandleDouble) {
-                stop(AudioName::TicketCountChange);
-                RevealButtons();
-            }
-        }
-    }
-    if (beginNumChangeHandleDouble) {
-        if (currentRoundWinTicketsCache >= 1) {
-            const int move = std::min(ticketCountChangeStep, currentRoundWinTicketsCache);
-            currentRoundWinTicketsCache -= move;
-            currentRoundShowTicketsInfo += move;
-            showTotal();
-            play(AudioName::TicketCountChange);
-        } else {
-            beginNumChangeHandleDouble = false;
-            stop(AudioName::TicketCountChange);
-            RevealButtons();
-        }
-    }
+void GameSceneUIController::ShowRoundEndTotal(const std::string& text) {
+    setText(GameOver_ToTalTickets, text);
+    setText(PassLevel_ToTalTickets, text);
 }
 
 bool GameSceneUIController::showingRoundEnd() const {

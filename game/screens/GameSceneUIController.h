@@ -6,7 +6,6 @@
 // when it is created; the round controller calls in when the round starts, for every judged ball of a
 // crazy level and when the round ends.
 #include <array>
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,8 +14,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
 #include "game/native/ModeScreenCallbacks.h"
-#include "game/screens/InGameWindowPattern.h"
-#include "game/screens/InGameWindowState.h"
+#include "game/screens/RoundEndScreen.h"
 #include "game/screens/Task.h"
 
 namespace vt {
@@ -30,8 +28,10 @@ class UISlider;
 class UISprite;
 }  // namespace vt
 
-class GameSceneUIController final : public vt::Behaviour, public ModeScreenCallbacks {
+class GameSceneUIController final : public RoundEndScreen, public ModeScreenCallbacks {
 public:
+    GameSceneUIController() : RoundEndScreen(InGameWindowPattern::kLane) {}
+
     static inline GameSceneUIController* instance = nullptr;
 
     // ---- tuning ----
@@ -41,19 +41,11 @@ public:
     static constexpr int kGiftTickets = 100;
     static constexpr int kGiftRounds = 10;
     static constexpr float kPauseAdvertChance = 0.7f;
-    static constexpr float kRoundEndAdvertChance = 0.4f;
-    static constexpr int kRateEvery = 5;
-    static constexpr int kInterstitialEvery = 3;
     static constexpr float kSensitivityMin = 0.95f;
     static constexpr float kSensitivityRange = 0.1f;
-    static constexpr float kWindowOpenSeconds = 0.6f;
     static constexpr const char* kRemoveAdsProduct = "zelkor_tobbinax_removeads";
 
     // ---- window state ----
-    InGameWindowState inGameWindowState = InGameWindowState::Null;
-    InGameWindowState preInGameWindowState = InGameWindowState::Null;
-    bool flag_ShowGameOver = false;
-    bool flag_ShowPassLevel = false;
     bool _whetherBuyRemoveAds = false;
     int taskLevel = 0;
 
@@ -67,18 +59,9 @@ public:
     bool whetherTask2Finished = false;
     bool whetherTask3Finished = false;
 
-    // ---- round-end reward ----
-    int currentRoundWinTickets = 0;
-    int currentRoundWinTicketsCache = 0;
-    int currentRoundShowTicketsInfo = 0;
-    int ticketCountChangeStep = 1;
-    bool flagCalculateStepOnce = false;
-    bool beginNumChangeHandle = false;
-    bool beginNumChangeHandleDouble = false;
-
     // ---- widgets (found by name) ----
     vt::Ref<vt::GameObject> GameWindow_GameOver, GameWindow_PassLevel, GameWindow_Pause, GameWindow_InGame,
-        GameWindow_Tutorial, GameWindow_Black, GameWindow_RateDialoge, GameWindow_Mask, GameWindow_Ad,
+        GameWindow_Tutorial, GameWindow_Mask, GameWindow_Ad,
         GameWindow_AdUnit, GameWindow_Loading;
     vt::Ref<vt::UIButton> PauseBtn;
     vt::Ref<vt::GameObject> PauseBtnEffect;
@@ -139,7 +122,6 @@ public:
     vt::Ref<vt::UISprite> InGame_BarFore;
 
     vt::Ref<vt::UIButton> RateDialoge_ConfirmBtn, RateDialoge_CancelBtn;
-    vt::Ref<vt::GameObject> RateDialoge_ConfirmBtnEffect, RateDialoge_CancelBtnEffect, RateDialoge_E, RateDialoge_C;
     vt::Ref<vt::UISprite> jindu;
 
     vt::Ref<vt::GameObject> crazyModeContainer;
@@ -176,16 +158,11 @@ public:
     std::string CurrentTaskInfo(int kind) const;
 
     // ---- round end ----
-    void JudgeWhetherShowRate();
-    void ShowGameOverAfterJudge();
-    void ShowPassLevelAfterJudge();
-    void ShowRateDialoge();
-    void HideRateDialoge();
+    void ShowGameOverAfterJudge() override;
+    void ShowPassLevelAfterJudge() override;
     void RefreshGift();
     // floor(raw × (1 + buff)) with a small allowance, worked in double so 100 at 0.05 pays 105.
     static int RewardWithBuff(int raw, float ballBuff);
-    // Tickets moved per frame by the counts of a reward of `win`.
-    static int CountStep(int win);
 
     // ---- handlers of the buttons (each through the press pattern) ----
     void PauseBtnClick();
@@ -210,13 +187,10 @@ public:
     void PassLevel_NextLevelBtnClick();
     void DoubleBtnClick();
     void RemoveAdsBtnClick();
-    void RateDialoge_ConfirmBtnClick();
-    void RateDialoge_CancelBtnClick();
 
     // What the round end wrote, captured before it wrote it.
     int roundStartTotal() const { return totalBefore_; }
     bool roundIsRecord() const { return isRecord_; }
-    InGameWindowPattern& windows() { return windows_; }
 
 protected:
     void Awake() override;
@@ -236,19 +210,16 @@ private:
     void SetUpCrazyLevel();
     void RecordRoundEnd();
     void FillRoundEndWindow(const RoundEndWindow& w, bool passLevel);
-    void RevealButtons();
+    void ShowRoundEndTotal(const std::string& text) override;
+    void RevealButtons() override;
     void HideRoundEndTutorial();
     void ExitBtnClick();
     void ShopBtnClick();
     void RetryRound();
     void NextLevel();
     void LeaveFor(bool shop);
-    void RunTicketCounts();
-    void reportWindow(const char* name);
-    void flushReports(bool all);
     bool showingRoundEnd() const;
     vt::Coroutine PauseCor();
-    vt::Coroutine ShowAds(int n);
     vt::Coroutine CountDelayCor(bool celebrate);
     vt::Coroutine GiftPayCor();
     vt::Coroutine GiftEffectCor();
@@ -256,7 +227,6 @@ private:
     // count's clip, hides the celebration and runs `then`.
     void WindowButton(vt::GameObject* effect, bool passLevel, void (GameSceneUIController::*then)());
 
-    InGameWindowPattern windows_{*this, InGameWindowPattern::kLane};
     // Once per round end: the results stored, the window filled, the doubling paid.
     bool roundEndRecorded_ = false;
     bool windowFilled_ = false;
@@ -265,11 +235,5 @@ private:
     int totalBefore_ = 0;
     int bestBefore_ = 0;
     bool isRecord_ = false;
-    vt::CoroutineId showAds_{};
     vt::CoroutineId countDelay_{};
-    struct PendingReport {
-        std::string name;
-        double due = 0.0;
-    };
-    std::deque<PendingReport> reports_;
 };

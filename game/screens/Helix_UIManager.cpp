@@ -321,20 +321,6 @@ void Helix_UIManager::Update() {
     flushReports(false);
 }
 
-void Helix_UIManager::reportWindow(const char* name) {
-    // Listed once it has opened and the fade over it has cleared, so a screenshot taken then shows it whole.
-    reports_.push_back({name, vt::Time::unscaledTimeAsDouble() + kWindowOpenSeconds});
-    flushReports(false);
-}
-
-void Helix_UIManager::flushReports(bool all) {
-    const double now = vt::Time::unscaledTimeAsDouble();
-    while (!reports_.empty() && (all || reports_.front().due <= now)) {
-        InGameWindowPattern::ReportWindow(reports_.front().name);
-        reports_.pop_front();
-    }
-}
-
 // ---------------------------------------------------------------- pause window
 
 void Helix_UIManager::PauseBtnClick() {
@@ -472,73 +458,6 @@ void Helix_UIManager::RecordRoundEnd() {
     GameDate::saveToTalTickets(totalBefore_ + winThisRound_);
 }
 
-void Helix_UIManager::JudgeWhetherShowRate() {
-    GameDate::internalCheckWhetherAdsCacheReady();
-    const int n = GameDate::adsCount;
-    if (n % kRateEvery == 0 && !GameDate::WhetherHasRateApp) {
-        ShowRateDialoge();
-    } else {
-        showAds_ = StartCoroutine(ShowAds(n));
-    }
-    GameDate::saveadsCount(n + 1);
-}
-
-Coroutine Helix_UIManager::ShowAds(int n) {
-    const bool warn = [&] {
-        if (GameDate::whetherRemoveAds) return false;
-        // A game over high up the tower shows an advert only by chance; further down every third one.
-        if (flag_ShowGameOver && endFloor_ >= kEarlyFloor && n % kInterstitialEvery == 0) return true;
-        return MyMathTools::isProbalilityTrue(kRoundEndAdvertChance);
-    }();
-    if (warn) {
-        reportWindow("GameWindow_Ad");
-        co_await windows_.ShowAdWarning(0);
-        co_await vt::WaitForSeconds{InGameWindowPattern::kAfterAdWarningSeconds - InGameWindowPattern::kAdWarningSeconds};
-    }
-    showAds_ = {};
-    if (flag_ShowGameOver) {
-        ShowGameOverAfterJudge();
-    } else if (flag_ShowPassLevel) {
-        ShowPassLevelAfterJudge();
-    }
-}
-
-void Helix_UIManager::ShowRateDialoge() {
-    fade();
-    show(RateDialoge_E, GameDate::showEnglishVersion);
-    show(RateDialoge_C, !GameDate::showEnglishVersion);
-    show(GameWindow_Black, true);
-    show(GameWindow_RateDialoge, true);
-    preInGameWindowState = inGameWindowState;
-    inGameWindowState = State::RateDialoge;
-    reportWindow("GameWindow_RateDialoge");
-}
-
-void Helix_UIManager::RateDialoge_ConfirmBtnClick() {
-    windows_.Click(RateDialoge_ConfirmBtnEffect.get(), [this] {
-        GameDate::internalShowApp();
-        InGameWindowPattern::GrantRateReward();
-        HideRateDialoge();
-    });
-}
-
-void Helix_UIManager::RateDialoge_CancelBtnClick() {
-    windows_.Click(RateDialoge_CancelBtnEffect.get(), [this] { HideRateDialoge(); });
-}
-
-void Helix_UIManager::HideRateDialoge() {
-    if (inGameWindowState != State::RateDialoge) return;
-    fade();
-    show(GameWindow_Black, false);
-    show(GameWindow_RateDialoge, false);
-    inGameWindowState = preInGameWindowState;
-    if (flag_ShowGameOver) {
-        ShowGameOverAfterJudge();
-    } else if (flag_ShowPassLevel) {
-        ShowPassLevelAfterJudge();
-    }
-}
-
 void Helix_UIManager::FillRoundEndWindow(RoundEndWindow& w, bool passLevel) {
     if (GameDate::whetherRemoveAds) {
         show(w.RemoveAdsBtn, false);
@@ -596,53 +515,12 @@ Coroutine Helix_UIManager::CountDelayCor(bool celebrate) {
     beginNumChangeHandle = true;
 }
 
-void Helix_UIManager::RunTicketCounts() {
-    auto showTotal = [this] {
-        const std::string text = std::to_string(currentRoundShowTicketsInfo);
-        setText(GameOver_.ToTalTickets, text);
-        setText(PassLevel_.ToTalTickets, text);
-    };
-    auto step = [this](int win) {
-        if (win >= 100) return win / 100;
-        if (win >= 20) return 2;
-        return 1;
-    };
-    if (beginNumChangeHandle) {
-        if (currentRoundWinTickets >= 1) {
-            if (!flagCalculateStepOnce) {
-                ticketCountChangeStep = step(currentRoundWinTickets);
-                flagCalculateStepOnce = true;
-            }
-            const int move = std::min(ticketCountChangeStep, currentRoundWinTickets);
-            currentRoundWinTickets -= move;
-            currentRoundShowTicketsInfo += move;
-            showTotal();
-            play(AudioName::TicketCountChange);
-        } else {
-            beginNumChangeHandle = false;
-            if (!beginNumChangeHandleDouble) {
-                stop(AudioName::TicketCountChange);
-                RevealButtons();
-            }
-        }
-    }
-    if (beginNumChangeHandleDouble) {
-        if (currentRoundWinTicketsCache >= 1) {
-            if (!flagCalculateStepOnce) {
-                ticketCountChangeStep = step(currentRoundWinTicketsCache);
-                flagCalculateStepOnce = true;
-            }
-            const int move = std::min(ticketCountChangeStep, currentRoundWinTicketsCache);
-            currentRoundWinTicketsCache -= move;
-            currentRoundShowTicketsInfo += move;
-            showTotal();
-            play(AudioName::TicketCountChange);
-        } else {
-            beginNumChangeHandleDouble = false;
-            stop(AudioName::TicketCountChange);
-            RevealButtons();
-        }
-    }
+// A game over high up the tower shows an advert only by chance; further down every third one.
+bool Helix_UIManager::interstitialDue() const { return flag_ShowGameOver && endFloor_ >= kEarlyFloor; }
+
+void Helix_UIManager::ShowRoundEndTotal(const std::string& text) {
+    setText(GameOver_.ToTalTickets, text);
+    setText(PassLevel_.ToTalTickets, text);
 }
 
 void Helix_UIManager::RevealButtons() {

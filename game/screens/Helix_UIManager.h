@@ -5,7 +5,6 @@
 // rewards, counts, doubling and ad removal, and the way back to the hall. Widgets are found by name
 // below the screen's object when it is created; the round controller resets it at every round start
 // and starts its round-end sequence.
-#include <deque>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -13,8 +12,7 @@
 #include "engine/core/Object.h"
 #include "game/helix/HelixScreen.h"
 #include "game/native/ModeScreenCallbacks.h"
-#include "game/screens/InGameWindowPattern.h"
-#include "game/screens/InGameWindowState.h"
+#include "game/screens/RoundEndScreen.h"
 
 namespace vt {
 class Animation;
@@ -28,8 +26,10 @@ class UISprite;
 class UITexture;
 }  // namespace vt
 
-class Helix_UIManager final : public vt::Behaviour, public HelixScreen, public ModeScreenCallbacks {
+class Helix_UIManager final : public RoundEndScreen, public HelixScreen, public ModeScreenCallbacks {
 public:
+    Helix_UIManager() : RoundEndScreen(InGameWindowPattern::kHelix) {}
+
     static inline Helix_UIManager* instance = nullptr;
 
     // ---- tuning ----
@@ -39,35 +39,18 @@ public:
     static constexpr int kGiftTickets = 100;
     static constexpr int kGiftRounds = 10;
     static constexpr float kPauseAdvertChance = 0.7f;
-    static constexpr float kRoundEndAdvertChance = 0.4f;
-    static constexpr int kRateEvery = 5;
-    static constexpr int kInterstitialEvery = 3;
     // Below this floor a game over shows an advert only by chance.
     static constexpr int kEarlyFloor = 10;
-    static constexpr float kWindowOpenSeconds = 0.6f;
     static constexpr const char* kRemoveAdsProduct = "zelkor_tobbinax_removeads";
 
     // ---- window state ----
-    InGameWindowState inGameWindowState = InGameWindowState::Null;
-    InGameWindowState preInGameWindowState = InGameWindowState::Null;
-    bool flag_ShowGameOver = false;
-    bool flag_ShowPassLevel = false;
     bool _whetherBuyRemoveAds = false;
     int _cacheCurrentTotalScore = 0;
     float fogStartUVValue = 0.0f;
 
-    // ---- round-end reward ----
-    int currentRoundWinTickets = 0;
-    int currentRoundWinTicketsCache = 0;
-    int currentRoundShowTicketsInfo = 0;
-    int ticketCountChangeStep = 1;
-    bool flagCalculateStepOnce = false;
-    bool beginNumChangeHandle = false;
-    bool beginNumChangeHandleDouble = false;
-
     // ---- widgets (found by name) ----
-    vt::Ref<vt::GameObject> GameWindow_GameOver, GameWindow_PassLevel, GameWindow_Pause, GameWindow_InGame, GameWindow_Black,
-        GameWindow_RateDialoge, GameWindow_Mask, GameWindow_Loading, GameWindow_Ad, GameWindow_AdUnit;
+    vt::Ref<vt::GameObject> GameWindow_GameOver, GameWindow_PassLevel, GameWindow_Pause, GameWindow_InGame,
+        GameWindow_Mask, GameWindow_Loading, GameWindow_Ad, GameWindow_AdUnit;
     vt::Ref<vt::GameObject> passLevelEffect;
     vt::Ref<vt::Camera> _uiCam;
 
@@ -96,7 +79,6 @@ public:
     RoundEndWindow GameOver_, PassLevel_;
 
     vt::Ref<vt::UIButton> RateDialoge_ConfirmBtn, RateDialoge_CancelBtn;
-    vt::Ref<vt::GameObject> RateDialoge_ConfirmBtnEffect, RateDialoge_CancelBtnEffect, RateDialoge_E, RateDialoge_C;
     vt::Ref<vt::UISprite> jindu;
 
     // ---- called by the round controller ----
@@ -106,7 +88,6 @@ public:
     void ShowGameOver() override;
     void ShowPassLevelEffect() override;
     void ShowPassLevel() override;
-    void JudgeWhetherShowRate();
 
     // ---- called by the host's answers ----
     void DoubleBtnClickCallBack() override;
@@ -115,10 +96,8 @@ public:
     void RemoveAdsBtnClickCallBack() override;
 
     // ---- round end ----
-    void ShowGameOverAfterJudge();
-    void ShowPassLevelAfterJudge();
-    void ShowRateDialoge();
-    void HideRateDialoge();
+    void ShowGameOverAfterJudge() override;
+    void ShowPassLevelAfterJudge() override;
     void RefreshGift();
     // The progress bar's fill with the ball over floor `loft` (1-based) of a tower of `count` floors.
     static float ProgressFill(int loft, int count);
@@ -142,13 +121,10 @@ public:
     void PassLevel_NextLevelBtnClick();
     void DoubleBtnClick();
     void RemoveAdsBtnClick();
-    void RateDialoge_ConfirmBtnClick();
-    void RateDialoge_CancelBtnClick();
     // Development buttons (hidden in the game as shipped).
     void SaveData();
     void PassLevelTest();
 
-    InGameWindowPattern& windows() { return windows_; }
     // The floor the ball had reached when the round ended.
     int roundEndFloor() const { return endFloor_; }
 
@@ -167,23 +143,19 @@ private:
     void LeaveFor(bool shop);
     void RecordRoundEnd();
     vt::Coroutine PauseCor();
-    vt::Coroutine ShowAds(int n);
     vt::Coroutine CountDelayCor(bool celebrate);
     vt::Coroutine GiftPayCor();
     vt::Coroutine GiftEffectCor();
     void FillRoundEndWindow(RoundEndWindow& w, bool passLevel);
-    void RunTicketCounts();
-    void RevealButtons();
+    bool interstitialDue() const override;
+    void ShowRoundEndTotal(const std::string& text) override;
+    void RevealButtons() override;
     void WindowButton(vt::GameObject* effect, RoundEndWindow& w, void (Helix_UIManager::*then)());
     void RetryRound();
     void NextLevel();
     void ExitBtnClick() { LeaveFor(false); }
     void ShopBtnClick() { LeaveFor(true); }
-    void reportWindow(const char* name);
-    void flushReports(bool all);
 
-    InGameWindowPattern windows_{*this, InGameWindowPattern::kHelix};
-    vt::CoroutineId showAds_{};
     vt::CoroutineId countDelay_{};
     bool roundEndRecorded_ = false;
     bool windowFilled_ = false;
@@ -192,9 +164,4 @@ private:
     int totalBefore_ = 0;
     int levelPlayed_ = 1;
     int endFloor_ = 1;
-    struct PendingReport {
-        const char* name = "";
-        double due = 0.0;
-    };
-    std::deque<PendingReport> reports_;
 };
