@@ -52,10 +52,15 @@ inline float railLength() { return std::hypot(railTopY() - railEndY(), kRailTopZ
 // Where a rail ball is laid: its centre just above the rail's top end.
 inline vt::Vec3 railLayPoint() { return {kRailX, railTopY() + kBallRadius + 0.01f, kRailTopZ - 0.05f}; }
 
-// ---- the camera: further back, to see the whole length ----
-// Where the camera plays from and where it follows the last ball to, above the start line.
-inline vt::Vec3 cameraPlay() { return {0.0f, ballRestY() + 0.72f, -5.7f}; }
-inline vt::Vec3 cameraFollow() { return {0.0f, ballRestY() + 0.75f, -3.1f}; }
-inline constexpr float kCameraFieldOfView = 54.0f;
+// ---- the camera: high up and further back, looking down the whole length onto the field ----
+// The camera hangs in a rig tilted down by this much, on top of the round's own camera pitch: the
+// player stands at a tall cabinet and looks down over the lane's top onto the holes.
+inline constexpr float kCameraRigPitch = 16.0f;
+inline constexpr float kCameraFieldOfView = 58.0f;
+// World places: where the round opens from, where the camera plays from and where it follows the last
+// ball to.
+inline vt::Vec3 cameraOpenWorld() { return {0.0f, ballRestY() + 1.0f, -4.6f}; }
+inline vt::Vec3 cameraPlayWorld() { return {0.0f, ballRestY() + 1.45f, -6.2f}; }
+inline vt::Vec3 cameraFollowWorld() { return {0.0f, ballRestY() + 0.95f, -3.4f}; }
 
 }  // namespace ProLaneLayout

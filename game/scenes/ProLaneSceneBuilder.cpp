@@ -193,6 +193,17 @@ void buildRail(GameObject* root, const Looks& looks) {
     draw(stop, MeshBuilder::box(Vec3{inner + 0.02f, kRailSide + 0.04f, 0.02f}), looks.chrome);
     GameObject* hood = make("GuiDaoHood", rail, Vec3{0.0f, 0.09f, length * 0.5f - 0.06f});
     draw(hood, MeshBuilder::box(Vec3{inner + 0.05f, 0.12f, 0.14f}), looks.scene[3]);
+    // Chrome posts carry it over the cabinet's side.
+    static std::shared_ptr<Mesh> post = MeshBuilder::cylinder(0.012f, 1.0f, 10);
+    for (int i = 0; i < 4; ++i) {
+        const float t = (static_cast<float>(i) + 0.5f) / 4.0f;
+        const float z = kRailEndZ + (kRailTopZ - kRailEndZ) * t;
+        const float top = railEndY() + (railTopY() - railEndY()) * t - 0.01f;
+        const float bottom = lanePoint(0.0f, alongAt(z)).y - 0.3f;
+        GameObject* leg = make("GuiDaoPost", root, Vec3{kRailX, (top + bottom) * 0.5f, z});
+        leg->transform().setLocalScale(Vec3{1.0f, top - bottom, 1.0f});
+        draw(leg, post, looks.chrome);
+    }
     // The rail balls are laid at its far end, from the long-lived rail-ball pool.
     if (GameObject* pool = GameObject::find("GuiDaoBallPool")) pool->transform().setPosition(railLayPoint());
 }
@@ -210,8 +221,16 @@ void buildBackground(GameObject* root) {
     draw(floor, MeshBuilder::plane(14.0f, 16.0f), Material::lit(Color::rgba(0.05f, 0.06f, 0.1f)));
 }
 
+// The rig's rotation, and where it stands so that the round's opening place (the camera's local
+// start, which the round controller sets) lands where this lane wants it.
+Quat rigRotation() { return math::euler(kCameraRigPitch, 0.0f, 0.0f); }
+Vec3 rigPosition() { return cameraOpenWorld() - rigRotation() * GameController::CAMERA_START; }
+// A world place of the camera as a place in its rig.
+Vec3 inRig(Vec3 world) { return glm::inverse(rigRotation()) * (world - rigPosition()); }
+
 GameObject* buildCamera() {
-    GameObject* camera = make("Main Camera", nullptr, cameraPlay(), Vec3{4.0f, 0.0f, 0.0f});
+    GameObject* rig = make("CameraRig", nullptr, rigPosition(), Vec3{kCameraRigPitch, 0.0f, 0.0f});
+    GameObject* camera = make("Main Camera", rig, inRig(cameraPlayWorld()), Vec3{4.0f, 0.0f, 0.0f});
     camera->setTag("MainCamera");
     auto* c = camera->addComponent<Camera>();
     c->fieldOfView = kCameraFieldOfView;
@@ -232,15 +251,15 @@ std::vector<AnimationClip> ProLaneSceneBuilder::cameraClips() {
     std::vector<AnimationClip> clips;
     AnimationClip back("MoveBack");
     back.interpolation = Interpolation::Smooth;
-    back.positionKey(0.0f, GameController::CAMERA_START).positionKey(1.3f, cameraPlay());
+    back.positionKey(0.0f, GameController::CAMERA_START).positionKey(1.3f, inRig(cameraPlayWorld()));
     clips.push_back(back);
     AnimationClip forward("MoveForward");
     forward.interpolation = Interpolation::Smooth;
-    forward.positionKey(0.0f, cameraPlay()).positionKey(1.3f, cameraFollow());
+    forward.positionKey(0.0f, inRig(cameraPlayWorld())).positionKey(1.3f, inRig(cameraFollowWorld()));
     clips.push_back(forward);
     AnimationClip overBack("GameOverMoveBack");
     overBack.interpolation = Interpolation::Smooth;
-    overBack.positionKey(0.0f, cameraFollow()).positionKey(1.0f, cameraPlay());
+    overBack.positionKey(0.0f, inRig(cameraFollowWorld())).positionKey(1.0f, inRig(cameraPlayWorld()));
     clips.push_back(overBack);
     // The shakes are the classic lane's: they move the camera from where it stands and back.
     for (AnimationClip& clip : LaneSceneBuilder::cameraClips()) {

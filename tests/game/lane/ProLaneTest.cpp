@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "app/bots/LaneBots.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/Bot.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -111,6 +112,28 @@ TEST_F(ProLaneTest, ASwipeLaunchesWithAProPushAndTheFlightFactorsOfItsBand) {
         EXPECT_NEAR(ball->flyForceSensitityZ, s.flyZ, 2e-3f);
         EXPECT_NEAR(ball->flyForceSensitityY, s.flyY, 2e-3f);
     }
+}
+
+// Two swipes of one band launch with the same push; at the ramp top the stronger one flies off faster
+// by the ratio of their flight factors.
+TEST_F(ProLaneTest, TheSwipesStrengthIsCarriedIntoTheFlightAtTheRampTop) {
+    startPro();
+    float flight[2] = {0.0f, 0.0f};
+    float factor[2] = {0.0f, 0.0f};
+    const float speeds[2] = {275.0f, 475.0f};
+    for (int i = 0; i < 2; ++i) {
+        BallMoveController_GamePro* ball = proBall();
+        ASSERT_NE(ball, nullptr);
+        swipeAtSpeed(0, speeds[i]);
+        ASSERT_EQ(ball->launchForce.y, 200.0f) << "one push for the whole band";
+        factor[i] = ball->flyForceSensitityZ;
+        ASSERT_TRUE(driver.stepUntil([&] { return ball->ballState == BallMoveController::BALL_STATE_FLYING; }, 60 * 4));
+        flight[i] = ball->gameObject().getComponent<vt::Rigidbody>()->velocity().z;
+        settle();
+    }
+    EXPECT_NEAR(factor[0], 1.02f, 1e-3f);
+    EXPECT_NEAR(factor[1], 1.18f, 1e-3f);
+    EXPECT_NEAR(flight[1] / flight[0], factor[1] / factor[0], 0.01f);
 }
 
 TEST_F(ProLaneTest, AStraightFastDragLaunchesAtFiveAndAnAngledOneALittleFaster) {
@@ -220,6 +243,10 @@ TEST_F(ProLaneTest, TheBallWearsTheTextureOfTheEquippedSkin) {
         const auto* ball = round().Latest_vantrel->getComponent<vt::MeshRenderer>();
         ASSERT_NE(ball, nullptr);
         EXPECT_EQ(ball->sharedMaterial(), LaneArt::proBallMaterial());
+        // Skins 26 to 28 roll the second ball model (the Pro lane's template 3), the others template 2.
+        EXPECT_EQ(round().flag_InitWhichIndexBallPool, skin >= 26 && skin <= 28 ? 3 : 2);
+        EXPECT_EQ(round().Latest_vantrel->findChild("Band") != nullptr, skin >= 26 && skin <= 28);
+        EXPECT_NE(round().Latest_vantrel->getComponent<BallMoveController_GamePro>(), nullptr);
         TearDown();
         SetUp();
     }
