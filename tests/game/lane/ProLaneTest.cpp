@@ -17,6 +17,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/UI.h"
 #include "game/foundation/GameUtility.h"
+#include "engine/render/Animation.h"
 #include "game/lane/AllSpawnPoolRoot.h"
 #include "game/lane/BallMoveController_GamePro.h"
 #include "game/lane/GuiDaoBallPoolManager.h"
@@ -175,10 +176,40 @@ TEST_F(ProLaneTest, TheRailShowsTheWaitingBallsAndSendsTheOldestOffAtEachLaunch)
         SCOPED_TRACE(left);
         EXPECT_EQ(rail().currentCount(), std::min(4, left));
         EXPECT_EQ(railBallsShown(), std::min(4, left));
+        if (left == 0) {
+            EXPECT_TRUE(round().camAinmation->isPlaying("MoveForward")) << "the camera follows the last ball";
+        }
         // The oldest left: the others moved up the queue, in their order.
         for (std::size_t i = 1; i < before.size() && i - 1 < rail().listCurrent.size(); ++i) {
             EXPECT_EQ(rail().listCurrent[i - 1], before[i]) << i;
         }
+    }
+}
+
+// The Pro lane's side walls only turn the ball back, softly, in both schemes: no boost forward.
+TEST_F(ProLaneTest, TheSideWallsTurnTheBallBackSoftlyAndKeepItsPace) {
+    startPro();
+    for (const bool expert : {false, true}) {
+        SCOPED_TRACE(expert ? "expert" : "novice");
+        BallMoveController* ball = nextBall();
+        ASSERT_NE(ball, nullptr);
+        GameDate::isWakeOn = expert;
+        auto* body = ball->gameObject().getComponent<vt::Rigidbody>();
+        ball->ballState = BallMoveController::BALL_STATE_ROLLING;
+        body->isKinematic = false;
+        ball->transform().setPosition(ProLaneLayout::lanePoint(0.15f, 0.8f) + vt::Vec3{0, ProLaneLayout::kBallRadius, 0});
+        body->setVelocity({1.5f, 0.0f, 2.0f});
+        vt::Vec3 before{0.0f};
+        for (int i = 0; i < 60 && body->velocity().x > 0.0f; ++i) {
+            before = body->velocity();
+            driver.step();
+        }
+        const vt::Vec3 after = body->velocity();
+        EXPECT_NEAR(after.x, -before.x * 0.1f, 0.05f);
+        EXPECT_NEAR(after.z, before.z, 0.1f);
+        EXPECT_NEAR(after.y, before.y, 0.2f);
+        GameDate::isWakeOn = false;
+        settle();
     }
 }
 
