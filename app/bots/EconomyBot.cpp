@@ -5,6 +5,7 @@
 #include <charconv>
 #include <memory>
 
+#include "app/bots/HallPilot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -33,7 +34,7 @@ constexpr int kBiggestPack = 5;
 
 double now() { return vt::Time::unscaledTimeAsDouble(); }
 
-bool windowShown(std::string_view name) { return HallFinger::shown(HallFinger::window(name)); }
+bool windowShown(std::string_view name) { return HallPilot::shown(HallPilot::window(name)); }
 
 bool advertUnderWay() {
     const auto* sim = dynamic_cast<const vt::SimulatedHost*>(&vt::NativeHost::current());
@@ -92,7 +93,7 @@ std::string EconomyBot::status() const {
             }
         }
         out += "; tickets " + std::to_string(GameDate::totalTickets) + ")";
-        if (GameObject* list = HallFinger::find("GameWindow_Shop", "Ball")) {
+        if (GameObject* list = HallPilot::find("GameWindow_Shop", "Ball")) {
             if (auto* scroll = GameUtility::FindDeepChild<vt::UIScrollView>(list, "ScrollView")) {
                 out += " scroll v=" + std::to_string(scroll->velocity().y) + (scroll->isDragging() ? " dragging" : "") +
                        (finger_.busy() ? " busy" : "");
@@ -107,7 +108,7 @@ void EconomyBot::add(std::string what, std::function<bool()> run) { steps_.push_
 void EconomyBot::progress() { lastProgress_ = now(); }
 
 void EconomyBot::beforeFrame() {
-    finger_.beforeFrame();
+    finger_.feed(++frame_);
     if (finished_) return;
     if (lastProgress_ == 0.0) progress();
     while (next_ < steps_.size()) {
@@ -122,7 +123,7 @@ void EconomyBot::beforeFrame() {
 
 bool EconomyBot::pressNow(std::string_view window, std::string_view button) {
     if (finger_.busy() || now() - lastPress_ < kPressGap) return false;
-    if (!finger_.press(HallFinger::find(window, button))) return false;
+    if (!finger_.press(HallPilot::find(window, button), frame_)) return false;
     lastPress_ = now();
     return true;
 }
@@ -206,7 +207,7 @@ void EconomyBot::addTab(const char* button, int part) {
     add(std::string("choosing the tab ") + button, [this, button, part] {
         if (GameDate::ShopPart == part && windowShown("GameWindow_Shop") && settled()) {
             static constexpr const char* kContent[] = {"Ball", "Scene", "Basic"};
-            return HallFinger::shown(HallFinger::find("GameWindow_Shop", kContent[part]));
+            return HallPilot::shown(HallPilot::find("GameWindow_Shop", kContent[part]));
         }
         pressNow("GameWindow_Shop", button);
         return false;
@@ -237,7 +238,7 @@ void EconomyBot::addBuyBall() {
         if (windowShown("GameWindow_BuyDialoge")) {
             pressNow("GameWindow_BuyDialoge", "BuyNormalBtn");
         } else if (ShopBallItem* view = ballView(target_); view && !finger_.busy() && now() - lastPress_ >= kPressGap) {
-            if (finger_.press(view->BuyBtn ? &view->BuyBtn->gameObject() : nullptr)) lastPress_ = now();
+            if (finger_.press(view->BuyBtn ? &view->BuyBtn->gameObject() : nullptr, frame_)) lastPress_ = now();
         }
         return false;
     });
@@ -247,7 +248,7 @@ void EconomyBot::addBuyBall() {
             return true;
         }
         if (ShopBallItem* view = ballView(target_); view && !finger_.busy() && now() - lastPress_ >= kPressGap) {
-            if (finger_.press(view->EquipBtn ? &view->EquipBtn->gameObject() : nullptr)) lastPress_ = now();
+            if (finger_.press(view->EquipBtn ? &view->EquipBtn->gameObject() : nullptr, frame_)) lastPress_ = now();
         }
         return false;
     });
@@ -271,7 +272,7 @@ void EconomyBot::addSceneByVideos() {
         }
         if (!windowShown("GameWindow_BuyDialoge")) {
             ShopSceneItem* item = shop->Shop_SceneItems[static_cast<std::size_t>(target_)];
-            if (item && item->BuyBtn && settled() && finger_.press(&item->BuyBtn->gameObject())) lastPress_ = now();
+            if (item && item->BuyBtn && settled() && finger_.press(&item->BuyBtn->gameObject(), frame_)) lastPress_ = now();
             return false;
         }
         // One video at a time; the next once the last one's answer has had time to come.
@@ -290,7 +291,7 @@ void EconomyBot::addEquipScene() {
         if (scene_ < 0 || GameDate::sceneTexture == scene_) return true;
         HallShopController* shop = HallShopController::instance;
         ShopSceneItem* item = shop ? shop->Shop_SceneItems[static_cast<std::size_t>(scene_)] : nullptr;
-        if (item && item->EquipBtn && settled() && finger_.press(&item->EquipBtn->gameObject())) lastPress_ = now();
+        if (item && item->EquipBtn && settled() && finger_.press(&item->EquipBtn->gameObject(), frame_)) lastPress_ = now();
         return false;
     });
 }
@@ -347,13 +348,13 @@ void EconomyBot::addBallPackage() {
         for (int ball = first; ball < first + GameDate::kBallsPerPackage; ++ball) {
             ShopBallItem* view = ballView(ball);
             if (view && view->BuyBtn && vt::UI::isPressable(view->BuyBtn->gameObject())) {
-                if (!finger_.busy() && now() - lastPress_ >= kPressGap && finger_.press(&view->BuyBtn->gameObject())) {
+                if (!finger_.busy() && now() - lastPress_ >= kPressGap && finger_.press(&view->BuyBtn->gameObject(), frame_)) {
                     lastPress_ = now();
                 }
                 return false;
             }
         }
-        GameObject* list = HallFinger::find("GameWindow_Shop", "Ball");
+        GameObject* list = HallPilot::find("GameWindow_Shop", "Ball");
         GameObject* view = list ? GameUtility::FindDeepChild(list, "ScrollView") : nullptr;
         auto* scroll = view ? view->getComponent<vt::UIScrollView>() : nullptr;
         if (scroll && !finger_.busy() && !scroll->isDragging() && std::abs(scroll->velocity().y) < 5.0f) {
@@ -364,8 +365,8 @@ void EconomyBot::addBallPackage() {
             }
             const float dy = lowest > first + 5 ? -180.0f : 180.0f;
             // From the middle of the list's frame, which stays where it is while the list moves.
-            if (const GameObject* frame = HallFinger::find("GameWindow_Shop", "ListFrame")) {
-                finger_.drag(vt::UI::screenPointOf(*frame), vt::Vec2{0.0f, dy}, 12);
+            if (const GameObject* frame = HallPilot::find("GameWindow_Shop", "ListFrame")) {
+                finger_.drag(vt::UI::screenPointOf(*frame), vt::Vec2{0.0f, dy}, 12, frame_);
             }
         }
         return false;
@@ -399,7 +400,7 @@ void EconomyBot::addSpin(bool screenshot) {
                 since_ = 0.0;
             }
             // Spun: done once the prize has shown and gone.
-            if (lottery->spinning() || HallFinger::shown(lottery->Lottery_Reard)) return false;
+            if (lottery->spinning() || HallPilot::shown(lottery->Lottery_Reard)) return false;
             target_ = -1;
             return true;
         }
@@ -464,21 +465,21 @@ void EconomyBot::planTour() {
     addTab("BuySceneSkinModeBtn", 1);
     addWait(0.6f);
     add("showing a scene skin large", [this] {
-        if (HallFinger::shown(HallFinger::find("GameWindow_Shop", "SceneBig"))) return true;
-        GameObject* scenes = HallFinger::find("GameWindow_Shop", "Scene");
+        if (HallPilot::shown(HallPilot::find("GameWindow_Shop", "SceneBig"))) return true;
+        GameObject* scenes = HallPilot::find("GameWindow_Shop", "Scene");
         GameObject* item = scenes ? GameUtility::FindDeepChild(scenes, "2") : nullptr;
         GameObject* big = item ? GameUtility::FindDeepChild(item, "ToBigBtn") : nullptr;
-        if (settled() && finger_.press(big)) lastPress_ = now();
+        if (settled() && finger_.press(big, frame_)) lastPress_ = now();
         return false;
     });
     addWait(0.6f);
-    addPress("GameWindow_Shop", "ToSmallBtn", [] { return !HallFinger::shown(HallFinger::find("GameWindow_Shop", "SceneBig")); });
+    addPress("GameWindow_Shop", "ToSmallBtn", [] { return !HallPilot::shown(HallPilot::find("GameWindow_Shop", "SceneBig")); });
     addTab("UpgradeLevelModeBtn", 2);
     addWait(0.6f);
     addTab("BuyBallSkinModeBtn", 0);
     add("opening the buy dialog", [this] {
         if (windowShown("GameWindow_BuyDialoge")) return true;
-        if (ShopBallItem* view = ballView(1); view && view->BuyBtn && settled() && finger_.press(&view->BuyBtn->gameObject())) {
+        if (ShopBallItem* view = ballView(1); view && view->BuyBtn && settled() && finger_.press(&view->BuyBtn->gameObject(), frame_)) {
             lastPress_ = now();
         }
         return !GameDate::ballLock[1] && !windowShown("GameWindow_BuyDialoge");
@@ -494,16 +495,16 @@ void EconomyBot::planTour() {
         for (int ball = GameDate::kFirstPackageBall; ball < GameDate::ballSkinCount; ++ball) {
             ShopBallItem* view = ballView(ball);
             if (view && view->ToBigBtn && vt::UI::isPressable(view->ToBigBtn->gameObject())) {
-                if (settled() && finger_.press(&view->ToBigBtn->gameObject())) lastPress_ = now();
+                if (settled() && finger_.press(&view->ToBigBtn->gameObject(), frame_)) lastPress_ = now();
                 return false;
             }
         }
-        GameObject* list = HallFinger::find("GameWindow_Shop", "Ball");
+        GameObject* list = HallPilot::find("GameWindow_Shop", "Ball");
         GameObject* view = list ? GameUtility::FindDeepChild(list, "ScrollView") : nullptr;
         auto* scroll = view ? view->getComponent<vt::UIScrollView>() : nullptr;
-        const GameObject* frame = HallFinger::find("GameWindow_Shop", "ListFrame");
+        const GameObject* frame = HallPilot::find("GameWindow_Shop", "ListFrame");
         if (scroll && frame && !finger_.busy() && !scroll->isDragging() && std::abs(scroll->velocity().y) < 5.0f) {
-            finger_.drag(vt::UI::screenPointOf(*frame), vt::Vec2{0.0f, 200.0f}, 10);
+            finger_.drag(vt::UI::screenPointOf(*frame), vt::Vec2{0.0f, 200.0f}, 10, frame_);
         }
         return false;
     });
@@ -513,15 +514,15 @@ void EconomyBot::planTour() {
     addPress("GameWindow_Hall", "LotteryBtn", [] { return windowShown("GameWindow_Lottery"); });
     addWait(0.6f);
     add("showing the odds", [this] {
-        const GameObject* percent = HallFinger::find("GameWindow_Lottery", "Item0percent");
-        if (HallFinger::shown(percent)) return true;
+        const GameObject* percent = HallPilot::find("GameWindow_Lottery", "Item0percent");
+        if (HallPilot::shown(percent)) return true;
         if (settled()) pressNow("GameWindow_Lottery", "HelpBtn");
         return false;
     });
     addSpin(true);
     add("the prize", [] {
         const HallLotteryController* lottery = HallLotteryController::instance;
-        return lottery && !lottery->spinning() && !HallFinger::shown(lottery->Lottery_Reard);
+        return lottery && !lottery->spinning() && !HallPilot::shown(lottery->Lottery_Reard);
     });
     addPress("GameWindow_Lottery", "PlusBtn", [] { return windowShown("GameWindow_BuyLottery"); });
     addWait(0.8f);

@@ -7,11 +7,12 @@
 //   lottery:K    spins the wheel K times, buying lottery tickets from the store when it runs out
 //   shop-tour    opens each shop tab, a ball preview, a scene shown large, the buy dialog, the
 //                ticket shop and the wheel, with a screenshot mid-spin and of the prize
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "app/bots/HallFinger.h"
+#include "app/bots/BotFinger.h"
 #include "engine/platform/Bot.h"
 
 class EconomyBot final : public vt::Bot {
@@ -62,7 +63,8 @@ private:
 
     Plan plan_;
     int spins_ = 0;
-    HallFinger finger_;
+    BotFinger finger_;
+    std::uint64_t frame_ = 0;
     std::vector<Step> steps_;
     std::size_t next_ = 0;
     bool finished_ = false;

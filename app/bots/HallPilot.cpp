@@ -9,6 +9,7 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UIScrollView.h"
 #include "game/foundation/GameDate.h"
+#include "game/foundation/GameUtility.h"
 #include "game/hall/MainSceneUIController.h"
 
 using vt::GameObject;
@@ -37,6 +38,18 @@ HallGesture HallPilot::tapOn(const GameObject& object) {
     const Vec2 at = vt::UI::screenPointOf(object);
     return HallGesture{at, at, 2};
 }
+
+GameObject* HallPilot::window(std::string_view name) {
+    GameObject* hall = GameObject::find("Hall");
+    return hall ? GameUtility::FindDeepChild(hall, name) : nullptr;
+}
+
+GameObject* HallPilot::find(std::string_view windowName, std::string_view child) {
+    GameObject* w = window(windowName);
+    return w ? GameUtility::FindDeepChild(w, child) : nullptr;
+}
+
+bool HallPilot::shown(const GameObject* object) { return object && object->activeInHierarchy(); }
 
 bool HallPilot::settled() {
     const MainSceneUIController* hall = MainSceneUIController::instance;

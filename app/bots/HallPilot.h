@@ -5,6 +5,7 @@
 // bots share it.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "app/bots/HallGesture.h"
 
@@ -31,6 +32,11 @@ public:
     static bool settled();
     // A stroke on an object where it is drawn.
     static HallGesture tapOn(const vt::GameObject& object);
+    // The hall's window `name`, and its object named `child` (shown or not), or none.
+    static vt::GameObject* window(std::string_view name);
+    static vt::GameObject* find(std::string_view window, std::string_view child);
+    // Shown in the hierarchy (its window open and nothing above it hidden).
+    static bool shown(const vt::GameObject* object);
 
 private:
     bool chooseLevel(HallGesture& out);
