@@ -104,6 +104,9 @@ TEST_F(ProLaneTest, ASwipeLaunchesWithAProPushAndTheFlightFactorsOfItsBand) {
         SCOPED_TRACE(testing::Message() << s.sensitivity << " x " << s.vx << ", " << s.vz);
         BallMoveController_GamePro* ball = proBall();
         ASSERT_NE(ball, nullptr) << "the Pro lane's balls carry the Pro controller";
+        // It waits just above the start line's point.
+        const vt::Vec3 zero = vt::GameObject::find("InitPoint_Zero")->transform().position();
+        EXPECT_NEAR(glm::distance(ball->transform().position(), zero + vt::Vec3{0.0f, 0.02f, 0.0f}), 0.0f, 1e-4f);
         GameDate::sensitivity = s.sensitivity;
         swipeAtSpeed(s.vx, s.vz);
         GameDate::sensitivity = 1.0f;
