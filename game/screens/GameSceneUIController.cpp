@@ -501,39 +501,6 @@ Coroutine GameSceneUIController::PauseCor() {
     if (GameState::state == GameState::State::InGame) ShowPause();
 }
 
-void GameSceneUIController::ShowPause() {
-    if (AudioController::instance) AudioController::instance->musicMuteTrue();
-    show(GameWindow_Pause, true);
-    GameState::state = GameState::State::Pause;
-    vt::Time::setTimeScale(0.0f);
-    JudgePauseWindow();
-    fade();
-    preInGameWindowState = inGameWindowState;
-    inGameWindowState = State::Pause;
-    reportWindow("GameWindow_Pause");
-}
-
-void GameSceneUIController::Pause_ResumeBtnClick() {
-    windows_.Click(Pause_ResumeBtnEffect.get(), [this] { HidePause(); }, {.restoreTimeScale = true});
-}
-
-void GameSceneUIController::HidePause() {
-    if (inGameWindowState != State::Pause) return;
-    if (AudioController::instance) AudioController::instance->musicMuteFalse();
-    show(GameWindow_Pause, false);
-    GameState::state = GameState::State::InGame;
-    fade();
-    inGameWindowState = preInGameWindowState;
-}
-
-void GameSceneUIController::Pause_ExitBtnClick() {
-    windows_.Click(Pause_ExitBtnEffect.get(), [this] { ExitBtnClick(); }, {.restoreTimeScale = true});
-}
-
-void GameSceneUIController::Pause_ShopBtnClick() {
-    windows_.Click(Pause_ShopBtnEffect.get(), [this] { ShopBtnClick(); }, {.restoreTimeScale = true});
-}
-
 void GameSceneUIController::JudgePauseWindow() {
     // The sliders are filled silently: only the player's own change is written back.
     if (vt::UISlider* s = Pause_SoundSlider.get()) s->setValueWithoutNotify(GameDate::soundValue);
@@ -649,10 +616,6 @@ void GameSceneUIController::HideRoundEndTutorial() {
 }
 
 // ---------------------------------------------------------------- leaving
-
-void GameSceneUIController::ExitBtnClick() { LeaveFor(false); }
-
-void GameSceneUIController::ShopBtnClick() { LeaveFor(true); }
 
 void GameSceneUIController::LeaveFor(bool shop) {
     if (!windows_.sceneLoadOnce) return;
@@ -1062,50 +1025,12 @@ void GameSceneUIController::NextLevel() {
 
 // ---------------------------------------------------------------- gift
 
-void GameSceneUIController::RefreshGift() {
-    const int count = GameDate::PlayCount;
-    const bool ready = count > kGiftRounds - 1;
-    if (vt::UIButton* gift = InGame_GiftBtn.get()) {
-        gift->setInteractable(ready);
-        if (vt::Animation* a = InGame_GiftBtnAnimation.get()) {
-            if (ready) {
-                if (!a->isPlaying()) a->play("GiftWobble");
-            } else {
-                a->stop();
-            }
-        }
-        if (!ready) gift->gameObject().transform().setLocalRotation(vt::Quat{1.0f, 0.0f, 0.0f, 0.0f});
-        // A gift still to earn is drawn dimmed, so the player sees it cannot be opened yet.
-        if (vt::UISprite* box = GameUtility::FindDeepChild<vt::UISprite>(&gift->gameObject(), "Box")) {
-            box->setColor(ready ? vt::Color::white() : vt::Color::rgba(0.55f, 0.5f, 0.6f, 0.75f));
-        }
+// A gift still to earn is drawn dimmed, so the player sees it cannot be opened yet.
+void GameSceneUIController::DrawGift(vt::UIButton& gift, bool ready) {
+    if (vt::UISprite* box = GameUtility::FindDeepChild<vt::UISprite>(&gift.gameObject(), "Box")) {
+        box->setColor(ready ? vt::Color::white() : vt::Color::rgba(0.55f, 0.5f, 0.6f, 0.75f));
     }
-    setText(InGame_PlayCount, std::to_string(count) + "/" + std::to_string(kGiftRounds));
-    if (vt::UISprite* bar = InGame_BarFore.get()) bar->setFillAmount(static_cast<float>(count) / kGiftRounds);
 }
 
-void GameSceneUIController::GiftBtnClick() {
-    const InGameWindowPattern::Press press{.accept = [] { return GameState::state != GameState::State::Pause; }};
-    const bool pressed = windows_.Click(InGame_GiftBtnEffect.get(), [this] {
-        play(AudioName::StayOnLineGift);
-        StartCoroutine(GiftPayCor());
-        StartCoroutine(GiftEffectCor());
-    }, press);
-    // One press per gift: the button cannot be pressed again until the next one is due.
-    if (pressed && InGame_GiftBtn) InGame_GiftBtn->setInteractable(false);
-}
+void GameSceneUIController::PayGift() { payTickets(kGiftTickets, "in-game gift"); }
 
-Coroutine GameSceneUIController::GiftPayCor() {
-    co_await vt::WaitForSeconds{kGiftPayDelay};
-    // Paid only while a gift is really due (a second press, or one from code, finds none).
-    if (GameDate::PlayCount < kGiftRounds) co_return;
-    payTickets(kGiftTickets, "in-game gift");
-    GameDate::savePlayCount(0);
-    RefreshGift();
-    show(InGame_Effect, true);
-}
-
-Coroutine GameSceneUIController::GiftEffectCor() {
-    co_await vt::WaitForSeconds{kGiftEffectSeconds};
-    show(InGame_Effect, false);
-}

@@ -14,7 +14,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
 #include "game/native/ModeScreenCallbacks.h"
-#include "game/screens/RoundEndScreen.h"
+#include "game/screens/InGameScreen.h"
 #include "game/screens/Task.h"
 
 namespace vt {
@@ -28,18 +28,14 @@ class UISlider;
 class UISprite;
 }  // namespace vt
 
-class GameSceneUIController final : public RoundEndScreen, public ModeScreenCallbacks {
+class GameSceneUIController final : public InGameScreen, public ModeScreenCallbacks {
 public:
-    GameSceneUIController() : RoundEndScreen(InGameWindowPattern::kLane) {}
+    GameSceneUIController() : InGameScreen(InGameWindowPattern::kLane) {}
 
     static inline GameSceneUIController* instance = nullptr;
 
     // ---- tuning ----
     static constexpr float kCountDelay = 1.5f;       // from the window to the reward count
-    static constexpr float kGiftPayDelay = 0.5f;
-    static constexpr float kGiftEffectSeconds = 2.0f;
-    static constexpr int kGiftTickets = 100;
-    static constexpr int kGiftRounds = 10;
     static constexpr float kPauseAdvertChance = 0.7f;
     static constexpr float kSensitivityMin = 0.95f;
     static constexpr float kSensitivityRange = 0.1f;
@@ -60,7 +56,7 @@ public:
     bool whetherTask3Finished = false;
 
     // ---- widgets (found by name) ----
-    vt::Ref<vt::GameObject> GameWindow_GameOver, GameWindow_PassLevel, GameWindow_Pause, GameWindow_InGame,
+    vt::Ref<vt::GameObject> GameWindow_GameOver, GameWindow_PassLevel, GameWindow_InGame,
         GameWindow_Tutorial, GameWindow_Mask, GameWindow_Ad,
         GameWindow_AdUnit, GameWindow_Loading;
     vt::Ref<vt::UIButton> PauseBtn;
@@ -107,19 +103,15 @@ public:
 
     vt::Ref<vt::UIButton> Pause_ResumeBtn, Pause_ExitBtn, Pause_ShopBtn, Pause_GravityBtn, Pause_VibrateBtn,
         Pause_NoviceModeBtn, Pause_ExpertModeBtn, Pause_TrailBtn;
-    vt::Ref<vt::GameObject> Pause_ResumeBtnEffect, Pause_ExitBtnEffect, Pause_ShopBtnEffect, Pause_GravityBtnEffect,
-        Pause_VibrateBtnEffect, Pause_NoviceModeBtnEffect, Pause_ExpertModeBtnEffect, Pause_TrailBtnEffect;
+    vt::Ref<vt::GameObject> Pause_GravityBtnEffect, Pause_VibrateBtnEffect, Pause_NoviceModeBtnEffect, Pause_ExpertModeBtnEffect, Pause_TrailBtnEffect;
     vt::Ref<vt::UISlider> Pause_SoundSlider, Pause_MusicSlider, Pause_Sensitivity;
     vt::Ref<vt::UISprite> Pause_GravityBtnSprite, Pause_VibrateBtnSprite;
     vt::Ref<vt::GameObject> Pause_Vibrate, Pause_NoviceModeOn, Pause_ExpertModeOn, Pause_TrailOn;
     vt::Ref<vt::GameObject> Pause_PlayerMode_c, Pause_PlayerMode_e, Pause_Novice_c, Pause_Novice_e, Pause_Expert_c,
         Pause_Expert_e, Pause_Trail_c, Pause_Trail_e, Pause_Sensitivity_c, Pause_Sensitivity_e;
 
-    vt::Ref<vt::UIButton> InGame_GiftBtn, InGame_HelpBtn;
-    vt::Ref<vt::GameObject> InGame_GiftBtnEffect, InGame_HelpBtnEffect, InGame_Effect;
-    vt::Ref<vt::Animation> InGame_GiftBtnAnimation;
-    vt::Ref<vt::UILabel> InGame_PlayCount;
-    vt::Ref<vt::UISprite> InGame_BarFore;
+    vt::Ref<vt::UIButton> InGame_HelpBtn;
+    vt::Ref<vt::GameObject> InGame_HelpBtnEffect;
 
     vt::Ref<vt::UIButton> RateDialoge_ConfirmBtn, RateDialoge_CancelBtn;
     vt::Ref<vt::UISprite> jindu;
@@ -160,15 +152,11 @@ public:
     // ---- round end ----
     void ShowGameOverAfterJudge() override;
     void ShowPassLevelAfterJudge() override;
-    void RefreshGift();
     // floor(raw × (1 + buff)) with a small allowance, worked in double so 100 at 0.05 pays 105.
     static int RewardWithBuff(int raw, float ballBuff);
 
     // ---- handlers of the buttons (each through the press pattern) ----
     void PauseBtnClick();
-    void Pause_ResumeBtnClick();
-    void Pause_ExitBtnClick();
-    void Pause_ShopBtnClick();
     void Pause_GravityBtnClick();
     void Pause_VibrateBtnClick();
     void Pause_NoviceModeBtnClick();
@@ -178,7 +166,6 @@ public:
     void Pause_MusicChange(float value);
     void Pause_SensitivityChange(float value);
     void HelpBtnClick();
-    void GiftBtnClick();
     void GameOver_ExitBtnClick();
     void GameOver_ShopBtnClick();
     void GameOver_RetryBtnClick();
@@ -203,9 +190,7 @@ private:
     RoundEndWindow roundEndWindow(bool passLevel) const;
     void keepRoundEndWindow(const RoundEndWindow& w, bool passLevel);
     void bindButtons();
-    void ShowPause();
-    void HidePause();
-    void JudgePauseWindow();
+    void JudgePauseWindow() override;
     void ShowLanguage(vt::GameObject* english, vt::GameObject* chinese) const;
     void SetUpCrazyLevel();
     void RecordRoundEnd();
@@ -213,16 +198,14 @@ private:
     void ShowRoundEndTotal(const std::string& text) override;
     void RevealButtons() override;
     void HideRoundEndTutorial();
-    void ExitBtnClick();
-    void ShopBtnClick();
     void RetryRound();
     void NextLevel();
-    void LeaveFor(bool shop);
+    void LeaveFor(bool shop) override;
+    void PayGift() override;
+    void DrawGift(vt::UIButton& gift, bool ready) override;
     bool showingRoundEnd() const;
     vt::Coroutine PauseCor();
     vt::Coroutine CountDelayCor(bool celebrate);
-    vt::Coroutine GiftPayCor();
-    vt::Coroutine GiftEffectCor();
     // A round-end window button: hides the native advert at once, then after the delay stops the
     // count's clip, hides the celebration and runs `then`.
     void WindowButton(vt::GameObject* effect, bool passLevel, void (GameSceneUIController::*then)());

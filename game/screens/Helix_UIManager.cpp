@@ -49,9 +49,6 @@ void show(const Ref<T>& r, bool on) {
 void setText(const Ref<vt::UILabel>& label, std::string text) {
     if (vt::UILabel* l = label.get()) l->setText(std::move(text));
 }
-void play(AudioName name) {
-    if (AudioController::instance) AudioController::instance->playClip(name);
-}
 void stop(AudioName name) {
     if (AudioController::instance) AudioController::instance->stopClip(name);
 }
@@ -339,39 +336,6 @@ Coroutine Helix_UIManager::PauseCor() {
     ShowPause();
 }
 
-void Helix_UIManager::ShowPause() {
-    if (AudioController::instance) AudioController::instance->musicMuteTrue();
-    show(GameWindow_Pause, true);
-    GameState::state = GameState::State::Pause;
-    vt::Time::setTimeScale(0.0f);
-    JudgePauseWindow();
-    fade();
-    preInGameWindowState = inGameWindowState;
-    inGameWindowState = State::Pause;
-    reportWindow("GameWindow_Pause");
-}
-
-void Helix_UIManager::Pause_ResumeBtnClick() {
-    windows_.Click(Pause_ResumeBtnEffect.get(), [this] { HidePause(); }, {.restoreTimeScale = true});
-}
-
-void Helix_UIManager::HidePause() {
-    if (inGameWindowState != State::Pause) return;
-    if (AudioController::instance) AudioController::instance->musicMuteFalse();
-    show(GameWindow_Pause, false);
-    GameState::state = GameState::State::InGame;
-    fade();
-    inGameWindowState = preInGameWindowState;
-}
-
-void Helix_UIManager::Pause_ExitBtnClick() {
-    windows_.Click(Pause_ExitBtnEffect.get(), [this] { ExitBtnClick(); }, {.restoreTimeScale = true});
-}
-
-void Helix_UIManager::Pause_ShopBtnClick() {
-    windows_.Click(Pause_ShopBtnEffect.get(), [this] { ShopBtnClick(); }, {.restoreTimeScale = true});
-}
-
 void Helix_UIManager::JudgePauseWindow() {
     // The sliders are filled silently: only the player's own change is written back.
     if (vt::UISlider* s = Pause_SoundSlider.get()) s->setValueWithoutNotify(GameDate::soundValue);
@@ -627,45 +591,5 @@ void Helix_UIManager::PassLevelTest() {
 
 // ---------------------------------------------------------------- gift
 
-void Helix_UIManager::RefreshGift() {
-    const int count = GameDate::PlayCount;
-    const bool ready = count > kGiftRounds - 1;
-    if (vt::UIButton* gift = InGame_GiftBtn.get()) {
-        gift->setInteractable(ready);
-        if (vt::Animation* a = InGame_GiftBtnAnimation.get()) {
-            if (ready) {
-                if (!a->isPlaying()) a->play("GiftWobble");
-            } else {
-                a->stop();
-            }
-        }
-        if (!ready) gift->gameObject().transform().setLocalRotation(vt::Quat{1.0f, 0.0f, 0.0f, 0.0f});
-    }
-    setText(InGame_PlayCount, std::to_string(count) + "/" + std::to_string(kGiftRounds));
-    if (vt::UISprite* bar = InGame_BarFore.get()) bar->setFillAmount(static_cast<float>(count) / kGiftRounds);
-}
+void Helix_UIManager::PayGift() { GameDate::saveToTalTickets(GameDate::totalTickets + kGiftTickets); }
 
-void Helix_UIManager::GiftBtnClick() {
-    const InGameWindowPattern::Press press{.accept = [] { return GameState::state != GameState::State::Pause; }};
-    const bool pressed = windows_.Click(InGame_GiftBtnEffect.get(), [this] {
-        play(AudioName::StayOnLineGift);
-        StartCoroutine(GiftPayCor());
-        StartCoroutine(GiftEffectCor());
-    }, press);
-    if (pressed && InGame_GiftBtn) InGame_GiftBtn->setInteractable(false);
-}
-
-Coroutine Helix_UIManager::GiftPayCor() {
-    co_await vt::WaitForSeconds{kGiftPayDelay};
-    // Paid only while a gift is really due at the moment of paying: a second tap finds none.
-    if (GameDate::PlayCount < kGiftRounds) co_return;
-    GameDate::saveToTalTickets(GameDate::totalTickets + kGiftTickets);
-    GameDate::savePlayCount(0);
-    RefreshGift();
-    show(InGame_Effect, true);
-}
-
-Coroutine Helix_UIManager::GiftEffectCor() {
-    co_await vt::WaitForSeconds{kGiftEffectSeconds};
-    show(InGame_Effect, false);
-}

@@ -12,7 +12,7 @@
 #include "engine/core/Object.h"
 #include "game/helix/HelixScreen.h"
 #include "game/native/ModeScreenCallbacks.h"
-#include "game/screens/RoundEndScreen.h"
+#include "game/screens/InGameScreen.h"
 
 namespace vt {
 class Animation;
@@ -26,18 +26,14 @@ class UISprite;
 class UITexture;
 }  // namespace vt
 
-class Helix_UIManager final : public RoundEndScreen, public HelixScreen, public ModeScreenCallbacks {
+class Helix_UIManager final : public InGameScreen, public HelixScreen, public ModeScreenCallbacks {
 public:
-    Helix_UIManager() : RoundEndScreen(InGameWindowPattern::kHelix) {}
+    Helix_UIManager() : InGameScreen(InGameWindowPattern::kHelix) {}
 
     static inline Helix_UIManager* instance = nullptr;
 
     // ---- tuning ----
     static constexpr float kCountDelay = 1.5f;
-    static constexpr float kGiftPayDelay = 0.5f;
-    static constexpr float kGiftEffectSeconds = 2.0f;
-    static constexpr int kGiftTickets = 100;
-    static constexpr int kGiftRounds = 10;
     static constexpr float kPauseAdvertChance = 0.7f;
     // Below this floor a game over shows an advert only by chance.
     static constexpr int kEarlyFloor = 10;
@@ -49,22 +45,20 @@ public:
     float fogStartUVValue = 0.0f;
 
     // ---- widgets (found by name) ----
-    vt::Ref<vt::GameObject> GameWindow_GameOver, GameWindow_PassLevel, GameWindow_Pause, GameWindow_InGame,
+    vt::Ref<vt::GameObject> GameWindow_GameOver, GameWindow_PassLevel, GameWindow_InGame,
         GameWindow_Mask, GameWindow_Loading, GameWindow_Ad, GameWindow_AdUnit;
     vt::Ref<vt::GameObject> passLevelEffect;
     vt::Ref<vt::Camera> _uiCam;
 
-    vt::Ref<vt::UIButton> InGame_GiftBtn, InGame_PauseBtn, InGame_SaveDataBtn, InGame_PassLevelBtn;
-    vt::Ref<vt::GameObject> InGame_GiftBtnEffect, InGame_PauseBtnEffect, InGame_SaveDataBtnEffect, InGame_PassLevelBtnEffect,
-        InGame_Effect;
-    vt::Ref<vt::Animation> InGame_GiftBtnAnimation, InGame_TotalScoreEffect;
-    vt::Ref<vt::UILabel> InGame_PlayCount, InGame_CurrentLevel, InGame_NextLevel, InGame_TotalScore, InGame_TotaoScoreEffectInfo;
-    vt::Ref<vt::UISprite> InGame_BarFore, InGame_Progress;
+    vt::Ref<vt::UIButton> InGame_PauseBtn, InGame_SaveDataBtn, InGame_PassLevelBtn;
+    vt::Ref<vt::GameObject> InGame_PauseBtnEffect, InGame_SaveDataBtnEffect, InGame_PassLevelBtnEffect;
+    vt::Ref<vt::Animation> InGame_TotalScoreEffect;
+    vt::Ref<vt::UILabel> InGame_CurrentLevel, InGame_NextLevel, InGame_TotalScore, InGame_TotaoScoreEffectInfo;
+    vt::Ref<vt::UISprite> InGame_Progress;
     vt::Ref<vt::UITexture> InGame_FogMove;
 
     vt::Ref<vt::UIButton> Pause_ResumeBtn, Pause_ExitBtn, Pause_ShopBtn, Pause_VibrateBtn, Pause_TrailBtn;
-    vt::Ref<vt::GameObject> Pause_ResumeBtnEffect, Pause_ExitBtnEffect, Pause_ShopBtnEffect, Pause_VibrateBtnEffect,
-        Pause_TrailBtnEffect, Pause_Vibrate, Pause_TrailOn;
+    vt::Ref<vt::GameObject> Pause_VibrateBtnEffect, Pause_TrailBtnEffect, Pause_Vibrate, Pause_TrailOn;
     vt::Ref<vt::UISprite> Pause_VibrateBtnSprite;
     vt::Ref<vt::UISlider> Pause_SoundSlider, Pause_MusicSlider, Pause_Sensitivity;
 
@@ -98,21 +92,16 @@ public:
     // ---- round end ----
     void ShowGameOverAfterJudge() override;
     void ShowPassLevelAfterJudge() override;
-    void RefreshGift();
     // The progress bar's fill with the ball over floor `loft` (1-based) of a tower of `count` floors.
     static float ProgressFill(int loft, int count);
 
     // ---- handlers of the buttons (each through the press pattern) ----
     void PauseBtnClick();
-    void Pause_ResumeBtnClick();
-    void Pause_ExitBtnClick();
-    void Pause_ShopBtnClick();
     void Pause_VibrateBtnClick();
     void Pause_TrailBtnClick();
     void Pause_SoundChange(float value);
     void Pause_MusicChange(float value);
     void Pause_SensitivityChange(float value);
-    void GiftBtnClick();
     void GameOver_ExitBtnClick();
     void GameOver_ShopBtnClick();
     void GameOver_RetryBtnClick();
@@ -137,15 +126,12 @@ private:
     void bindWidgets();
     void bindRoundEndWindow(vt::GameObject* window, const char* panelName, RoundEndWindow& w);
     void bindButtons();
-    void ShowPause();
-    void HidePause();
-    void JudgePauseWindow();
-    void LeaveFor(bool shop);
+    void JudgePauseWindow() override;
+    void LeaveFor(bool shop) override;
+    void PayGift() override;
     void RecordRoundEnd();
     vt::Coroutine PauseCor();
     vt::Coroutine CountDelayCor(bool celebrate);
-    vt::Coroutine GiftPayCor();
-    vt::Coroutine GiftEffectCor();
     void FillRoundEndWindow(RoundEndWindow& w, bool passLevel);
     bool interstitialDue() const override;
     void ShowRoundEndTotal(const std::string& text) override;
@@ -153,8 +139,6 @@ private:
     void WindowButton(vt::GameObject* effect, RoundEndWindow& w, void (Helix_UIManager::*then)());
     void RetryRound();
     void NextLevel();
-    void ExitBtnClick() { LeaveFor(false); }
-    void ShopBtnClick() { LeaveFor(true); }
 
     vt::CoroutineId countDelay_{};
     bool roundEndRecorded_ = false;

@@ -1,8 +1,9 @@
 #pragma once
-// What the lane and helix screens do alike once a round has ended: the rate dialog every few rounds
-// (or the advert warning by chance) before the game-over or pass-level window, the count that moves
-// the round's tickets into the shown total, and the window list of the run report. Each screen fills
-// and reveals its own windows; this keeps the order and the counting in one place.
+// What the lane and helix screens do alike: the pause window's way in and out, the gift and its
+// progress, and, once a round has ended, the rate dialog every few rounds (or the advert warning by
+// chance) before the game-over or pass-level window, the count that moves the round's tickets into
+// the shown total, and the window list of the run report. Each screen fills and reveals its own
+// windows and settings; this keeps the order, the gift and the counting in one place.
 #include <deque>
 #include <string>
 
@@ -13,16 +14,24 @@
 #include "game/screens/InGameWindowState.h"
 
 namespace vt {
+class Animation;
 class GameObject;
+class UIButton;
+class UILabel;
+class UISprite;
 }  // namespace vt
 
-class RoundEndScreen : public vt::Behaviour {
+class InGameScreen : public vt::Behaviour {
 public:
     // ---- tuning ----
     static constexpr float kRoundEndAdvertChance = 0.4f;
     static constexpr int kRateEvery = 5;
     static constexpr int kInterstitialEvery = 3;
     static constexpr float kWindowOpenSeconds = 0.6f;
+    static constexpr float kGiftPayDelay = 0.5f;
+    static constexpr float kGiftEffectSeconds = 2.0f;
+    static constexpr int kGiftTickets = 100;
+    static constexpr int kGiftRounds = 10;
 
     // ---- window state ----
     InGameWindowState inGameWindowState = InGameWindowState::Null;
@@ -40,8 +49,23 @@ public:
     bool beginNumChangeHandleDouble = false;
 
     // ---- widgets (found by name by the screen) ----
-    vt::Ref<vt::GameObject> GameWindow_Black, GameWindow_RateDialoge;
+    vt::Ref<vt::GameObject> GameWindow_Black, GameWindow_RateDialoge, GameWindow_Pause;
+    vt::Ref<vt::GameObject> Pause_ResumeBtnEffect, Pause_ExitBtnEffect, Pause_ShopBtnEffect;
+    vt::Ref<vt::UIButton> InGame_GiftBtn;
+    vt::Ref<vt::GameObject> InGame_GiftBtnEffect, InGame_Effect;
+    vt::Ref<vt::Animation> InGame_GiftBtnAnimation;
+    vt::Ref<vt::UILabel> InGame_PlayCount;
+    vt::Ref<vt::UISprite> InGame_BarFore;
     vt::Ref<vt::GameObject> RateDialoge_ConfirmBtnEffect, RateDialoge_CancelBtnEffect, RateDialoge_E, RateDialoge_C;
+
+    // ---- pause window (Resume, Exit and Shop set the time scale back to 1 first) ----
+    void Pause_ResumeBtnClick();
+    void Pause_ExitBtnClick();
+    void Pause_ShopBtnClick();
+
+    // ---- gift: ready after kGiftRounds rounds, one press pays it ----
+    void RefreshGift();
+    void GiftBtnClick();
 
     // ---- round end ----
     // Every kRateEvery-th round end asks for a rating; the others may show an advert first. Then the
@@ -59,7 +83,23 @@ public:
     InGameWindowPattern& windows() { return windows_; }
 
 protected:
-    explicit RoundEndScreen(InGameWindowPattern::Timing timing) : windows_(*this, timing) {}
+    explicit InGameScreen(InGameWindowPattern::Timing timing) : windows_(*this, timing) {}
+
+    void ShowPause();
+    void HidePause();
+    // Shows the player's settings in the pause window.
+    virtual void JudgePauseWindow() = 0;
+    // Loads the hall, at the shop when `shop`.
+    virtual void LeaveFor(bool shop) = 0;
+    void ExitBtnClick() { LeaveFor(false); }
+    void ShopBtnClick() { LeaveFor(true); }
+    // Stores the gift's tickets.
+    virtual void PayGift() = 0;
+    // Draws the gift button as ready or still to earn (beyond its wobble).
+    virtual void DrawGift(vt::UIButton& gift, bool ready) {
+        (void)gift;
+        (void)ready;
+    }
 
     // A game over that may show the every-third advert (the others show one only by chance).
     virtual bool interstitialDue() const { return flag_ShowGameOver; }
@@ -77,6 +117,8 @@ protected:
 
 private:
     vt::Coroutine ShowAds(int n);
+    vt::Coroutine GiftPayCor();
+    vt::Coroutine GiftEffectCor();
     void openRoundEndWindow();
 
     struct PendingReport {

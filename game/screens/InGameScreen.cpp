@@ -1,11 +1,16 @@
-#include "game/screens/RoundEndScreen.h"
+#include "game/screens/InGameScreen.h"
 
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Animation.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "game/foundation/AudioController.h"
 #include "game/foundation/GameDate.h"
+#include "game/foundation/GameState.h"
 #include "game/foundation/MyMathTools.h"
 #include "game/foundation/SceneFadeIn.h"
 
@@ -30,14 +35,14 @@ void fade() {
 
 }  // namespace
 
-void RoundEndScreen::reportWindow(const char* name) {
+void InGameScreen::reportWindow(const char* name) {
     // Listed once it has opened and the fade over it has cleared, so a screenshot taken then shows it
     // whole (the fade's frames run at any time scale).
     reports_.push_back({name, vt::Time::unscaledTimeAsDouble() + kWindowOpenSeconds});
     flushReports(false);
 }
 
-void RoundEndScreen::flushReports(bool all) {
+void InGameScreen::flushReports(bool all) {
     const double now = vt::Time::unscaledTimeAsDouble();
     while (!reports_.empty() && (all || reports_.front().due <= now)) {
         InGameWindowPattern::ReportWindow(reports_.front().name);
@@ -45,13 +50,13 @@ void RoundEndScreen::flushReports(bool all) {
     }
 }
 
-int RoundEndScreen::CountStep(int win) {
+int InGameScreen::CountStep(int win) {
     if (win >= 100) return win / 100;
     if (win >= 20) return 2;
     return 1;
 }
 
-void RoundEndScreen::JudgeWhetherShowRate() {
+void InGameScreen::JudgeWhetherShowRate() {
     GameDate::internalCheckWhetherAdsCacheReady();
     const int n = GameDate::adsCount;
     if (n % kRateEvery == 0 && !GameDate::WhetherHasRateApp) {
@@ -62,7 +67,7 @@ void RoundEndScreen::JudgeWhetherShowRate() {
     GameDate::saveadsCount(n + 1);
 }
 
-Coroutine RoundEndScreen::ShowAds(int n) {
+Coroutine InGameScreen::ShowAds(int n) {
     const bool warn = [&] {
         if (GameDate::whetherRemoveAds) return false;
         if (interstitialDue() && n % kInterstitialEvery == 0) return true;
@@ -77,7 +82,7 @@ Coroutine RoundEndScreen::ShowAds(int n) {
     openRoundEndWindow();
 }
 
-void RoundEndScreen::openRoundEndWindow() {
+void InGameScreen::openRoundEndWindow() {
     if (flag_ShowGameOver) {
         ShowGameOverAfterJudge();
     } else if (flag_ShowPassLevel) {
@@ -85,7 +90,7 @@ void RoundEndScreen::openRoundEndWindow() {
     }
 }
 
-void RoundEndScreen::ShowRateDialoge() {
+void InGameScreen::ShowRateDialoge() {
     fade();
     show(RateDialoge_E, GameDate::showEnglishVersion);
     show(RateDialoge_C, !GameDate::showEnglishVersion);
@@ -96,7 +101,7 @@ void RoundEndScreen::ShowRateDialoge() {
     reportWindow("GameWindow_RateDialoge");
 }
 
-void RoundEndScreen::RateDialoge_ConfirmBtnClick() {
+void InGameScreen::RateDialoge_ConfirmBtnClick() {
     windows_.Click(RateDialoge_ConfirmBtnEffect.get(), [this] {
         GameDate::internalShowApp();
         InGameWindowPattern::GrantRateReward();
@@ -104,11 +109,11 @@ void RoundEndScreen::RateDialoge_ConfirmBtnClick() {
     });
 }
 
-void RoundEndScreen::RateDialoge_CancelBtnClick() {
+void InGameScreen::RateDialoge_CancelBtnClick() {
     windows_.Click(RateDialoge_CancelBtnEffect.get(), [this] { HideRateDialoge(); });
 }
 
-void RoundEndScreen::HideRateDialoge() {
+void InGameScreen::HideRateDialoge() {
     if (inGameWindowState != InGameWindowState::RateDialoge) return;
     fade();
     show(GameWindow_Black, false);
@@ -117,7 +122,7 @@ void RoundEndScreen::HideRateDialoge() {
     openRoundEndWindow();
 }
 
-void RoundEndScreen::RunTicketCounts() {
+void InGameScreen::RunTicketCounts() {
     auto move = [this](int& pending) {
         if (!flagCalculateStepOnce) {
             ticketCountChangeStep = CountStep(pending);
@@ -149,4 +154,87 @@ void RoundEndScreen::RunTicketCounts() {
             RevealButtons();
         }
     }
+}
+
+// ---------------------------------------------------------------- pause window
+
+void InGameScreen::ShowPause() {
+    if (AudioController::instance) AudioController::instance->musicMuteTrue();
+    show(GameWindow_Pause, true);
+    GameState::state = GameState::State::Pause;
+    vt::Time::setTimeScale(0.0f);
+    JudgePauseWindow();
+    fade();
+    preInGameWindowState = inGameWindowState;
+    inGameWindowState = InGameWindowState::Pause;
+    reportWindow("GameWindow_Pause");
+}
+
+void InGameScreen::Pause_ResumeBtnClick() {
+    windows_.Click(Pause_ResumeBtnEffect.get(), [this] { HidePause(); }, {.restoreTimeScale = true});
+}
+
+void InGameScreen::HidePause() {
+    if (inGameWindowState != InGameWindowState::Pause) return;
+    if (AudioController::instance) AudioController::instance->musicMuteFalse();
+    show(GameWindow_Pause, false);
+    GameState::state = GameState::State::InGame;
+    fade();
+    inGameWindowState = preInGameWindowState;
+}
+
+void InGameScreen::Pause_ExitBtnClick() {
+    windows_.Click(Pause_ExitBtnEffect.get(), [this] { ExitBtnClick(); }, {.restoreTimeScale = true});
+}
+
+void InGameScreen::Pause_ShopBtnClick() {
+    windows_.Click(Pause_ShopBtnEffect.get(), [this] { ShopBtnClick(); }, {.restoreTimeScale = true});
+}
+
+// ---------------------------------------------------------------- gift
+
+void InGameScreen::RefreshGift() {
+    const int count = GameDate::PlayCount;
+    const bool ready = count > kGiftRounds - 1;
+    if (vt::UIButton* gift = InGame_GiftBtn.get()) {
+        gift->setInteractable(ready);
+        if (vt::Animation* a = InGame_GiftBtnAnimation.get()) {
+            if (ready) {
+                if (!a->isPlaying()) a->play("GiftWobble");
+            } else {
+                a->stop();
+            }
+        }
+        if (!ready) gift->gameObject().transform().setLocalRotation(vt::Quat{1.0f, 0.0f, 0.0f, 0.0f});
+        DrawGift(*gift, ready);
+    }
+    if (vt::UILabel* l = InGame_PlayCount.get()) l->setText(std::to_string(count) + "/" + std::to_string(kGiftRounds));
+    if (vt::UISprite* bar = InGame_BarFore.get()) bar->setFillAmount(static_cast<float>(count) / kGiftRounds);
+}
+
+void InGameScreen::GiftBtnClick() {
+    const InGameWindowPattern::Press press{.accept = [] { return GameState::state != GameState::State::Pause; }};
+    const bool pressed = windows_.Click(InGame_GiftBtnEffect.get(), [this] {
+        play(AudioName::StayOnLineGift);
+        StartCoroutine(GiftPayCor());
+        StartCoroutine(GiftEffectCor());
+    }, press);
+    // One press per gift: the button cannot be pressed again until the next one is due.
+    if (pressed && InGame_GiftBtn) InGame_GiftBtn->setInteractable(false);
+}
+
+Coroutine InGameScreen::GiftPayCor() {
+    co_await vt::WaitForSeconds{kGiftPayDelay};
+    // Paid only while a gift is really due at the moment of paying: a second press, or one from
+    // code, finds none.
+    if (GameDate::PlayCount < kGiftRounds) co_return;
+    PayGift();
+    GameDate::savePlayCount(0);
+    RefreshGift();
+    show(InGame_Effect, true);
+}
+
+Coroutine InGameScreen::GiftEffectCor() {
+    co_await vt::WaitForSeconds{kGiftEffectSeconds};
+    show(InGame_Effect, false);
 }
