@@ -70,7 +70,7 @@ void BridgeBot::touch(InputEvent::Type type) {
 }
 
 bool BridgeBot::press(const GameObject* window, const char* buttonName) {
-    if (!shown(window) || !finger_.empty()) return false;
+    if (!shown(window) || !reader_.hasRead(*window) || !finger_.empty()) return false;
     const GameObject* button = GameUtility::FindDeepChild(window, buttonName);
     if (!shown(button) || !UI::isPressable(*button)) return false;
     const Vec2 at = UI::screenPointOf(*button);

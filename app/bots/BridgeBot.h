@@ -16,6 +16,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/input/InputEvent.h"
+#include "app/bots/WindowReader.h"
 #include "engine/platform/Bot.h"
 
 namespace vt {
@@ -53,6 +54,7 @@ private:
     void feedDue();
 
     Plan plan_;
+    WindowReader reader_;
     std::mt19937 aimNoise_{20261224u};
     std::deque<std::pair<std::uint64_t, vt::InputEvent>> finger_;
     std::uint64_t frame_ = 0;

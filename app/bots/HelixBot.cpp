@@ -75,7 +75,7 @@ void HelixBot::feedDue() {
 bool HelixBot::press(const char* window, const char* button) {
     const GameObject* w = GameObject::find(window);
     const GameObject* b = w ? GameUtility::FindDeepChild(w, button) : nullptr;
-    if (!b || !b->activeInHierarchy() || !UI::isPressable(*b)) return false;
+    if (!b || !b->activeInHierarchy() || !reader_.hasRead(*w) || !UI::isPressable(*b)) return false;
     const Vec2 at = UI::screenPointOf(*b);
     finger_.emplace_back(frame_ + 1, InputEvent::touch(InputEvent::Type::TouchDown, 0, at.x, at.y));
     finger_.emplace_back(frame_ + 3, InputEvent::touch(InputEvent::Type::TouchUp, 0, at.x, at.y));

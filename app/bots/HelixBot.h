@@ -13,6 +13,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/input/InputEvent.h"
+#include "app/bots/WindowReader.h"
 #include "engine/platform/Bot.h"
 
 namespace vt {
@@ -61,6 +62,7 @@ private:
     void feedDue();
     int floorUnderBall() const;
 
+    WindowReader reader_;
     int level_ = 1;
     std::deque<std::pair<std::uint64_t, vt::InputEvent>> finger_;
     std::uint64_t frame_ = 0;

@@ -1,9 +1,15 @@
 // The bridge bots as the command line runs them: a long game judged by eye, and the sloppy game
 // with one paid revive.
+#include <functional>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "app/bots/BridgeBots.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Bot.h"
+#include "engine/ui/UIButton.h"
+#include "game/foundation/GameUtility.h"
 #include "tests/game/bridge/BridgeFixture.h"
 
 namespace bridge_test {
@@ -11,7 +17,7 @@ namespace {
 
 class BridgeBotsTest : public BridgeFixture {
 protected:
-    bool play(const std::string& plan, int tickets, int maxFrames) {
+    bool play(const std::string& plan, int tickets, int maxFrames, const std::function<void()>& eachFrame = {}) {
         BridgeBots::registerAll();
         bot = vt::BotRegistry::create(plan);
         if (!bot) return false;
@@ -26,6 +32,7 @@ protected:
             }
             bot->beforeFrame();
             driver.step();
+            if (eachFrame) eachFrame();
         }
         return bot->finished();
     }
@@ -54,6 +61,47 @@ TEST_F(BridgeBotsTest, TheSloppyBotPaysForOneReviveThenGivesUp) {
     EXPECT_EQ(GameDate::readadsCountRoller(), 1);
     EXPECT_EQ(engine.activeSceneName(), "Scene_Hall");
     EXPECT_FALSE(vt::BotRegistry::create("bridge:wild"));
+}
+
+TEST_F(BridgeBotsTest, TheBotReadsEachWindowBeforeAnsweringIt) {
+    // A player looks at the revive dialog and the game-over window before pressing anything (and a
+    // screenshot run has the time to take them whole).
+    struct Watch {
+        const char* window;
+        const char* button;
+        int shownAt = -1;
+        std::vector<int> waited;  // frames from the window showing to its button's click
+        bool hooked = false;
+    };
+    std::vector<Watch> watches{{"GameWindow_Dialoge", "CostBtn"}, {"GameWindow_Dialoge", "BackBtn"},
+                               {"GameWindow_GameOver", "ExitBtn"}};
+    int frame = 0;
+    const auto eachFrame = [&] {
+        ++frame;
+        for (Watch& w : watches) {
+            vt::GameObject* window = vt::GameObject::find(w.window);
+            const bool shown = window && window->activeInHierarchy();
+            if (!shown) {
+                w.shownAt = -1;
+                continue;
+            }
+            if (w.shownAt < 0) w.shownAt = frame;
+            if (!w.hooked) {
+                vt::GameObject* b = GameUtility::FindDeepChild(window, w.button);
+                vt::UIButton* button = b ? b->getComponent<vt::UIButton>() : nullptr;
+                ASSERT_NE(button, nullptr) << w.button;
+                button->addOnClick([&w, &frame] {
+                    if (w.shownAt >= 0) w.waited.push_back(frame - w.shownAt);
+                });
+                w.hooked = true;
+            }
+        }
+    };
+    ASSERT_TRUE(play("bridge:sloppy", 1000, 60 * 300, eachFrame));
+    for (const Watch& w : watches) {
+        ASSERT_EQ(w.waited.size(), 1u) << w.window << " " << w.button;
+        EXPECT_GE(w.waited.front(), 60 * 2 - 2) << w.window << " " << w.button;
+    }
 }
 
 }  // namespace
