@@ -73,9 +73,6 @@ void setText(const Ref<vt::UILabel>& label, std::string text) {
 void play(AudioName name) {
     if (AudioController::instance) AudioController::instance->playClip(name);
 }
-void stop(AudioName name) {
-    if (AudioController::instance) AudioController::instance->stopClip(name);
-}
 void fade() {
     if (SceneFadeIn::instance) SceneFadeIn::instance->reset(SceneFadeIn::kNormalStep);
 }
@@ -928,17 +925,6 @@ void GameSceneUIController::RevealButtons() {
 
 // ---------------------------------------------------------------- doubling and ad removal
 
-void GameSceneUIController::DoubleBtnClick() {
-    windows_.Click(flag_ShowPassLevel ? PassLevel_DoubleBtnEffect.get() : GameOver_DoubleBtnEffect.get(), [this] {
-        reportWindow("GameWindow_Ad");
-        windows_.StartAdWarning(1, [] {
-            GameDate::whetherShowDialogeIfLoadFailed = true;
-            GameDate::whetherDoubleReward = true;
-        });
-        show(flag_ShowPassLevel ? PassLevel_DoubleBtn : GameOver_DoubleBtn, false);
-    }, {.when = InGameWindowPattern::When::Now});
-}
-
 void GameSceneUIController::DoubleBtnClickCallBack() {
     if (doubled_ || currentRoundWinTicketsCache <= 0) return;  // one doubling per round end
     doubled_ = true;
@@ -963,13 +949,6 @@ void GameSceneUIController::DoubleBtnClickCallBack() {
     beginNumChangeHandleDouble = true;
 }
 
-void GameSceneUIController::RemoveAdsBtnClick() {
-    windows_.Click(flag_ShowPassLevel ? PassLevel_RemoveAdsBtnEffect.get() : GameOver_RemoveAdsBtnEffect.get(), [this] {
-        _whetherBuyRemoveAds = true;
-        GameDate::internalBuyItem(kRemoveAdsProduct);
-    }, {.when = InGameWindowPattern::When::Now});
-}
-
 void GameSceneUIController::RemoveAdsBtnClickCallBack() {
     show(GameOver_RemoveAdsBtn, false);
     show(PassLevel_RemoveAdsBtn, false);
@@ -977,37 +956,41 @@ void GameSceneUIController::RemoveAdsBtnClickCallBack() {
 
 // ---------------------------------------------------------------- window buttons
 
-void GameSceneUIController::WindowButton(GameObject* effect, bool passLevel, void (GameSceneUIController::*then)()) {
-    const bool pressed = windows_.Click(effect, [this, passLevel, then] {
-        stop(AudioName::TicketCountChange);
-        show(passLevel ? PassLevel_Effect : GameOver_Effect, false);
-        (this->*then)();
-    });
-    if (pressed && !GameDate::whetherRemoveAds && !GameDate::smallPhone) GameDate::internalHideAdmobNative();
+GameObject* GameSceneUIController::roundEndPart(bool passLevel, RoundEndPart part) const {
+    switch (part) {
+    case RoundEndPart::DoubleBtn: {
+        const vt::UIButton* b = (passLevel ? PassLevel_DoubleBtn : GameOver_DoubleBtn).get();
+        return b ? &b->gameObject() : nullptr;
+    }
+    case RoundEndPart::DoubleBtnEffect: return (passLevel ? PassLevel_DoubleBtnEffect : GameOver_DoubleBtnEffect).get();
+    case RoundEndPart::RemoveAdsBtnEffect: return (passLevel ? PassLevel_RemoveAdsBtnEffect : GameOver_RemoveAdsBtnEffect).get();
+    case RoundEndPart::Effect: return (passLevel ? PassLevel_Effect : GameOver_Effect).get();
+    }
+    return nullptr;
 }
 
 void GameSceneUIController::GameOver_RetryBtnClick() {
-    WindowButton(GameOver_RetryBtnEffect.get(), false, &GameSceneUIController::RetryRound);
+    WindowButton(GameOver_RetryBtnEffect.get(), false, [this] { RetryRound(); });
 }
 
 void GameSceneUIController::GameOver_ExitBtnClick() {
-    WindowButton(GameOver_ExitBtnEffect.get(), false, &GameSceneUIController::ExitBtnClick);
+    WindowButton(GameOver_ExitBtnEffect.get(), false, [this] { ExitBtnClick(); });
 }
 
 void GameSceneUIController::GameOver_ShopBtnClick() {
-    WindowButton(GameOver_ShopBtnEffect.get(), false, &GameSceneUIController::ShopBtnClick);
+    WindowButton(GameOver_ShopBtnEffect.get(), false, [this] { ShopBtnClick(); });
 }
 
 void GameSceneUIController::PassLevel_ExitBtnClick() {
-    WindowButton(PassLevel_ExitBtnEffect.get(), true, &GameSceneUIController::ExitBtnClick);
+    WindowButton(PassLevel_ExitBtnEffect.get(), true, [this] { ExitBtnClick(); });
 }
 
 void GameSceneUIController::PassLevel_ShopBtnClick() {
-    WindowButton(PassLevel_ShopBtnEffect.get(), true, &GameSceneUIController::ShopBtnClick);
+    WindowButton(PassLevel_ShopBtnEffect.get(), true, [this] { ShopBtnClick(); });
 }
 
 void GameSceneUIController::PassLevel_NextLevelBtnClick() {
-    WindowButton(PassLevel_NextLevelBtnEffect.get(), true, &GameSceneUIController::NextLevel);
+    WindowButton(PassLevel_NextLevelBtnEffect.get(), true, [this] { NextLevel(); });
 }
 
 void GameSceneUIController::RetryRound() {

@@ -39,10 +39,8 @@ public:
     static constexpr float kPauseAdvertChance = 0.7f;
     static constexpr float kSensitivityMin = 0.95f;
     static constexpr float kSensitivityRange = 0.1f;
-    static constexpr const char* kRemoveAdsProduct = "zelkor_tobbinax_removeads";
 
     // ---- window state ----
-    bool _whetherBuyRemoveAds = false;
     int taskLevel = 0;
 
     // ---- task panel ----
@@ -172,8 +170,6 @@ public:
     void PassLevel_ExitBtnClick();
     void PassLevel_ShopBtnClick();
     void PassLevel_NextLevelBtnClick();
-    void DoubleBtnClick();
-    void RemoveAdsBtnClick();
 
     // What the round end wrote, captured before it wrote it.
     int roundStartTotal() const { return totalBefore_; }
@@ -208,7 +204,7 @@ private:
     vt::Coroutine CountDelayCor(bool celebrate);
     // A round-end window button: hides the native advert at once, then after the delay stops the
     // count's clip, hides the celebration and runs `then`.
-    void WindowButton(vt::GameObject* effect, bool passLevel, void (GameSceneUIController::*then)());
+    vt::GameObject* roundEndPart(bool passLevel, RoundEndPart part) const override;
 
     // Once per round end: the results stored, the window filled, the doubling paid.
     bool roundEndRecorded_ = false;

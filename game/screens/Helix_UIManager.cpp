@@ -49,9 +49,6 @@ void show(const Ref<T>& r, bool on) {
 void setText(const Ref<vt::UILabel>& label, std::string text) {
     if (vt::UILabel* l = label.get()) l->setText(std::move(text));
 }
-void stop(AudioName name) {
-    if (AudioController::instance) AudioController::instance->stopClip(name);
-}
 void fade() {
     if (SceneFadeIn::instance) SceneFadeIn::instance->reset(SceneFadeIn::kNormalStep);
 }
@@ -502,17 +499,6 @@ void Helix_UIManager::RevealButtons() {
 
 // ---------------------------------------------------------------- doubling and ad removal
 
-void Helix_UIManager::DoubleBtnClick() {
-    windows_.Click(flag_ShowPassLevel ? PassLevel_.DoubleBtnEffect.get() : GameOver_.DoubleBtnEffect.get(), [this] {
-        reportWindow("GameWindow_Ad");
-        windows_.StartAdWarning(1, [] {
-            GameDate::whetherShowDialogeIfLoadFailed = true;
-            GameDate::whetherDoubleReward = true;
-        });
-        show(flag_ShowPassLevel ? PassLevel_.DoubleBtn : GameOver_.DoubleBtn, false);
-    }, {.when = InGameWindowPattern::When::Now});
-}
-
 void Helix_UIManager::DoubleBtnClickCallBack() {
     if (doubled_ || !windowFilled_ || currentRoundWinTicketsCache <= 0) return;  // one doubling per round end
     doubled_ = true;
@@ -531,13 +517,6 @@ void Helix_UIManager::DoubleBtnClickCallBack() {
     beginNumChangeHandleDouble = true;
 }
 
-void Helix_UIManager::RemoveAdsBtnClick() {
-    windows_.Click(flag_ShowPassLevel ? PassLevel_.RemoveAdsBtnEffect.get() : GameOver_.RemoveAdsBtnEffect.get(), [this] {
-        _whetherBuyRemoveAds = true;
-        GameDate::internalBuyItem(kRemoveAdsProduct);
-    }, {.when = InGameWindowPattern::When::Now});
-}
-
 void Helix_UIManager::RemoveAdsBtnClickCallBack() {
     show(GameOver_.RemoveAdsBtn, false);
     show(PassLevel_.RemoveAdsBtn, false);
@@ -545,23 +524,24 @@ void Helix_UIManager::RemoveAdsBtnClickCallBack() {
 
 // ---------------------------------------------------------------- window buttons
 
-void Helix_UIManager::WindowButton(GameObject* effect, RoundEndWindow& w, void (Helix_UIManager::*then)()) {
-    RoundEndWindow* window = &w;
-    const bool pressed = windows_.Click(effect, [this, window, then] {
-        stop(AudioName::TicketCountChange);
-        show(window->Effect, false);
-        (this->*then)();
-    });
-    if (pressed && !GameDate::whetherRemoveAds && !GameDate::smallPhone) GameDate::internalHideAdmobNative();
+GameObject* Helix_UIManager::roundEndPart(bool passLevel, RoundEndPart part) const {
+    const RoundEndWindow& w = passLevel ? PassLevel_ : GameOver_;
+    switch (part) {
+    case RoundEndPart::DoubleBtn: return w.DoubleBtn ? &w.DoubleBtn->gameObject() : nullptr;
+    case RoundEndPart::DoubleBtnEffect: return w.DoubleBtnEffect.get();
+    case RoundEndPart::RemoveAdsBtnEffect: return w.RemoveAdsBtnEffect.get();
+    case RoundEndPart::Effect: return w.Effect.get();
+    }
+    return nullptr;
 }
 
-void Helix_UIManager::GameOver_RetryBtnClick() { WindowButton(GameOver_.RetryBtnEffect.get(), GameOver_, &Helix_UIManager::RetryRound); }
-void Helix_UIManager::GameOver_ExitBtnClick() { WindowButton(GameOver_.ExitBtnEffect.get(), GameOver_, &Helix_UIManager::ExitBtnClick); }
-void Helix_UIManager::GameOver_ShopBtnClick() { WindowButton(GameOver_.ShopBtnEffect.get(), GameOver_, &Helix_UIManager::ShopBtnClick); }
-void Helix_UIManager::PassLevel_ExitBtnClick() { WindowButton(PassLevel_.ExitBtnEffect.get(), PassLevel_, &Helix_UIManager::ExitBtnClick); }
-void Helix_UIManager::PassLevel_ShopBtnClick() { WindowButton(PassLevel_.ShopBtnEffect.get(), PassLevel_, &Helix_UIManager::ShopBtnClick); }
+void Helix_UIManager::GameOver_RetryBtnClick() { WindowButton(GameOver_.RetryBtnEffect.get(), false, [this] { RetryRound(); }); }
+void Helix_UIManager::GameOver_ExitBtnClick() { WindowButton(GameOver_.ExitBtnEffect.get(), false, [this] { ExitBtnClick(); }); }
+void Helix_UIManager::GameOver_ShopBtnClick() { WindowButton(GameOver_.ShopBtnEffect.get(), false, [this] { ShopBtnClick(); }); }
+void Helix_UIManager::PassLevel_ExitBtnClick() { WindowButton(PassLevel_.ExitBtnEffect.get(), true, [this] { ExitBtnClick(); }); }
+void Helix_UIManager::PassLevel_ShopBtnClick() { WindowButton(PassLevel_.ShopBtnEffect.get(), true, [this] { ShopBtnClick(); }); }
 void Helix_UIManager::PassLevel_NextLevelBtnClick() {
-    WindowButton(PassLevel_.NextLevelBtnEffect.get(), PassLevel_, &Helix_UIManager::NextLevel);
+    WindowButton(PassLevel_.NextLevelBtnEffect.get(), true, [this] { NextLevel(); });
 }
 
 void Helix_UIManager::RetryRound() {

@@ -37,10 +37,8 @@ public:
     static constexpr float kPauseAdvertChance = 0.7f;
     // Below this floor a game over shows an advert only by chance.
     static constexpr int kEarlyFloor = 10;
-    static constexpr const char* kRemoveAdsProduct = "zelkor_tobbinax_removeads";
 
     // ---- window state ----
-    bool _whetherBuyRemoveAds = false;
     int _cacheCurrentTotalScore = 0;
     float fogStartUVValue = 0.0f;
 
@@ -108,8 +106,6 @@ public:
     void PassLevel_ExitBtnClick();
     void PassLevel_ShopBtnClick();
     void PassLevel_NextLevelBtnClick();
-    void DoubleBtnClick();
-    void RemoveAdsBtnClick();
     // Development buttons (hidden in the game as shipped).
     void SaveData();
     void PassLevelTest();
@@ -136,7 +132,7 @@ private:
     bool interstitialDue() const override;
     void ShowRoundEndTotal(const std::string& text) override;
     void RevealButtons() override;
-    void WindowButton(vt::GameObject* effect, RoundEndWindow& w, void (Helix_UIManager::*then)());
+    vt::GameObject* roundEndPart(bool passLevel, RoundEndPart part) const override;
     void RetryRound();
     void NextLevel();
 

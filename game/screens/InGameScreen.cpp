@@ -238,3 +238,32 @@ Coroutine InGameScreen::GiftEffectCor() {
     co_await vt::WaitForSeconds{kGiftEffectSeconds};
     show(InGame_Effect, false);
 }
+
+// ---------------------------------------------------------------- doubling, ad removal, window buttons
+
+void InGameScreen::DoubleBtnClick() {
+    windows_.Click(roundEndPart(flag_ShowPassLevel, RoundEndPart::DoubleBtnEffect), [this] {
+        reportWindow("GameWindow_Ad");
+        windows_.StartAdWarning(1, [] {
+            GameDate::whetherShowDialogeIfLoadFailed = true;
+            GameDate::whetherDoubleReward = true;
+        });
+        if (GameObject* button = roundEndPart(flag_ShowPassLevel, RoundEndPart::DoubleBtn)) button->setActive(false);
+    }, {.when = InGameWindowPattern::When::Now});
+}
+
+void InGameScreen::RemoveAdsBtnClick() {
+    windows_.Click(roundEndPart(flag_ShowPassLevel, RoundEndPart::RemoveAdsBtnEffect), [this] {
+        _whetherBuyRemoveAds = true;
+        GameDate::internalBuyItem(kRemoveAdsProduct);
+    }, {.when = InGameWindowPattern::When::Now});
+}
+
+void InGameScreen::WindowButton(GameObject* effect, bool passLevel, InGameWindowPattern::Action then) {
+    const bool pressed = windows_.Click(effect, [this, passLevel, then = std::move(then)] {
+        stop(AudioName::TicketCountChange);
+        if (GameObject* celebration = roundEndPart(passLevel, RoundEndPart::Effect)) celebration->setActive(false);
+        then();
+    });
+    if (pressed && !GameDate::whetherRemoveAds && !GameDate::smallPhone) GameDate::internalHideAdmobNative();
+}

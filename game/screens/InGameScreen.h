@@ -32,12 +32,14 @@ public:
     static constexpr float kGiftEffectSeconds = 2.0f;
     static constexpr int kGiftTickets = 100;
     static constexpr int kGiftRounds = 10;
+    static constexpr const char* kRemoveAdsProduct = "zelkor_tobbinax_removeads";
 
     // ---- window state ----
     InGameWindowState inGameWindowState = InGameWindowState::Null;
     InGameWindowState preInGameWindowState = InGameWindowState::Null;
     bool flag_ShowGameOver = false;
     bool flag_ShowPassLevel = false;
+    bool _whetherBuyRemoveAds = false;
 
     // ---- round-end reward ----
     int currentRoundWinTickets = 0;
@@ -75,6 +77,9 @@ public:
     void HideRateDialoge();
     void RateDialoge_ConfirmBtnClick();
     void RateDialoge_CancelBtnClick();
+    // The open window's Double button: the warning, then a video that pays the round's tickets again.
+    void DoubleBtnClick();
+    void RemoveAdsBtnClick();
     virtual void ShowGameOverAfterJudge() = 0;
     virtual void ShowPassLevelAfterJudge() = 0;
     // Tickets moved per frame by the counts of a reward of `win`.
@@ -100,6 +105,13 @@ protected:
         (void)gift;
         (void)ready;
     }
+
+    // The parts of the game-over (or pass-level) window the shared buttons work on.
+    enum class RoundEndPart { DoubleBtn, DoubleBtnEffect, RemoveAdsBtnEffect, Effect };
+    virtual vt::GameObject* roundEndPart(bool passLevel, RoundEndPart part) const = 0;
+    // A round-end window button: hides the native advert at once, then after the delay stops the
+    // count's clip, hides the window's celebration and runs `then`.
+    void WindowButton(vt::GameObject* effect, bool passLevel, InGameWindowPattern::Action then);
 
     // A game over that may show the every-third advert (the others show one only by chance).
     virtual bool interstitialDue() const { return flag_ShowGameOver; }
