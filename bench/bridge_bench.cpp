@@ -7,8 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 
+#include "bench/BenchGame.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -23,12 +23,6 @@
 #include "game/scenes/GameScenes.h"
 
 namespace {
-
-double bridgeThreadCpuUs() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) / 1e3;
-}
 
 // How long the bridge must lie to end on the next box's centre.
 float centreLength(const GameRollerModeManager& rules) {
@@ -52,20 +46,16 @@ static void BM_BridgeGame(benchmark::State& state) {
     int windowsSeen = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        vt::Prefs::close();
-        vt::Prefs::DeleteAll();
-        GameDate::resetToDefaults();
-        vt::Engine engine;
-        vt::HeadlessDriver driver(engine);
-        registerGameScenes(engine, "Scene_RollerMode");
-        engine.loadSceneNow(bootSceneName());
+        BenchGame game("Scene_RollerMode");
+        vt::Engine& engine = game.engine;
+        vt::HeadlessDriver& driver = game.driver;
         driver.stepUntil([] { return GameRollerModeManager::instance != nullptr; }, 2000);
         GameDate::firstStartGameVantrel = false;
         GameRollerModeManager& rules = *GameRollerModeManager::instance;
         rules.Reset();
         driver.step();
         state.ResumeTiming();
-        const double start = bridgeThreadCpuUs();
+        const double start = BenchGame::threadCpuUs();
         const std::uint64_t first = engine.frameCount();
         const vt::Vec2 field{200.0f, 400.0f};
         for (int i = 0; i < 60 * 300 && rules._stepHasPassed < 40 && !rules.HasFallen(); ++i) {
@@ -89,7 +79,7 @@ static void BM_BridgeGame(benchmark::State& state) {
             if (screen && screen->dialogOpen()) windowsSeen |= 1;
             if (screen && screen->lastReward() > 0) windowsSeen |= 2;
         }
-        us += bridgeThreadCpuUs() - start;
+        us += BenchGame::threadCpuUs() - start;
         frames = engine.frameCount() - first;
         state.PauseTiming();
         if (rules._stepHasPassed < 40 || windowsSeen != 3) {

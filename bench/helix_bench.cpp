@@ -6,9 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 
 #include "app/bots/HelixBot.h"
+#include "bench/BenchGame.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/HeadlessDriver.h"
@@ -20,16 +20,6 @@
 #include "game/helix/Helix_GameController.h"
 #include "game/scenes/GameScenes.h"
 
-namespace {
-
-double helixThreadCpuUs() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) / 1e3;
-}
-
-}  // namespace
-
 static void BM_HelixRound(benchmark::State& state) {
     vt::Resources::setAssetsDir(VANTREL_ASSETS);
     vt::Log::setLevel(vt::LogLevel::Warning);
@@ -39,26 +29,22 @@ static void BM_HelixRound(benchmark::State& state) {
     int fullTowerCalls = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        vt::Prefs::close();
-        vt::Prefs::DeleteAll();
-        GameDate::resetToDefaults();
-        vt::Engine engine;
-        vt::HeadlessDriver driver(engine);
-        registerGameScenes(engine, "Scene_Helix");
-        engine.loadSceneNow(bootSceneName());
+        BenchGame game("Scene_Helix");
+        vt::Engine& engine = game.engine;
+        vt::HeadlessDriver& driver = game.driver;
         driver.stepUntil([] { return Helix_GameController::instance != nullptr; }, 2000);
         driver.step();
         fullTowerCalls = vt::Renderer::instance().drawCallsLastFrame();
         HelixBot bot(1);
         state.ResumeTiming();
-        const double start = helixThreadCpuUs();
+        const double start = BenchGame::threadCpuUs();
         const std::uint64_t first = engine.frameCount();
         for (int i = 0; i < 60 * 120 && !bot.finished(); ++i) {
             bot.beforeFrame();
             driver.step();
             drawCalls = std::max(drawCalls, vt::Renderer::instance().drawCallsLastFrame());
         }
-        us += helixThreadCpuUs() - start;
+        us += BenchGame::threadCpuUs() - start;
         frames = engine.frameCount() - first;
         state.PauseTiming();
         if (!bot.finished()) {

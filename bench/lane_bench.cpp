@@ -6,8 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 
+#include "bench/BenchGame.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -26,12 +26,6 @@
 
 namespace {
 
-double laneThreadCpuUs() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) / 1e3;
-}
-
 BallMoveController* waitingBall() {
     GameController* round = GameController::instance;
     vt::GameObject* latest = round ? round->Latest_vantrel.get() : nullptr;
@@ -49,16 +43,12 @@ static void BM_LaneClassicRound(benchmark::State& state) {
     int drawCalls = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        vt::Prefs::close();
-        vt::Prefs::DeleteAll();
-        GameDate::resetToDefaults();
-        vt::Engine engine;
-        vt::HeadlessDriver driver(engine);
-        registerGameScenes(engine, "Scene_Game");
-        engine.loadSceneNow(bootSceneName());
+        BenchGame game("Scene_Game");
+        vt::Engine& engine = game.engine;
+        vt::HeadlessDriver& driver = game.driver;
         driver.stepUntil([] { return GameState::state == GameState::State::InGame && waitingBall(); }, 2000);
         state.ResumeTiming();
-        const double start = laneThreadCpuUs();
+        const double start = BenchGame::threadCpuUs();
         const std::uint64_t first = engine.frameCount();
         double lastLaunch = -1.0;
         for (int i = 0; i < 60 * 120 && GameState::state != GameState::State::GameOver; ++i) {
@@ -70,7 +60,7 @@ static void BM_LaneClassicRound(benchmark::State& state) {
             driver.step();
             drawCalls = std::max(drawCalls, vt::Renderer::instance().drawCallsLastFrame());
         }
-        us += laneThreadCpuUs() - start;
+        us += BenchGame::threadCpuUs() - start;
         frames = engine.frameCount() - first;
         state.PauseTiming();
         if (GameState::state != GameState::State::GameOver) {
@@ -100,13 +90,9 @@ static void BM_LaneRoundEndWindow(benchmark::State& state) {
     int uiDrawCalls = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        vt::Prefs::close();
-        vt::Prefs::DeleteAll();
-        GameDate::resetToDefaults();
-        vt::Engine engine;
-        vt::HeadlessDriver driver(engine);
-        registerGameScenes(engine, "Scene_Game");
-        engine.loadSceneNow(bootSceneName());
+        BenchGame game("Scene_Game");
+        vt::Engine& engine = game.engine;
+        vt::HeadlessDriver& driver = game.driver;
         driver.stepUntil([] { return GameState::state == GameState::State::InGame && waitingBall(); }, 2000);
         GameDate::WhetherHasRateApp = true;  // straight to the window
         GameDate::adsCount = 1;
@@ -120,14 +106,14 @@ static void BM_LaneRoundEndWindow(benchmark::State& state) {
         }
         driver.stepUntil([] { return GameSceneUIController::instance && GameSceneUIController::instance->flag_ShowGameOver; }, 600);
         state.ResumeTiming();
-        const double start = laneThreadCpuUs();
+        const double start = BenchGame::threadCpuUs();
         const std::uint64_t first = engine.frameCount();
         for (int i = 0; i < 60 * 6; ++i) {
             driver.step();
             drawCalls = std::max(drawCalls, vt::Renderer::instance().drawCallsLastFrame());
             uiDrawCalls = std::max(uiDrawCalls, vt::UI::system().drawCallCount());
         }
-        us += laneThreadCpuUs() - start;
+        us += BenchGame::threadCpuUs() - start;
         frames = engine.frameCount() - first;
     }
     vt::Log::setLevel(vt::LogLevel::Info);
