@@ -321,6 +321,8 @@ void GameController::ReportRound() {
                                                {"balls_launched", ballsLaunched},
                                                {"twinkle_hits", twinkleHits},
                                                {"extra_balls", extraBallCount},
+                                               {"ticket_holes", ticketsCount},
+                                               {"best_combo", bestCombo},
                                                {"bonus", Scorebouns},
                                                {"scene", _isClassicScene ? "Scene_Game" : "Scene_Game_Pro"}});
 }

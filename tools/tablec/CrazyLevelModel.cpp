@@ -69,13 +69,15 @@ int CrazyLevelModel::LeastScore(const CrazyTargets& t) {
 double CrazyLevelModel::PassRate(const CrazyTargets& t) {
     const int multiplier = t.bonus == -1 ? 1 : std::max(t.bonus, 1);
     double z = kPassOddsOther;
+    double per100Points = kPassPer100Points;
     for (const PassOdds& o : kPassOdds) {
         if (o.score == (t.score != -1) && o.bonus == (t.bonus != -1) && o.combo == (t.combo != -1) &&
             o.tickets == (t.tickets != -1) && o.extraBall == (t.extraBall != -1)) {
             z = o.odds;
+            per100Points = o.per100Points;
         }
     }
-    if (t.score != -1) z -= kPassPer100Points * t.score / (100.0 * multiplier);
+    if (t.score != -1) z -= per100Points * t.score / (100.0 * multiplier);
     if (t.bonus != -1) z -= kPassPerMultiplierStep * (multiplier - 1);
     if (t.combo != -1) z -= kPassPerCombo * t.combo;
     if (t.tickets != -1) z -= kPassPerTicketHole * t.tickets;

@@ -67,29 +67,37 @@ public:
     static int LeastScore(const CrazyTargets& targets);
 
     // How often a player passes the level: measured by play (levelgen play, the human bot on every
-    // level of three tables, 40 rounds a level in all, each on a seed of its own), as a logistic curve of the targets. Each set of three targets in
-    // use has odds of its own (kPassOdds, natural log), which each target then lowers by its weight per
-    // step: the score per 100 points at the level's multiplier target (the multiplier makes each
-    // hole pay more), the multiplier per step above x1, the combo per ball, and each ticket hole and
-    // extra ball.
+    // level of five tables, each level's rounds on seeds of their own, and three small tables of the
+    // easiest sets, about 13,000 rounds in all), as a logistic curve of the targets. Each set of three
+    // targets in use has odds of its own (natural log) and, when it asks for a score, a weight of its
+    // own per 100 points at the level's multiplier target (the multiplier makes each hole pay more):
+    // how much a higher score matters depends on what else the round must chase. The counted targets
+    // then lower the odds by their weight per step: the multiplier per step above x1, the combo per
+    // ball, and each ticket hole and extra ball.
     struct PassOdds {
         bool score, bonus, combo, tickets, extraBall;
         double odds;
+        double per100Points;
     };
     static constexpr PassOdds kPassOdds[] = {
-        {true, false, true, true, false, 4.103},  {true, false, true, false, true, 3.596},
-        {true, true, true, false, false, 3.912},  {true, false, false, true, true, 2.562},
-        {true, true, false, false, true, 2.254},  {true, true, false, true, false, 2.584},
-        {false, false, true, true, true, 3.634},  {false, true, true, true, false, 3.967},
-        {false, true, false, true, true, 1.823},  {false, true, true, false, true, 3.686},
+        {true, false, true, true, false, 4.296, 0.368},
+        {true, false, true, false, true, 4.223, 0.300},
+        {true, true, true, false, false, 4.059, 0.393},
+        {true, false, false, true, true, 2.744, 0.364},
+        {true, true, false, false, true, 2.209, 0.212},
+        {true, true, false, true, false, 2.841, 0.381},
+        {false, false, true, true, true, 4.070, 0.0},
+        {false, true, true, true, false, 4.125, 0.0},
+        {false, true, false, true, true, 1.841, 0.0},
+        {false, true, true, false, true, 4.031, 0.0},
     };
-    // Any other set of targets (a table under repair) is given the odds of the ten sets' mean.
-    static constexpr double kPassOddsOther = 3.212;
-    static constexpr double kPassPer100Points = 0.359;
-    static constexpr double kPassPerMultiplierStep = 1.286;
-    static constexpr double kPassPerCombo = 1.091;
-    static constexpr double kPassPerTicketHole = 1.212;
-    static constexpr double kPassPerExtraBall = 0.812;
+    // Any other set of targets (a table under repair) is given the ten sets' mean odds and score weight.
+    static constexpr double kPassOddsOther = 3.444;
+    static constexpr double kPassPer100Points = 0.336;
+    static constexpr double kPassPerMultiplierStep = 1.221;
+    static constexpr double kPassPerCombo = 1.187;
+    static constexpr double kPassPerTicketHole = 1.274;
+    static constexpr double kPassPerExtraBall = 0.920;
     static double PassRate(const CrazyTargets& targets);
     // 1 - PassRate: what the pacing rules and the level designer call a level's difficulty.
     static double FailureRate(const CrazyTargets& targets) { return 1.0 - PassRate(targets); }
