@@ -17,15 +17,15 @@ struct Idea {
 constexpr Idea kIdeas[] = {
     {"Steady Hands", true, false, true, true, false},      {"Hole Hunter", true, false, false, true, true},
     {"Multiplier Run", true, true, true, false, false},    {"Golden Tickets", true, true, false, true, false},
-    {"Power Surge", true, true, false, false, true},       {"Keep Rolling", false, true, true, false, true},
-    {"Chain Reaction", false, true, true, true, false},    {"Sharpshooter", false, false, true, true, true},
+    {"Keep Rolling", false, true, true, false, true},      {"Sharpshooter", false, false, true, true, true},
+    {"Chain Reaction", false, true, true, true, false},    {"Power Surge", true, true, false, false, true},
     {"Long Game", true, false, true, false, true},         {"Flash Collector", false, true, false, true, true},
 };
 constexpr int kIdeaCount = 10;
 
 constexpr const char* kChapters[] = {
-    "First Flicks", "Ticket Trail", "Double Up",  "Golden Lane", "Power Surge",   "Keep Rolling",
-    "Chain Lane",   "Sharp Eyes",   "Long Rally",  "Flash Harvest", "Night Lane", "Hot Streak",
+    "First Flicks", "Ticket Trail", "Double Up",  "Golden Lane", "Keep Rolling",  "Sharp Eyes",
+    "Chain Lane",   "Power Surge",  "Long Rally",  "Flash Harvest", "Night Lane", "Hot Streak",
     "High Roller",  "Storm Lane",   "Iron Nerves", "Grand Tour",   "Final Frenzy",
 };
 

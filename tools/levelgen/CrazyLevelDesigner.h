@@ -25,7 +25,7 @@ public:
     // How often a player passes the first level and the last (CrazyLevelModel::PassRate); between
     // them the pass rate falls as (1 - t)^kFall, t from 0 at the first level to 1 at the last: faster
     // early on, where each chapter's new idea asks more at its easiest, then slowly to the end.
-    static constexpr double kFirstPass = 0.58;
+    static constexpr double kFirstPass = 0.56;
     static constexpr double kLastPass = 0.02;
     static constexpr double kFall = 1.3;
     // A level's score stays within this ratio of the score pace (a smooth curve through the scores the

@@ -67,11 +67,11 @@ public:
     static int LeastScore(const CrazyTargets& targets);
 
     // How often a player passes the level: measured by play (levelgen play, the human bot on every
-    // level of five tables, each level's rounds on seeds of their own, and three small tables of the
-    // easiest sets, about 13,000 rounds in all), as a logistic curve of the targets. Each set of three
+    // level of six tables, each level's rounds on seeds of their own, and three small tables of the
+    // easiest sets, about 16,000 rounds in all), as a logistic curve of the targets. Each set of three
     // targets in use has odds of its own (natural log) and, when it asks for a score, a weight of its
-    // own per 100 points at the level's multiplier target (the multiplier makes each hole pay more):
-    // how much a higher score matters depends on what else the round must chase. The counted targets
+    // own per 100 points above kFreePoints at the level's multiplier target (the multiplier makes each
+    // hole pay more): how much a higher score matters depends on what else the round must chase. The counted targets
     // then lower the odds by their weight per step: the multiplier per step above x1, the combo per
     // ball, and each ticket hole and extra ball.
     struct PassOdds {
@@ -80,24 +80,27 @@ public:
         double per100Points;
     };
     static constexpr PassOdds kPassOdds[] = {
-        {true, false, true, true, false, 4.296, 0.368},
-        {true, false, true, false, true, 4.223, 0.300},
-        {true, true, true, false, false, 4.059, 0.393},
-        {true, false, false, true, true, 2.744, 0.364},
-        {true, true, false, false, true, 2.209, 0.212},
-        {true, true, false, true, false, 2.841, 0.381},
-        {false, false, true, true, true, 4.070, 0.0},
-        {false, true, true, true, false, 4.125, 0.0},
-        {false, true, false, true, true, 1.841, 0.0},
-        {false, true, true, false, true, 4.031, 0.0},
+        {true, false, true, true, false, 3.678, 0.445},
+        {true, false, true, false, true, 3.970, 0.420},
+        {true, true, true, false, false, 3.572, 0.458},
+        {true, false, false, true, true, 2.198, 0.439},
+        {true, true, false, false, true, 1.974, 0.600},
+        {true, true, false, true, false, 2.319, 1.481},
+        {false, false, true, true, true, 3.944, 0.0},
+        {false, true, true, true, false, 3.961, 0.0},
+        {false, true, false, true, true, 1.755, 0.0},
+        {false, true, true, false, true, 3.979, 0.0},
     };
     // Any other set of targets (a table under repair) is given the ten sets' mean odds and score weight.
-    static constexpr double kPassOddsOther = 3.444;
-    static constexpr double kPassPer100Points = 0.336;
-    static constexpr double kPassPerMultiplierStep = 1.221;
-    static constexpr double kPassPerCombo = 1.187;
-    static constexpr double kPassPerTicketHole = 1.274;
-    static constexpr double kPassPerExtraBall = 0.920;
+    static constexpr double kPassOddsOther = 3.135;
+    static constexpr double kPassPer100Points = 0.641;
+    // What a round scores at x1 on the way to its other targets: a score target costs nothing up to
+    // this many points per step of the multiplier, and its weight per 100 points above them.
+    static constexpr int kFreePoints = 150;
+    static constexpr double kPassPerMultiplierStep = 1.233;
+    static constexpr double kPassPerCombo = 1.165;
+    static constexpr double kPassPerTicketHole = 1.160;
+    static constexpr double kPassPerExtraBall = 0.933;
     static double PassRate(const CrazyTargets& targets);
     // 1 - PassRate: what the pacing rules and the level designer call a level's difficulty.
     static double FailureRate(const CrazyTargets& targets) { return 1.0 - PassRate(targets); }
