@@ -77,7 +77,11 @@ double CrazyLevelModel::PassRate(const CrazyTargets& t) {
             per100Points = o.per100Points;
         }
     }
-    if (t.score != -1) z -= per100Points * std::max(t.score / static_cast<double>(multiplier) - kFreePoints, 0.0) / 100.0;
+    if (t.score != -1) {
+        const double points = t.score / static_cast<double>(multiplier);
+        z -= (kPassPer100FreePoints * std::min(points, static_cast<double>(kFreePoints)) +
+              per100Points * std::max(points - kFreePoints, 0.0)) / 100.0;
+    }
     if (t.bonus != -1) z -= kPassPerMultiplierStep * (multiplier - 1);
     if (t.combo != -1) z -= kPassPerCombo * t.combo;
     if (t.tickets != -1) z -= kPassPerTicketHole * t.tickets;

@@ -94,9 +94,12 @@ public:
     // Any other set of targets (a table under repair) is given the ten sets' mean odds and score weight.
     static constexpr double kPassOddsOther = 3.135;
     static constexpr double kPassPer100Points = 0.641;
-    // What a round scores at x1 on the way to its other targets: a score target costs nothing up to
-    // this many points per step of the multiplier, and its weight per 100 points above them.
+    // What a round scores at x1 on the way to its other targets: up to this many points per step of
+    // the multiplier a score target costs only kPassPer100FreePoints per 100, above them its set's
+    // weight; so a higher score is always a little harder, and much harder once it asks for more
+    // than the round makes anyway.
     static constexpr int kFreePoints = 150;
+    static constexpr double kPassPer100FreePoints = 0.1;
     static constexpr double kPassPerMultiplierStep = 1.233;
     static constexpr double kPassPerCombo = 1.165;
     static constexpr double kPassPerTicketHole = 1.160;
