@@ -21,31 +21,16 @@
 #include "game/scenes/GameScenes.h"
 #include "game/foundation/GameUtility.h"
 #include "engine/ui/UI.h"
+#include "tests/game/GameSceneFixture.h"
 
 namespace bridge_test {
 
-class BridgeFixture : public ::testing::Test {
+class BridgeFixture : public vt::testing::GameSceneFixture {
 protected:
-    void SetUp() override {
-        vt::Prefs::close();
-        vt::Prefs::DeleteAll();
-        GameDate::resetToDefaults();
-        vt::RunReport::clear();
-        vt::Application::setPlatform(vt::RuntimePlatform::LinuxDesktop);
-        vt::Resources::setAssetsDir(VANTREL_ASSETS);
-        host = static_cast<vt::RecordingHost*>(&vt::NativeHost::install(engine, std::make_unique<vt::RecordingHost>()));
-    }
-
     // Boots into the bridge scene. `beforeScene` runs every frame until the scene is active, after the
     // boot has read the profile (where a test sets what the profile should hold).
     void start(const std::function<void()>& beforeScene = {}) {
-        registerGameScenes(engine, "Scene_RollerMode");
-        ASSERT_TRUE(engine.loadSceneNow(bootSceneName()));
-        ASSERT_TRUE(driver.stepUntil([&] {
-            if (engine.activeSceneName() == "Scene_RollerMode") return true;
-            if (beforeScene) beforeScene();
-            return false;
-        }, 60 * 10));
+        boot("Scene_RollerMode", beforeScene);
         ASSERT_NE(GameRollerModeManager::instance, nullptr);
         driver.step();
     }
@@ -129,9 +114,6 @@ protected:
         settleStep();
     }
 
-    vt::Engine engine;
-    vt::HeadlessDriver driver{engine};
-    vt::RecordingHost* host = nullptr;
 };
 
 }  // namespace bridge_test

@@ -25,32 +25,21 @@
 #include "game/helix/Helix_RootManager.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/HelixLayout.h"
+#include "tests/game/GameSceneFixture.h"
 
 namespace helix_test {
 
-class HelixFixture : public ::testing::Test {
+class HelixFixture : public vt::testing::GameSceneFixture {
 protected:
     void SetUp() override {
-        vt::Prefs::close();
-        vt::Prefs::DeleteAll();
-        GameDate::resetToDefaults();
-        vt::RunReport::clear();
-        vt::Application::setPlatform(vt::RuntimePlatform::LinuxDesktop);
-        vt::Resources::setAssetsDir(VANTREL_ASSETS);
-        host = static_cast<vt::RecordingHost*>(&vt::NativeHost::install(engine, std::make_unique<vt::RecordingHost>()));
+        GameSceneFixture::SetUp();
         errorsBefore = vt::Log::errors().size();
     }
     void TearDown() override { vt::Prefs::close(); }
 
     // Boots straight into the helix scene at `level` and waits for the round to be in play.
     void startHelix(int level = 1) {
-        registerGameScenes(engine, "Scene_Helix");
-        ASSERT_TRUE(engine.loadSceneNow(bootSceneName()));
-        ASSERT_TRUE(driver.stepUntil([&] {
-            if (engine.activeSceneName() == "Scene_Helix") return true;
-            GameDate::helixModeCurrentLevel = level;
-            return false;
-        }, 60 * 10));
+        boot("Scene_Helix", [level] { GameDate::helixModeCurrentLevel = level; });
         ASSERT_NE(Helix_GameController::instance, nullptr);
         ASSERT_TRUE(driver.stepUntil([] { return GameState::state == GameState::State::InGame; }, 60));
     }
@@ -86,9 +75,6 @@ protected:
 
     std::size_t newErrors() const { return vt::Log::errors().size() - errorsBefore; }
 
-    vt::Engine engine;
-    vt::HeadlessDriver driver{engine};
-    vt::RecordingHost* host = nullptr;
     std::size_t errorsBefore = 0;
 };
 
