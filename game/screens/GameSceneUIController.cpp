@@ -420,13 +420,7 @@ void GameSceneUIController::bindButtons() {
 
 void GameSceneUIController::Reset() {
     // 1. Banner slot.
-    GameDate::internalHideAdmob();
-    if (GameDate::whetherRemoveAds) {
-        show(GameWindow_AdUnit, false);
-    } else {
-        show(GameWindow_AdUnit, true);
-        GameDate::internalShowAdmob();
-    }
+    ShowBannerSlot();
     // 2.-4.
     GameDate::internalCheckWhetherAdsCacheReady();
     RefreshGift();
@@ -614,24 +608,9 @@ void GameSceneUIController::HideRoundEndTutorial() {
 
 // ---------------------------------------------------------------- leaving
 
-void GameSceneUIController::LeaveFor(bool shop) {
-    if (!windows_.sceneLoadOnce) return;
-    // 1.
-    if (!shop) {
-        MainSceneUIController::currentScene = GameWindowState::Hall;
-    } else {
-        MainSceneUIController::currentScene = GameDate::ShopPart != 0 ? GameWindowState::ShopBuyScene : GameWindowState::ShopBuyBall;
-    }
-    // 2.-4.
-    if (AllSpawnPoolRoot::instance) AllSpawnPoolRoot::instance->retry();
-    // The crazy level played becomes the current one; a classic round stores level 0. The hall's
-    // Crazy button opens the level chooser, so no player's place is lost by it.
-    GameDate::saveCrazyModeLevel(GameController::CrazyMode ? taskLevel : 0);
-    if (AudioController::instance) AudioController::instance->musicMuteFalse();
-    // 5.-6.
-    if (windows_.ShowLoading(std::string(SceneNames::Hall))) reportWindow("GameWindow_Loading");
-    fade();
-}
+// The crazy level played becomes the current one; a classic round stores level 0. The hall's Crazy
+// button opens the level chooser, so no player's place is lost by it.
+void GameSceneUIController::KeepPlaceOnLeaving() { GameDate::saveCrazyModeLevel(GameController::CrazyMode ? taskLevel : 0); }
 
 // ---------------------------------------------------------------- task panel
 

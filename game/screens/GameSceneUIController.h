@@ -56,7 +56,7 @@ public:
     // ---- widgets (found by name) ----
     vt::Ref<vt::GameObject> GameWindow_GameOver, GameWindow_PassLevel, GameWindow_InGame,
         GameWindow_Tutorial, GameWindow_Mask, GameWindow_Ad,
-        GameWindow_AdUnit, GameWindow_Loading;
+        GameWindow_Loading;
     vt::Ref<vt::UIButton> PauseBtn;
     vt::Ref<vt::GameObject> PauseBtnEffect;
 
@@ -196,7 +196,7 @@ private:
     void HideRoundEndTutorial();
     void RetryRound();
     void NextLevel();
-    void LeaveFor(bool shop) override;
+    void KeepPlaceOnLeaving() override;
     void PayGift() override;
     void DrawGift(vt::UIButton& gift, bool ready) override;
     bool showingRoundEnd() const;

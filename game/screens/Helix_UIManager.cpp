@@ -236,14 +236,7 @@ void Helix_UIManager::bindButtons() {
 // ---------------------------------------------------------------- a new round
 
 void Helix_UIManager::Reset() {
-    // Banner slot.
-    GameDate::internalHideAdmob();
-    if (GameDate::whetherRemoveAds) {
-        show(GameWindow_AdUnit, false);
-    } else {
-        show(GameWindow_AdUnit, true);
-        GameDate::internalShowAdmob();
-    }
+    ShowBannerSlot();
     GameDate::internalCheckWhetherAdsCacheReady();
     RefreshLevelInfo();
     RefreshGift();
@@ -368,21 +361,6 @@ void Helix_UIManager::Pause_MusicChange(float value) {
 
 // The helix turn rate is stored as the slider shows it, 0 to 1.
 void Helix_UIManager::Pause_SensitivityChange(float value) { GameDate::saveRotateSensitivity(value); }
-
-// ---------------------------------------------------------------- leaving
-
-void Helix_UIManager::LeaveFor(bool shop) {
-    if (!windows_.sceneLoadOnce) return;
-    if (!shop) {
-        MainSceneUIController::currentScene = GameWindowState::Hall;
-    } else {
-        MainSceneUIController::currentScene = GameDate::ShopPart != 0 ? GameWindowState::ShopBuyScene : GameWindowState::ShopBuyBall;
-    }
-    if (AllSpawnPoolRoot::instance) AllSpawnPoolRoot::instance->retry();
-    if (AudioController::instance) AudioController::instance->musicMuteFalse();
-    if (windows_.ShowLoading(std::string(SceneNames::Hall))) reportWindow("GameWindow_Loading");
-    fade();
-}
 
 // ---------------------------------------------------------------- round end
 

@@ -44,7 +44,7 @@ public:
 
     // ---- widgets (found by name) ----
     vt::Ref<vt::GameObject> GameWindow_GameOver, GameWindow_PassLevel, GameWindow_InGame,
-        GameWindow_Mask, GameWindow_Loading, GameWindow_Ad, GameWindow_AdUnit;
+        GameWindow_Mask, GameWindow_Loading, GameWindow_Ad;
     vt::Ref<vt::GameObject> passLevelEffect;
     vt::Ref<vt::Camera> _uiCam;
 
@@ -123,7 +123,6 @@ private:
     void bindRoundEndWindow(vt::GameObject* window, const char* panelName, RoundEndWindow& w);
     void bindButtons();
     void JudgePauseWindow() override;
-    void LeaveFor(bool shop) override;
     void PayGift() override;
     void RecordRoundEnd();
     vt::Coroutine PauseCor();

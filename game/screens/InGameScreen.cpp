@@ -13,6 +13,9 @@
 #include "game/foundation/GameState.h"
 #include "game/foundation/MyMathTools.h"
 #include "game/foundation/SceneFadeIn.h"
+#include "game/foundation/SceneNames.h"
+#include "game/hall/MainSceneUIController.h"
+#include "game/lane/AllSpawnPoolRoot.h"
 
 using vt::Coroutine;
 using vt::GameObject;
@@ -266,4 +269,30 @@ void InGameScreen::WindowButton(GameObject* effect, bool passLevel, InGameWindow
         then();
     });
     if (pressed && !GameDate::whetherRemoveAds && !GameDate::smallPhone) GameDate::internalHideAdmobNative();
+}
+
+// ---------------------------------------------------------------- banner and leaving
+
+void InGameScreen::ShowBannerSlot() {
+    GameDate::internalHideAdmob();
+    if (GameDate::whetherRemoveAds) {
+        show(GameWindow_AdUnit, false);
+    } else {
+        show(GameWindow_AdUnit, true);
+        GameDate::internalShowAdmob();
+    }
+}
+
+void InGameScreen::LeaveFor(bool shop) {
+    if (!windows_.sceneLoadOnce) return;
+    if (!shop) {
+        MainSceneUIController::currentScene = GameWindowState::Hall;
+    } else {
+        MainSceneUIController::currentScene = GameDate::ShopPart != 0 ? GameWindowState::ShopBuyScene : GameWindowState::ShopBuyBall;
+    }
+    if (AllSpawnPoolRoot::instance) AllSpawnPoolRoot::instance->retry();
+    KeepPlaceOnLeaving();
+    if (AudioController::instance) AudioController::instance->musicMuteFalse();
+    if (windows_.ShowLoading(std::string(SceneNames::Hall))) reportWindow("GameWindow_Loading");
+    fade();
 }

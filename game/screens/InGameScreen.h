@@ -51,7 +51,7 @@ public:
     bool beginNumChangeHandleDouble = false;
 
     // ---- widgets (found by name by the screen) ----
-    vt::Ref<vt::GameObject> GameWindow_Black, GameWindow_RateDialoge, GameWindow_Pause;
+    vt::Ref<vt::GameObject> GameWindow_Black, GameWindow_RateDialoge, GameWindow_Pause, GameWindow_AdUnit;
     vt::Ref<vt::GameObject> Pause_ResumeBtnEffect, Pause_ExitBtnEffect, Pause_ShopBtnEffect;
     vt::Ref<vt::UIButton> InGame_GiftBtn;
     vt::Ref<vt::GameObject> InGame_GiftBtnEffect, InGame_Effect;
@@ -94,8 +94,12 @@ protected:
     void HidePause();
     // Shows the player's settings in the pause window.
     virtual void JudgePauseWindow() = 0;
-    // Loads the hall, at the shop when `shop`.
-    virtual void LeaveFor(bool shop) = 0;
+    // A new round's banner slot: shown with its advert unless the player removed adverts.
+    void ShowBannerSlot();
+    // Loads the hall, at the shop when `shop`; once per screen.
+    void LeaveFor(bool shop);
+    // Stores what the player leaves the mode at, before the hall loads.
+    virtual void KeepPlaceOnLeaving() {}
     void ExitBtnClick() { LeaveFor(false); }
     void ShopBtnClick() { LeaveFor(true); }
     // Stores the gift's tickets.
