@@ -21,34 +21,19 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
-Color hex(unsigned rgb, float a = 1.0f) {
-    return Color::rgba(static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-                       static_cast<float>(rgb & 0xFF) / 255.0f, a);
-}
-
 Color mix(Color a, Color b, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
-void add(vt::SpriteAtlas& atlas, std::string_view name, int w, int h, vt::SpritePainter painter,
-         vt::SpriteBorder border = {}) {
-    if (atlas.contains(name)) return;
-    atlas.add(std::string(name), w, h, std::move(painter), border);
-}
-
-Rect inset(const SpriteCanvas& c, float by) {
-    return Rect{by, by, static_cast<float>(c.width()) - 2 * by, static_cast<float>(c.height()) - 2 * by};
 }
 
 // A framed arcade button: a gold rim, a dark line inside it, the face shaded from `low` to `high` and
 // a soft shine over its upper half.
 vt::SpritePainter framedButton(Color low, Color high) {
     return [low, high](SpriteCanvas& c) {
-        c.fillRoundedRect(inset(c, 0.5f), 20.0f, hex(0x6B3A05));
-        c.fillRoundedRectGradient(inset(c, 2.0f), 18.5f, hex(0xC98A16), hex(0xFFE27A));
-        c.fillRoundedRect(inset(c, 6.0f), 14.5f, hex(0x2A0E10));
-        c.fillRoundedRectGradient(inset(c, 8.0f), 12.5f, low, high);
+        c.fillRoundedRect(HallArt::inset(c, 0.5f), 20.0f, HallArt::hex(0x6B3A05));
+        c.fillRoundedRectGradient(HallArt::inset(c, 2.0f), 18.5f, HallArt::hex(0xC98A16), HallArt::hex(0xFFE27A));
+        c.fillRoundedRect(HallArt::inset(c, 6.0f), 14.5f, HallArt::hex(0x2A0E10));
+        c.fillRoundedRectGradient(HallArt::inset(c, 8.0f), 12.5f, low, high);
         const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
         c.fillRoundedRect(Rect{12.0f, h * 0.55f, w - 24.0f, h * 0.45f - 13.0f}, 8.0f, Color::rgba(1, 1, 1, 0.16f));
     };
@@ -67,7 +52,7 @@ void paintGear(SpriteCanvas& c, Color color) {
     c.fillPolygon(teeth, color);
     c.fillCircle(centre, 7.0f, Color::clear());
     // Clear the hub: paint it in the face colour of the button it sits on.
-    c.fillCircle(centre, 7.0f, hex(0x3A1850));
+    c.fillCircle(centre, 7.0f, HallArt::hex(0x3A1850));
 }
 
 void paintSnowflake(SpriteCanvas& c, Color color, bool struck) {
@@ -92,14 +77,14 @@ void paintSnowflake(SpriteCanvas& c, Color color, bool struck) {
     if (struck) {
         const Vec2 a{6.0f, 42.0f}, b{42.0f, 6.0f};
         const Vec2 n = Vec2{1.0f, 1.0f} * (0.7071f * 3.0f);
-        c.fillPolygon({a + n, b + n, b - n, a - n}, hex(0xE8463C));
+        c.fillPolygon({a + n, b + n, b - n, a - n}, HallArt::hex(0xE8463C));
     }
 }
 
 void paintGift(SpriteCanvas& c, bool lit) {
-    const Color box = lit ? hex(0xE8463C) : hex(0x7A7480);
-    const Color boxTop = lit ? hex(0xFF7A5A) : hex(0x9A94A0);
-    const Color ribbon = lit ? hex(0xFFD84A) : hex(0xC8C2CC);
+    const Color box = lit ? HallArt::hex(0xE8463C) : HallArt::hex(0x7A7480);
+    const Color boxTop = lit ? HallArt::hex(0xFF7A5A) : HallArt::hex(0x9A94A0);
+    const Color ribbon = lit ? HallArt::hex(0xFFD84A) : HallArt::hex(0xC8C2CC);
     c.fillRoundedRectGradient(Rect{8, 4, 48, 36}, 4.0f, box, boxTop);
     c.fillRoundedRectGradient(Rect{4, 38, 56, 12}, 3.0f, boxTop, box);
     c.fillRect(Rect{28, 4, 8, 46}, ribbon);
@@ -107,24 +92,24 @@ void paintGift(SpriteCanvas& c, bool lit) {
     // The bow.
     c.fillPolygon({{32, 50}, {16, 60}, {14, 52}}, ribbon);
     c.fillPolygon({{32, 50}, {48, 60}, {50, 52}}, ribbon);
-    c.fillCircle(Vec2{32, 51}, 3.5f, lit ? hex(0xFFF1A0) : hex(0xE0DCE4));
+    c.fillCircle(Vec2{32, 51}, 3.5f, lit ? HallArt::hex(0xFFF1A0) : HallArt::hex(0xE0DCE4));
 }
 
 void paintLevelTile(SpriteCanvas& c, Color low, Color high, bool locked) {
-    c.fillRoundedRect(inset(c, 0.5f), 14.0f, hex(0x4A2806));
-    c.fillRoundedRectGradient(inset(c, 2.0f), 12.5f, locked ? hex(0x6E6878) : hex(0xC98A16),
-                              locked ? hex(0x9C96A4) : hex(0xFFE27A));
-    c.fillRoundedRectGradient(inset(c, 6.0f), 9.0f, low, high);
+    c.fillRoundedRect(HallArt::inset(c, 0.5f), 14.0f, HallArt::hex(0x4A2806));
+    c.fillRoundedRectGradient(HallArt::inset(c, 2.0f), 12.5f, locked ? HallArt::hex(0x6E6878) : HallArt::hex(0xC98A16),
+                              locked ? HallArt::hex(0x9C96A4) : HallArt::hex(0xFFE27A));
+    c.fillRoundedRectGradient(HallArt::inset(c, 6.0f), 9.0f, low, high);
     const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
     c.fillRoundedRect(Rect{10.0f, h * 0.56f, w - 20.0f, h * 0.44f - 10.0f}, 6.0f, Color::rgba(1, 1, 1, 0.14f));
 }
 
 void paintLock(SpriteCanvas& c) {
-    const Color metal = hex(0xE7E2EC);
+    const Color metal = HallArt::hex(0xE7E2EC);
     c.strokeCircle(Vec2{12, 17}, 6.0f, 2.6f, metal);
     c.fillRect(Rect{3, 1, 18, 14}, Color::clear());
     c.fillRoundedRect(Rect{3, 1, 18, 13}, 2.5f, metal);
-    c.fillCircle(Vec2{12, 8}, 2.2f, hex(0x5A5462));
+    c.fillCircle(Vec2{12, 8}, 2.2f, HallArt::hex(0x5A5462));
 }
 
 // The backdrop: rays from a light above the title over the deep purple of the lane's hall, darker at
@@ -132,7 +117,7 @@ void paintLock(SpriteCanvas& c) {
 void paintBackground(SpriteCanvas& c) {
     const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
     const Vec2 source{w * 0.5f, h * 0.72f};
-    const Color deep = hex(0x1E0B2E), mid = hex(0x3A1456), ray = hex(0x4A1C6A);
+    const Color deep = HallArt::hex(0x1E0B2E), mid = HallArt::hex(0x3A1456), ray = HallArt::hex(0x4A1C6A);
     for (int y = 0; y < c.height(); ++y) {
         for (int x = 0; x < c.width(); ++x) {
             const Vec2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
@@ -143,10 +128,10 @@ void paintBackground(SpriteCanvas& c) {
             Color col = mix(mid, deep, std::clamp(dist * 1.5f, 0.0f, 1.0f));
             col = mix(col, ray, rays * 0.55f * std::clamp(1.0f - dist * 1.2f, 0.0f, 1.0f));
             // A warm glow behind the title.
-            col = mix(col, hex(0x8A2E7A), std::clamp(0.55f - dist * 2.2f, 0.0f, 0.55f));
+            col = mix(col, HallArt::hex(0x8A2E7A), std::clamp(0.55f - dist * 2.2f, 0.0f, 0.55f));
             // Vignette.
             const float ex = std::abs(p.x / w - 0.5f) * 2.0f, ey = std::abs(p.y / h - 0.5f) * 2.0f;
-            col = mix(col, hex(0x0C0414), std::clamp((ex * ex + ey * ey) * 0.35f - 0.1f, 0.0f, 0.6f));
+            col = mix(col, HallArt::hex(0x0C0414), std::clamp((ex * ex + ey * ey) * 0.35f - 0.1f, 0.0f, 0.6f));
             c.setPixel(x, y, col);
         }
     }
@@ -155,20 +140,20 @@ void paintBackground(SpriteCanvas& c) {
 // The title board: a navy sign in a gold frame ringed with bulbs, as over the lane.
 void paintMarquee(SpriteCanvas& c) {
     const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
-    c.fillRoundedRect(Rect{0.5f, 0.5f, w - 1, h - 1}, 18.0f, hex(0x5A3004));
-    c.fillRoundedRectGradient(Rect{3, 3, w - 6, h - 6}, 16.0f, hex(0xC98A16), hex(0xFFE27A));
-    c.fillRoundedRectGradient(Rect{11, 11, w - 22, h - 22}, 10.0f, hex(0x141A3C), hex(0x28305E));
+    c.fillRoundedRect(Rect{0.5f, 0.5f, w - 1, h - 1}, 18.0f, HallArt::hex(0x5A3004));
+    c.fillRoundedRectGradient(Rect{3, 3, w - 6, h - 6}, 16.0f, HallArt::hex(0xC98A16), HallArt::hex(0xFFE27A));
+    c.fillRoundedRectGradient(Rect{11, 11, w - 22, h - 22}, 10.0f, HallArt::hex(0x141A3C), HallArt::hex(0x28305E));
     // Bulbs all around.
     const float step = 22.0f;
     for (float x = 16.0f; x <= w - 16.0f; x += step) {
         for (float y : {7.0f, h - 7.0f}) {
-            c.fillCircle(Vec2{x, y}, 4.2f, hex(0xFFF4C0));
+            c.fillCircle(Vec2{x, y}, 4.2f, HallArt::hex(0xFFF4C0));
             c.fillCircle(Vec2{x, y}, 2.4f, Color::white());
         }
     }
     for (float y = 7.0f + step; y <= h - 7.0f - step * 0.5f; y += step) {
         for (float x : {7.0f, w - 7.0f}) {
-            c.fillCircle(Vec2{x, y}, 4.2f, hex(0xFFF4C0));
+            c.fillCircle(Vec2{x, y}, 4.2f, HallArt::hex(0xFFF4C0));
             c.fillCircle(Vec2{x, y}, 2.4f, Color::white());
         }
     }
@@ -179,63 +164,63 @@ void paintMarquee(SpriteCanvas& c) {
 void HallArt::registerSprites() {
     vt::SpriteAtlas& atlas = vt::UI::atlas();
     const vt::SpriteBorder button{22, 22, 22, 22};
-    add(atlas, kButtonRed, 64, 64, framedButton(hex(0x9E1C1C), hex(0xE8483A)), button);
-    add(atlas, kButtonBlue, 64, 64, framedButton(hex(0x17388E), hex(0x3A78E6)), button);
-    add(atlas, kButtonGreen, 64, 64, framedButton(hex(0x0E6B3A), hex(0x2DBE66)), button);
-    add(atlas, kButtonOrange, 64, 64, framedButton(hex(0xA4420C), hex(0xF2902A)), button);
-    add(atlas, kButtonPurple, 64, 64, framedButton(hex(0x2E1048), hex(0x5E2A8A)), button);
-    add(atlas, kButtonGold, 64, 64, framedButton(hex(0xB07410), hex(0xF6C640)), button);
-    add(atlas, kPanel, 64, 64, [](SpriteCanvas& c) {
-        c.fillRoundedRect(inset(c, 0.5f), 20.0f, hex(0x5A3004));
-        c.fillRoundedRectGradient(inset(c, 2.5f), 18.0f, hex(0xC98A16), hex(0xFFE27A));
-        c.fillRoundedRect(inset(c, 7.0f), 14.0f, hex(0x8E1E1E));
-        c.fillRoundedRectGradient(inset(c, 10.0f), 11.0f, hex(0x1E0B2E), hex(0x3A1456));
+    HallArt::add(atlas, kButtonRed, 64, 64, framedButton(HallArt::hex(0x9E1C1C), HallArt::hex(0xE8483A)), button);
+    HallArt::add(atlas, kButtonBlue, 64, 64, framedButton(HallArt::hex(0x17388E), HallArt::hex(0x3A78E6)), button);
+    HallArt::add(atlas, kButtonGreen, 64, 64, framedButton(HallArt::hex(0x0E6B3A), HallArt::hex(0x2DBE66)), button);
+    HallArt::add(atlas, kButtonOrange, 64, 64, framedButton(HallArt::hex(0xA4420C), HallArt::hex(0xF2902A)), button);
+    HallArt::add(atlas, kButtonPurple, 64, 64, framedButton(HallArt::hex(0x2E1048), HallArt::hex(0x5E2A8A)), button);
+    HallArt::add(atlas, kButtonGold, 64, 64, framedButton(HallArt::hex(0xB07410), HallArt::hex(0xF6C640)), button);
+    HallArt::add(atlas, kPanel, 64, 64, [](SpriteCanvas& c) {
+        c.fillRoundedRect(HallArt::inset(c, 0.5f), 20.0f, HallArt::hex(0x5A3004));
+        c.fillRoundedRectGradient(HallArt::inset(c, 2.5f), 18.0f, HallArt::hex(0xC98A16), HallArt::hex(0xFFE27A));
+        c.fillRoundedRect(HallArt::inset(c, 7.0f), 14.0f, HallArt::hex(0x8E1E1E));
+        c.fillRoundedRectGradient(HallArt::inset(c, 10.0f), 11.0f, HallArt::hex(0x1E0B2E), HallArt::hex(0x3A1456));
     }, vt::SpriteBorder{24, 24, 24, 24});
-    add(atlas, kPill, 48, 32, [](SpriteCanvas& c) {
-        c.fillRoundedRect(inset(c, 0.5f), 15.0f, hex(0xC98A16));
-        c.fillRoundedRectGradient(inset(c, 2.5f), 13.0f, hex(0x12081E), hex(0x2A1040));
+    HallArt::add(atlas, kPill, 48, 32, [](SpriteCanvas& c) {
+        c.fillRoundedRect(HallArt::inset(c, 0.5f), 15.0f, HallArt::hex(0xC98A16));
+        c.fillRoundedRectGradient(HallArt::inset(c, 2.5f), 13.0f, HallArt::hex(0x12081E), HallArt::hex(0x2A1040));
     }, vt::SpriteBorder{16, 15, 16, 15});
-    add(atlas, kBackground, 150, 250, paintBackground);
-    add(atlas, kMarquee, 340, 116, paintMarquee);
-    add(atlas, kTicket, 48, 32, [](SpriteCanvas& c) {
-        c.fillRoundedRectGradient(Rect{2, 4, 44, 24}, 4.0f, hex(0xE0721C), hex(0xFFB347));
+    HallArt::add(atlas, kBackground, 150, 250, paintBackground);
+    HallArt::add(atlas, kMarquee, 340, 116, paintMarquee);
+    HallArt::add(atlas, kTicket, 48, 32, [](SpriteCanvas& c) {
+        c.fillRoundedRectGradient(Rect{2, 4, 44, 24}, 4.0f, HallArt::hex(0xE0721C), HallArt::hex(0xFFB347));
         c.fillCircle(Vec2{2, 16}, 5.0f, Color::clear());
         c.fillCircle(Vec2{46, 16}, 5.0f, Color::clear());
-        for (float y = 8.0f; y < 26.0f; y += 4.0f) c.fillRect(Rect{13, y, 2, 2}, hex(0xFFF0C8));
-        c.fillStar(Vec2{29, 16}, 8.0f, 3.6f, 5, hex(0xFFF4C0));
+        for (float y = 8.0f; y < 26.0f; y += 4.0f) c.fillRect(Rect{13, y, 2, 2}, HallArt::hex(0xFFF0C8));
+        c.fillStar(Vec2{29, 16}, 8.0f, 3.6f, 5, HallArt::hex(0xFFF4C0));
     });
-    add(atlas, kPlus, 40, 40, [](SpriteCanvas& c) {
-        c.fillCircle(Vec2{20, 20}, 19.0f, hex(0x0B5A2C));
-        c.fillCircle(Vec2{20, 20}, 17.0f, hex(0x37C86E));
+    HallArt::add(atlas, kPlus, 40, 40, [](SpriteCanvas& c) {
+        c.fillCircle(Vec2{20, 20}, 19.0f, HallArt::hex(0x0B5A2C));
+        c.fillCircle(Vec2{20, 20}, 17.0f, HallArt::hex(0x37C86E));
         c.fillRect(Rect{17, 9, 6, 22}, Color::white());
         c.fillRect(Rect{9, 17, 22, 6}, Color::white());
     });
-    add(atlas, kGear, 48, 48, [](SpriteCanvas& c) { paintGear(c, hex(0xFFE9A8)); });
-    add(atlas, kSnowOn, 48, 48, [](SpriteCanvas& c) { paintSnowflake(c, hex(0xE6F6FF), false); });
-    add(atlas, kSnowOff, 48, 48, [](SpriteCanvas& c) { paintSnowflake(c, hex(0x8C86A0), true); });
-    add(atlas, kFlake, 16, 16, [](SpriteCanvas& c) {
+    HallArt::add(atlas, kGear, 48, 48, [](SpriteCanvas& c) { paintGear(c, HallArt::hex(0xFFE9A8)); });
+    HallArt::add(atlas, kSnowOn, 48, 48, [](SpriteCanvas& c) { paintSnowflake(c, HallArt::hex(0xE6F6FF), false); });
+    HallArt::add(atlas, kSnowOff, 48, 48, [](SpriteCanvas& c) { paintSnowflake(c, HallArt::hex(0x8C86A0), true); });
+    HallArt::add(atlas, kFlake, 16, 16, [](SpriteCanvas& c) {
         c.fillCircle(Vec2{8, 8}, 7.5f, Color::rgba(1, 1, 1, 0.25f));
         c.fillCircle(Vec2{8, 8}, 4.5f, Color::rgba(1, 1, 1, 0.95f));
     });
-    add(atlas, kStar, 48, 48, [](SpriteCanvas& c) {
-        c.fillStar(Vec2{24, 23}, 22.0f, 9.5f, 5, hex(0xB8740E));
-        c.fillStar(Vec2{24, 23}, 18.0f, 7.8f, 5, hex(0xFFD84A));
+    HallArt::add(atlas, kStar, 48, 48, [](SpriteCanvas& c) {
+        c.fillStar(Vec2{24, 23}, 22.0f, 9.5f, 5, HallArt::hex(0xB8740E));
+        c.fillStar(Vec2{24, 23}, 18.0f, 7.8f, 5, HallArt::hex(0xFFD84A));
     });
-    add(atlas, kLevelStar, 24, 24, [](SpriteCanvas& c) {
-        c.fillStar(Vec2{12, 11.5f}, 11.5f, 5.0f, 5, hex(0x8A5A08));
-        c.fillStar(Vec2{12, 11.5f}, 9.0f, 3.9f, 5, hex(0xFFE04A));
+    HallArt::add(atlas, kLevelStar, 24, 24, [](SpriteCanvas& c) {
+        c.fillStar(Vec2{12, 11.5f}, 11.5f, 5.0f, 5, HallArt::hex(0x8A5A08));
+        c.fillStar(Vec2{12, 11.5f}, 9.0f, 3.9f, 5, HallArt::hex(0xFFE04A));
     });
-    add(atlas, kCart, 48, 48, [](SpriteCanvas& c) {
-        const Color col = hex(0xFFE9A8);
+    HallArt::add(atlas, kCart, 48, 48, [](SpriteCanvas& c) {
+        const Color col = HallArt::hex(0xFFE9A8);
         c.fillPolygon({{8, 36}, {42, 36}, {37, 18}, {13, 18}}, col);
         c.fillRect(Rect{2, 36, 9, 4}, col);
         c.fillCircle(Vec2{16, 10}, 4.5f, col);
         c.fillCircle(Vec2{34, 10}, 4.5f, col);
         c.fillRect(Rect{14, 16, 24, 3}, col);
     });
-    add(atlas, kWheel, 48, 48, [](SpriteCanvas& c) {
-        const Color slices[2] = {hex(0xE8463C), hex(0xFFD84A)};
-        c.fillCircle(Vec2{24, 24}, 22.0f, hex(0x6B3A05));
+    HallArt::add(atlas, kWheel, 48, 48, [](SpriteCanvas& c) {
+        const Color slices[2] = {HallArt::hex(0xE8463C), HallArt::hex(0xFFD84A)};
+        c.fillCircle(Vec2{24, 24}, 22.0f, HallArt::hex(0x6B3A05));
         for (int i = 0; i < 8; ++i) {
             const float a0 = static_cast<float>(i) / 8.0f * 2.0f * kPi, a1 = static_cast<float>(i + 1) / 8.0f * 2.0f * kPi;
             std::vector<Vec2> slice{{24, 24}};
@@ -247,44 +232,44 @@ void HallArt::registerSprites() {
         }
         c.fillCircle(Vec2{24, 24}, 4.5f, Color::white());
     });
-    add(atlas, kGames, 48, 48, [](SpriteCanvas& c) {
-        const Color col = hex(0xFFE9A8);
+    HallArt::add(atlas, kGames, 48, 48, [](SpriteCanvas& c) {
+        const Color col = HallArt::hex(0xFFE9A8);
         for (float x : {8.0f, 26.0f}) {
             for (float y : {8.0f, 26.0f}) c.fillRoundedRect(Rect{x, y, 14, 14}, 3.0f, col);
         }
     });
-    add(atlas, kBack, 40, 40, [](SpriteCanvas& c) {
+    HallArt::add(atlas, kBack, 40, 40, [](SpriteCanvas& c) {
         const Color col = Color::white();
         c.fillPolygon({{6, 20}, {20, 33}, {20, 25}, {34, 25}, {34, 15}, {20, 15}, {20, 7}}, col);
     });
-    add(atlas, kEffect, 96, 96, [](SpriteCanvas& c) {
+    HallArt::add(atlas, kEffect, 96, 96, [](SpriteCanvas& c) {
         c.strokeCircle(Vec2{48, 48}, 40.0f, 8.0f, Color::rgba(1.0f, 0.95f, 0.7f, 0.55f));
         c.strokeCircle(Vec2{48, 48}, 44.0f, 3.0f, Color::rgba(1.0f, 1.0f, 1.0f, 0.85f));
     });
-    add(atlas, kBurst, 128, 128, [](SpriteCanvas& c) {
+    HallArt::add(atlas, kBurst, 128, 128, [](SpriteCanvas& c) {
         c.fillStar(Vec2{64, 64}, 62.0f, 26.0f, 12, Color::rgba(1.0f, 0.85f, 0.3f, 0.75f));
         c.fillStar(Vec2{64, 64}, 44.0f, 18.0f, 8, Color::rgba(1.0f, 1.0f, 0.85f, 0.95f));
         c.fillCircle(Vec2{64, 64}, 14.0f, Color::white());
     });
-    add(atlas, kLock, 24, 24, paintLock);
-    add(atlas, kBarBack, 32, 20, [](SpriteCanvas& c) {
-        c.fillRoundedRect(inset(c, 0.5f), 9.5f, hex(0xC98A16));
-        c.fillRoundedRect(inset(c, 2.5f), 7.5f, hex(0x12081E));
+    HallArt::add(atlas, kLock, 24, 24, paintLock);
+    HallArt::add(atlas, kBarBack, 32, 20, [](SpriteCanvas& c) {
+        c.fillRoundedRect(HallArt::inset(c, 0.5f), 9.5f, HallArt::hex(0xC98A16));
+        c.fillRoundedRect(HallArt::inset(c, 2.5f), 7.5f, HallArt::hex(0x12081E));
     }, vt::SpriteBorder{11, 9, 11, 9});
-    add(atlas, kBarFill, 32, 20, [](SpriteCanvas& c) {
-        c.fillRoundedRectGradient(inset(c, 3.0f), 7.0f, hex(0xE07A10), hex(0xFFE27A));
+    HallArt::add(atlas, kBarFill, 32, 20, [](SpriteCanvas& c) {
+        c.fillRoundedRectGradient(HallArt::inset(c, 3.0f), 7.0f, HallArt::hex(0xE07A10), HallArt::hex(0xFFE27A));
     });
-    add(atlas, kThumb, 40, 40, [](SpriteCanvas& c) {
-        c.fillCircle(Vec2{20, 20}, 19.0f, hex(0x6B3A05));
-        c.fillCircle(Vec2{20, 20}, 17.0f, hex(0xFFE27A));
-        c.fillCircle(Vec2{20, 22}, 11.0f, hex(0xFFF6D0));
+    HallArt::add(atlas, kThumb, 40, 40, [](SpriteCanvas& c) {
+        c.fillCircle(Vec2{20, 20}, 19.0f, HallArt::hex(0x6B3A05));
+        c.fillCircle(Vec2{20, 20}, 17.0f, HallArt::hex(0xFFE27A));
+        c.fillCircle(Vec2{20, 22}, 11.0f, HallArt::hex(0xFFF6D0));
     });
-    add(atlas, kLevelNormal, 80, 80, [](SpriteCanvas& c) { paintLevelTile(c, hex(0x17388E), hex(0x3A78E6), false); });
-    add(atlas, kLevelClick, 80, 80, [](SpriteCanvas& c) { paintLevelTile(c, hex(0x0E2462), hex(0x24509E), false); });
-    add(atlas, kLevelDisable, 80, 80, [](SpriteCanvas& c) { paintLevelTile(c, hex(0x38323F), hex(0x5A5462), true); });
-    add(atlas, kGiftNormal, 64, 64, [](SpriteCanvas& c) { paintGift(c, true); });
-    add(atlas, kGiftDisable, 64, 64, [](SpriteCanvas& c) { paintGift(c, false); });
-    add(atlas, kGiftBgNormal, 96, 96, [](SpriteCanvas& c) {
+    HallArt::add(atlas, kLevelNormal, 80, 80, [](SpriteCanvas& c) { paintLevelTile(c, HallArt::hex(0x17388E), HallArt::hex(0x3A78E6), false); });
+    HallArt::add(atlas, kLevelClick, 80, 80, [](SpriteCanvas& c) { paintLevelTile(c, HallArt::hex(0x0E2462), HallArt::hex(0x24509E), false); });
+    HallArt::add(atlas, kLevelDisable, 80, 80, [](SpriteCanvas& c) { paintLevelTile(c, HallArt::hex(0x38323F), HallArt::hex(0x5A5462), true); });
+    HallArt::add(atlas, kGiftNormal, 64, 64, [](SpriteCanvas& c) { paintGift(c, true); });
+    HallArt::add(atlas, kGiftDisable, 64, 64, [](SpriteCanvas& c) { paintGift(c, false); });
+    HallArt::add(atlas, kGiftBgNormal, 96, 96, [](SpriteCanvas& c) {
         for (int i = 0; i < 12; ++i) {
             const float a = static_cast<float>(i) / 12.0f * 2.0f * kPi;
             const Vec2 d{std::cos(a), std::sin(a)}, n{-d.y, d.x};
@@ -294,7 +279,7 @@ void HallArt::registerSprites() {
         }
         c.fillCircle(Vec2{48, 48}, 30.0f, Color::rgba(1.0f, 0.8f, 0.3f, 0.35f));
     });
-    add(atlas, kGiftBgDisable, 96, 96, [](SpriteCanvas& c) {
+    HallArt::add(atlas, kGiftBgDisable, 96, 96, [](SpriteCanvas& c) {
         c.fillCircle(Vec2{48, 48}, 30.0f, Color::rgba(0.5f, 0.45f, 0.6f, 0.3f));
     });
     // The settings switch is the lane's own, so both settings windows look alike.
@@ -331,4 +316,19 @@ std::shared_ptr<vt::Texture> HallArt::ballSkin(int index) {
     t->wrap = vt::TextureWrap::Repeat;
     made[static_cast<std::size_t>(index)] = t;
     return t;
+}
+
+Color HallArt::hex(unsigned rgb, float a) {
+    return Color::rgba(static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
+                       static_cast<float>(rgb & 0xFF) / 255.0f, a);
+}
+
+Rect HallArt::inset(const SpriteCanvas& c, float by) {
+    return Rect{by, by, static_cast<float>(c.width()) - 2 * by, static_cast<float>(c.height()) - 2 * by};
+}
+
+void HallArt::add(vt::SpriteAtlas& atlas, std::string_view name, int w, int h, vt::SpritePainter painter,
+                  vt::SpriteBorder border) {
+    if (atlas.contains(name)) return;
+    atlas.add(std::string(name), w, h, std::move(painter), border);
 }

@@ -7,8 +7,10 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
+#include "engine/ui/SpriteAtlas.h"
 
 namespace vt {
+class SpriteCanvas;
 class Texture;
 }
 
@@ -69,4 +71,13 @@ public:
 
     // The picture of ball skin `index` (0..37), made once per process.
     static std::shared_ptr<vt::Texture> ballSkin(int index);
+
+    // ---- painting helpers the hall's and the shop's pictures share ----
+    // A colour written as 0xRRGGBB.
+    static vt::Color hex(unsigned rgb, float a = 1.0f);
+    // The canvas less `by` pixels on every side.
+    static vt::Rect inset(const vt::SpriteCanvas& c, float by);
+    // Names a picture in the atlas unless it is there already.
+    static void add(vt::SpriteAtlas& atlas, std::string_view name, int w, int h, vt::SpritePainter painter,
+                    vt::SpriteBorder border = {});
 };

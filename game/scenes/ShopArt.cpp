@@ -21,22 +21,7 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
-Color hex(unsigned rgb, float a = 1.0f) {
-    return Color::rgba(static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-                       static_cast<float>(rgb & 0xFF) / 255.0f, a);
-}
-
 Color scaled(Color c, float k) { return Color::rgba(std::min(1.0f, c.r * k), std::min(1.0f, c.g * k), std::min(1.0f, c.b * k), c.a); }
-
-void add(vt::SpriteAtlas& atlas, const std::string& name, int w, int h, vt::SpritePainter painter,
-         vt::SpriteBorder border = {}) {
-    if (atlas.contains(name)) return;
-    atlas.add(name, w, h, std::move(painter), border);
-}
-
-Rect inset(const SpriteCanvas& c, float by) {
-    return Rect{by, by, static_cast<float>(c.width()) - 2 * by, static_cast<float>(c.height()) - 2 * by};
-}
 
 // A ball skin as a lit ball: the skin's own picture wrapped round a sphere, with a shine.
 void paintBall(SpriteCanvas& c, int skin) {
@@ -74,42 +59,42 @@ constexpr unsigned kSceneColours[8] = {0xB8763A, 0x2F7FD0, 0x2DAE5E, 0xD04A8C, 0
 
 // A scene skin as a little lane seen from its foot: the wood in the skin's colour, rails, holes.
 void paintScene(SpriteCanvas& c, int scene) {
-    const Color base = hex(kSceneColours[scene]);
+    const Color base = HallArt::hex(kSceneColours[scene]);
     const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
-    c.fillRoundedRect(inset(c, 0.5f), 10.0f, hex(0x4A2806));
-    c.fillRoundedRectGradient(inset(c, 3.0f), 8.0f, scaled(base, 0.35f), scaled(base, 0.6f));
+    c.fillRoundedRect(HallArt::inset(c, 0.5f), 10.0f, HallArt::hex(0x4A2806));
+    c.fillRoundedRectGradient(HallArt::inset(c, 3.0f), 8.0f, scaled(base, 0.35f), scaled(base, 0.6f));
     c.fillPolygon({{w * 0.18f, 6.0f}, {w * 0.82f, 6.0f}, {w * 0.64f, h - 8.0f}, {w * 0.36f, h - 8.0f}}, scaled(base, 1.15f));
-    c.fillPolygon({{w * 0.22f, 6.0f}, {w * 0.26f, 6.0f}, {w * 0.38f, h - 8.0f}, {w * 0.36f, h - 8.0f}}, hex(0xFFE27A, 0.8f));
-    c.fillPolygon({{w * 0.74f, 6.0f}, {w * 0.78f, 6.0f}, {w * 0.64f, h - 8.0f}, {w * 0.62f, h - 8.0f}}, hex(0xFFE27A, 0.8f));
+    c.fillPolygon({{w * 0.22f, 6.0f}, {w * 0.26f, 6.0f}, {w * 0.38f, h - 8.0f}, {w * 0.36f, h - 8.0f}}, HallArt::hex(0xFFE27A, 0.8f));
+    c.fillPolygon({{w * 0.74f, 6.0f}, {w * 0.78f, 6.0f}, {w * 0.64f, h - 8.0f}, {w * 0.62f, h - 8.0f}}, HallArt::hex(0xFFE27A, 0.8f));
     const float holes[][3] = {{0.5f, 0.78f, 0.06f}, {0.42f, 0.6f, 0.07f}, {0.58f, 0.6f, 0.07f}, {0.5f, 0.42f, 0.08f}};
     for (const auto& hole : holes) {
-        c.fillCircle(Vec2{w * hole[0], h * hole[1]}, w * hole[2] + 2.0f, hex(0xFFE27A));
-        c.fillCircle(Vec2{w * hole[0], h * hole[1]}, w * hole[2], hex(0x12081E));
+        c.fillCircle(Vec2{w * hole[0], h * hole[1]}, w * hole[2] + 2.0f, HallArt::hex(0xFFE27A));
+        c.fillCircle(Vec2{w * hole[0], h * hole[1]}, w * hole[2], HallArt::hex(0x12081E));
     }
-    if (scene == 7) c.fillStar(Vec2{w * 0.82f, h * 0.82f}, 10.0f, 4.5f, 5, hex(0xFFE27A));
+    if (scene == 7) c.fillStar(Vec2{w * 0.82f, h * 0.82f}, 10.0f, 4.5f, 5, HallArt::hex(0xFFE27A));
 }
 
 void paintTab(SpriteCanvas& c, bool chosen, bool scene) {
-    const Color low = chosen ? (scene ? hex(0x138A44) : hex(0xC04A10)) : hex(0x3A2450);
-    const Color high = chosen ? (scene ? hex(0x3CD77C) : hex(0xFF9A3A)) : hex(0x5A3A78);
-    c.fillRoundedRect(inset(c, 0.5f), 16.0f, chosen ? hex(0xFFE27A) : hex(0x8C7A5A));
-    c.fillRoundedRectGradient(inset(c, 3.0f), 13.5f, low, high);
+    const Color low = chosen ? (scene ? HallArt::hex(0x138A44) : HallArt::hex(0xC04A10)) : HallArt::hex(0x3A2450);
+    const Color high = chosen ? (scene ? HallArt::hex(0x3CD77C) : HallArt::hex(0xFF9A3A)) : HallArt::hex(0x5A3A78);
+    c.fillRoundedRect(HallArt::inset(c, 0.5f), 16.0f, chosen ? HallArt::hex(0xFFE27A) : HallArt::hex(0x8C7A5A));
+    c.fillRoundedRectGradient(HallArt::inset(c, 3.0f), 13.5f, low, high);
 }
 
 void paintTicket(SpriteCanvas& c) {
     const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
-    c.fillRoundedRect(Rect{2, h * 0.2f, w - 4, h * 0.6f}, 6.0f, hex(0x6B3A05));
-    c.fillRoundedRectGradient(Rect{4, h * 0.2f + 2, w - 8, h * 0.6f - 4}, 5.0f, hex(0xE0A020), hex(0xFFE27A));
+    c.fillRoundedRect(Rect{2, h * 0.2f, w - 4, h * 0.6f}, 6.0f, HallArt::hex(0x6B3A05));
+    c.fillRoundedRectGradient(Rect{4, h * 0.2f + 2, w - 8, h * 0.6f - 4}, 5.0f, HallArt::hex(0xE0A020), HallArt::hex(0xFFE27A));
     c.fillCircle(Vec2{4, h * 0.5f}, h * 0.12f, Color::clear());
     c.fillCircle(Vec2{w - 4, h * 0.5f}, h * 0.12f, Color::clear());
-    c.fillStar(Vec2{w * 0.5f, h * 0.5f}, h * 0.2f, h * 0.09f, 5, hex(0xC04A10));
+    c.fillStar(Vec2{w * 0.5f, h * 0.5f}, h * 0.2f, h * 0.09f, 5, HallArt::hex(0xC04A10));
 }
 
 void paintMoney(SpriteCanvas& c) {
     const float w = static_cast<float>(c.width());
-    c.fillCircle(Vec2{w / 2, w / 2}, w / 2 - 1, hex(0x6B3A05));
-    c.fillCircle(Vec2{w / 2, w / 2}, w / 2 - 3, hex(0x3CD77C));
-    c.fillCircle(Vec2{w / 2, w / 2}, w / 2 - 7, hex(0x138A44));
+    c.fillCircle(Vec2{w / 2, w / 2}, w / 2 - 1, HallArt::hex(0x6B3A05));
+    c.fillCircle(Vec2{w / 2, w / 2}, w / 2 - 3, HallArt::hex(0x3CD77C));
+    c.fillCircle(Vec2{w / 2, w / 2}, w / 2 - 7, HallArt::hex(0x138A44));
     // A dollar sign of bars.
     c.fillRect(Rect{w * 0.47f, w * 0.2f, w * 0.06f, w * 0.6f}, Color::white());
     c.fillRect(Rect{w * 0.33f, w * 0.66f, w * 0.34f, w * 0.07f}, Color::white());
@@ -123,14 +108,14 @@ void paintMoney(SpriteCanvas& c) {
 void paintStand(SpriteCanvas& c, int phase) {
     const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
     const Vec2 centre{w / 2, h * 0.5f};
-    c.fillCircle(centre, w * 0.48f, hex(0x6B3A05));
-    c.fillCircle(centre, w * 0.46f, hex(0x2A1040));
-    c.fillCircle(centre, w * 0.36f, hex(0x4A2A68));
+    c.fillCircle(centre, w * 0.48f, HallArt::hex(0x6B3A05));
+    c.fillCircle(centre, w * 0.46f, HallArt::hex(0x2A1040));
+    c.fillCircle(centre, w * 0.36f, HallArt::hex(0x4A2A68));
     for (int i = 0; i < 20; ++i) {
         const float a = static_cast<float>(i) / 20.0f * 2.0f * kPi;
         const bool lit = i % 5 == phase;
         c.fillCircle(centre + Vec2{std::cos(a), std::sin(a)} * (w * 0.41f), lit ? 5.0f : 3.5f,
-                     lit ? hex(0xFFF6B0) : hex(0xC98A16, 0.8f));
+                     lit ? HallArt::hex(0xFFF6B0) : HallArt::hex(0xC98A16, 0.8f));
     }
 }
 
@@ -142,7 +127,7 @@ void paintWheel(SpriteCanvas& c) {
     const float w = static_cast<float>(c.width());
     const Vec2 centre{w / 2, w / 2};
     const float r = w / 2 - 2.0f;
-    c.fillCircle(centre, r + 1.5f, hex(0x6B3A05));
+    c.fillCircle(centre, r + 1.5f, HallArt::hex(0x6B3A05));
     for (int k = 0; k < 8; ++k) {
         const float mid = kPi / 2.0f - static_cast<float>(k) * kPi / 4.0f;
         const float a0 = mid - kPi / 8.0f, a1 = mid + kPi / 8.0f;
@@ -151,7 +136,7 @@ void paintWheel(SpriteCanvas& c) {
             const float a = a0 + (a1 - a0) * static_cast<float>(s) / 12.0f;
             slice.push_back(centre + Vec2{std::cos(a), std::sin(a)} * (r - 4.0f));
         }
-        const Color col = hex(kSectorColours[k]);
+        const Color col = HallArt::hex(kSectorColours[k]);
         c.fillPolygon(slice, col);
         // A lighter inner part gives the slices some depth.
         std::vector<Vec2> inner{centre};
@@ -167,11 +152,11 @@ void paintWheel(SpriteCanvas& c) {
         const Vec2 n{-d.y, d.x};
         c.fillPolygon({centre + n * 1.5f, centre + d * (r - 4.0f) + n * 1.5f, centre + d * (r - 4.0f) - n * 1.5f,
                        centre - n * 1.5f},
-                      hex(0xFFE27A));
+                      HallArt::hex(0xFFE27A));
     }
-    c.strokeCircle(centre, r - 2.0f, 4.0f, hex(0xFFE27A));
-    c.fillCircle(centre, w * 0.09f, hex(0x6B3A05));
-    c.fillCircle(centre, w * 0.075f, hex(0xFFE27A));
+    c.strokeCircle(centre, r - 2.0f, 4.0f, HallArt::hex(0xFFE27A));
+    c.fillCircle(centre, w * 0.09f, HallArt::hex(0x6B3A05));
+    c.fillCircle(centre, w * 0.075f, HallArt::hex(0xFFE27A));
 }
 
 void paintBulb(SpriteCanvas& c, Color col) {
@@ -183,83 +168,83 @@ void paintBulb(SpriteCanvas& c, Color col) {
 
 }  // namespace
 
-Color ShopArt::sceneColour(int scene) { return hex(kSceneColours[std::clamp(scene, 0, 7)]); }
+Color ShopArt::sceneColour(int scene) { return HallArt::hex(kSceneColours[std::clamp(scene, 0, 7)]); }
 
 void ShopArt::registerSprites() {
     vt::SpriteAtlas& atlas = vt::UI::atlas();
     for (int i = 0; i < GameDate::ballSkinCount; ++i) {
-        add(atlas, "Shop_Ball_" + std::to_string(i + 1), 72, 72, [i](SpriteCanvas& c) { paintBall(c, i); });
+        HallArt::add(atlas, "Shop_Ball_" + std::to_string(i + 1), 72, 72, [i](SpriteCanvas& c) { paintBall(c, i); });
     }
     for (int i = 0; i < GameDate::sceneSkinCount; ++i) {
-        add(atlas, "Shop_Scene_0" + std::to_string(i + 1), 96, 96, [i](SpriteCanvas& c) { paintScene(c, i); });
+        HallArt::add(atlas, "Shop_Scene_0" + std::to_string(i + 1), 96, 96, [i](SpriteCanvas& c) { paintScene(c, i); });
     }
     const vt::SpriteBorder tabBorder{18, 18, 18, 18};
-    add(atlas, "Shop_BuyModeBtnChoose", 64, 48, [](SpriteCanvas& c) { paintTab(c, true, false); }, tabBorder);
-    add(atlas, "Shop_BuyModeBtnUnChoose", 64, 48, [](SpriteCanvas& c) { paintTab(c, false, false); }, tabBorder);
-    add(atlas, "Shop_BuySceneModeBtnChoose", 64, 48, [](SpriteCanvas& c) { paintTab(c, true, true); }, tabBorder);
-    add(atlas, "Shop_BuySceneModeBtnUnChoose", 64, 48, [](SpriteCanvas& c) { paintTab(c, false, true); }, tabBorder);
-    add(atlas, "InGame_Ticket", 64, 64, paintTicket);
-    add(atlas, "InGame_Money", 48, 48, paintMoney);
+    HallArt::add(atlas, "Shop_BuyModeBtnChoose", 64, 48, [](SpriteCanvas& c) { paintTab(c, true, false); }, tabBorder);
+    HallArt::add(atlas, "Shop_BuyModeBtnUnChoose", 64, 48, [](SpriteCanvas& c) { paintTab(c, false, false); }, tabBorder);
+    HallArt::add(atlas, "Shop_BuySceneModeBtnChoose", 64, 48, [](SpriteCanvas& c) { paintTab(c, true, true); }, tabBorder);
+    HallArt::add(atlas, "Shop_BuySceneModeBtnUnChoose", 64, 48, [](SpriteCanvas& c) { paintTab(c, false, true); }, tabBorder);
+    HallArt::add(atlas, "InGame_Ticket", 64, 64, paintTicket);
+    HallArt::add(atlas, "InGame_Money", 48, 48, paintMoney);
     for (int i = 0; i < 5; ++i) {
-        add(atlas, "BallPreViewbg_" + std::to_string(i), 160, 160, [i](SpriteCanvas& c) { paintStand(c, i); });
+        HallArt::add(atlas, "BallPreViewbg_" + std::to_string(i), 160, 160, [i](SpriteCanvas& c) { paintStand(c, i); });
     }
-    add(atlas, std::string(kNothing), 8, 8, [](SpriteCanvas& c) { c.clear(Color::clear()); });
-    add(atlas, std::string(kRow), 64, 48, [](SpriteCanvas& c) {
-        c.fillRoundedRect(inset(c, 0.5f), 14.0f, hex(0xC98A16));
-        c.fillRoundedRectGradient(inset(c, 2.5f), 12.0f, hex(0x2A1040), hex(0x4A2A68));
+    HallArt::add(atlas, std::string(kNothing), 8, 8, [](SpriteCanvas& c) { c.clear(Color::clear()); });
+    HallArt::add(atlas, std::string(kRow), 64, 48, [](SpriteCanvas& c) {
+        c.fillRoundedRect(HallArt::inset(c, 0.5f), 14.0f, HallArt::hex(0xC98A16));
+        c.fillRoundedRectGradient(HallArt::inset(c, 2.5f), 12.0f, HallArt::hex(0x2A1040), HallArt::hex(0x4A2A68));
     }, vt::SpriteBorder{16, 16, 16, 16});
-    add(atlas, std::string(kBadge), 48, 32, [](SpriteCanvas& c) {
-        c.fillRoundedRect(inset(c, 0.5f), 12.0f, hex(0x6B3A05));
-        c.fillRoundedRectGradient(inset(c, 2.0f), 10.0f, hex(0xC02A50), hex(0xFF5A7A));
+    HallArt::add(atlas, std::string(kBadge), 48, 32, [](SpriteCanvas& c) {
+        c.fillRoundedRect(HallArt::inset(c, 0.5f), 12.0f, HallArt::hex(0x6B3A05));
+        c.fillRoundedRectGradient(HallArt::inset(c, 2.0f), 10.0f, HallArt::hex(0xC02A50), HallArt::hex(0xFF5A7A));
     }, vt::SpriteBorder{14, 14, 14, 14});
-    add(atlas, std::string(kCheck), 40, 40, [](SpriteCanvas& c) {
-        c.fillCircle(Vec2{20, 20}, 19.0f, hex(0x138A44));
+    HallArt::add(atlas, std::string(kCheck), 40, 40, [](SpriteCanvas& c) {
+        c.fillCircle(Vec2{20, 20}, 19.0f, HallArt::hex(0x138A44));
         c.fillPolygon({{9, 21}, {13, 25}, {17, 15}, {13, 11}}, Color::white());
         c.fillPolygon({{13, 11}, {17, 15}, {31, 29}, {27, 33}}, Color::white());
         c.fillPolygon({{10, 20}, {14, 16}, {18, 20}, {14, 24}}, Color::white());
     });
-    add(atlas, std::string(kChosenFrame), 48, 48, [](SpriteCanvas& c) {
-        c.strokeRoundedRect(inset(c, 2.0f), 10.0f, 4.0f, hex(0x3CD77C));
+    HallArt::add(atlas, std::string(kChosenFrame), 48, 48, [](SpriteCanvas& c) {
+        c.strokeRoundedRect(HallArt::inset(c, 2.0f), 10.0f, 4.0f, HallArt::hex(0x3CD77C));
     }, vt::SpriteBorder{14, 14, 14, 14});
-    add(atlas, std::string(kStoreLight), 64, 64, [](SpriteCanvas& c) {
+    HallArt::add(atlas, std::string(kStoreLight), 64, 64, [](SpriteCanvas& c) {
         c.fillStar(Vec2{32, 32}, 30.0f, 12.0f, 8, Color::rgba(1.0f, 0.9f, 0.4f, 0.55f));
     });
-    add(atlas, std::string(kMagnifier), 40, 40, [](SpriteCanvas& c) {
+    HallArt::add(atlas, std::string(kMagnifier), 40, 40, [](SpriteCanvas& c) {
         c.strokeCircle(Vec2{17, 23}, 11.0f, 4.0f, Color::white());
         c.fillPolygon({{23, 15}, {27, 19}, {37, 7}, {33, 3}}, Color::white());
     });
-    add(atlas, std::string(kVideo), 48, 36, [](SpriteCanvas& c) {
+    HallArt::add(atlas, std::string(kVideo), 48, 36, [](SpriteCanvas& c) {
         c.fillRoundedRect(Rect{2, 4, 32, 28}, 5.0f, Color::white());
         c.fillPolygon({{34, 18}, {46, 8}, {46, 28}}, Color::white());
-        c.fillPolygon({{13, 11}, {13, 25}, {24, 18}}, hex(0xC04A10));
+        c.fillPolygon({{13, 11}, {13, 25}, {24, 18}}, HallArt::hex(0xC04A10));
     });
-    add(atlas, std::string(kWheel), 256, 256, paintWheel);
-    add(atlas, std::string(kWheelRim), 96, 96, [](SpriteCanvas& c) {
-        c.fillCircle(Vec2{48, 48}, 47.0f, hex(0x6B3A05));
-        c.fillCircle(Vec2{48, 48}, 44.0f, hex(0xC98A16));
-        c.fillCircle(Vec2{48, 48}, 40.0f, hex(0x2A0E10));
+    HallArt::add(atlas, std::string(kWheel), 256, 256, paintWheel);
+    HallArt::add(atlas, std::string(kWheelRim), 96, 96, [](SpriteCanvas& c) {
+        c.fillCircle(Vec2{48, 48}, 47.0f, HallArt::hex(0x6B3A05));
+        c.fillCircle(Vec2{48, 48}, 44.0f, HallArt::hex(0xC98A16));
+        c.fillCircle(Vec2{48, 48}, 40.0f, HallArt::hex(0x2A0E10));
     });
-    add(atlas, std::string(kPointer), 48, 64, [](SpriteCanvas& c) {
-        c.fillPolygon({{24, 2}, {44, 50}, {4, 50}}, hex(0x6B3A05));
-        c.fillPolygon({{24, 8}, {39, 46}, {9, 46}}, hex(0xFFE27A));
-        c.fillCircle(Vec2{24, 48}, 12.0f, hex(0xE8463C));
+    HallArt::add(atlas, std::string(kPointer), 48, 64, [](SpriteCanvas& c) {
+        c.fillPolygon({{24, 2}, {44, 50}, {4, 50}}, HallArt::hex(0x6B3A05));
+        c.fillPolygon({{24, 8}, {39, 46}, {9, 46}}, HallArt::hex(0xFFE27A));
+        c.fillCircle(Vec2{24, 48}, 12.0f, HallArt::hex(0xE8463C));
         c.fillCircle(Vec2{24, 48}, 5.0f, Color::white());
     });
-    add(atlas, std::string(kBulbRed), 24, 24, [](SpriteCanvas& c) { paintBulb(c, hex(0xFF5A4A)); });
-    add(atlas, std::string(kBulbYellow), 24, 24, [](SpriteCanvas& c) { paintBulb(c, hex(0xFFE27A)); });
-    add(atlas, std::string(kHint), 48, 48, [](SpriteCanvas& c) {
-        c.fillCircle(Vec2{24, 28}, 15.0f, hex(0xFFE27A));
-        c.fillRect(Rect{17, 6, 14, 9}, hex(0xB0B0BC));
-        c.fillRect(Rect{19, 3, 10, 3}, hex(0x8A8A96));
+    HallArt::add(atlas, std::string(kBulbRed), 24, 24, [](SpriteCanvas& c) { paintBulb(c, HallArt::hex(0xFF5A4A)); });
+    HallArt::add(atlas, std::string(kBulbYellow), 24, 24, [](SpriteCanvas& c) { paintBulb(c, HallArt::hex(0xFFE27A)); });
+    HallArt::add(atlas, std::string(kHint), 48, 48, [](SpriteCanvas& c) {
+        c.fillCircle(Vec2{24, 28}, 15.0f, HallArt::hex(0xFFE27A));
+        c.fillRect(Rect{17, 6, 14, 9}, HallArt::hex(0xB0B0BC));
+        c.fillRect(Rect{19, 3, 10, 3}, HallArt::hex(0x8A8A96));
         c.fillCircle(Vec2{20, 32}, 4.0f, Color::white());
     });
-    add(atlas, std::string(kLotteryTicket), 64, 48, [](SpriteCanvas& c) {
-        c.fillRoundedRect(Rect{2, 6, 60, 36}, 6.0f, hex(0x6B3A05));
-        c.fillRoundedRectGradient(Rect{4, 8, 56, 32}, 5.0f, hex(0x9B4DE0), hex(0xD08AFF));
-        c.fillStar(Vec2{32, 24}, 11.0f, 5.0f, 5, hex(0xFFE27A));
-        for (float y = 10.0f; y < 40.0f; y += 6.0f) c.fillRect(Rect{14, y, 2, 3}, hex(0xFFE27A));
+    HallArt::add(atlas, std::string(kLotteryTicket), 64, 48, [](SpriteCanvas& c) {
+        c.fillRoundedRect(Rect{2, 6, 60, 36}, 6.0f, HallArt::hex(0x6B3A05));
+        c.fillRoundedRectGradient(Rect{4, 8, 56, 32}, 5.0f, HallArt::hex(0x9B4DE0), HallArt::hex(0xD08AFF));
+        c.fillStar(Vec2{32, 24}, 11.0f, 5.0f, 5, HallArt::hex(0xFFE27A));
+        for (float y = 10.0f; y < 40.0f; y += 6.0f) c.fillRect(Rect{14, y, 2, 3}, HallArt::hex(0xFFE27A));
     });
-    add(atlas, std::string(kRays), 128, 128, [](SpriteCanvas& c) {
+    HallArt::add(atlas, std::string(kRays), 128, 128, [](SpriteCanvas& c) {
         for (int i = 0; i < 16; ++i) {
             const float a = static_cast<float>(i) / 16.0f * 2.0f * kPi;
             const Vec2 d{std::cos(a), std::sin(a)}, n{-d.y, d.x};
