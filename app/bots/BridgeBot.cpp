@@ -14,6 +14,7 @@
 #include "engine/ui/UI.h"
 #include "game/foundation/GameDate.h"
 #include "game/foundation/GameUtility.h"
+#include "game/foundation/SceneFadeIn.h"
 
 using namespace vt;
 
@@ -87,8 +88,8 @@ void BridgeBot::beforeFrame() {
     feedDue();
     const std::string& scene = Engine::current().activeSceneName();
     if (scene == "Scene_Hall") {
-        // Back in the hall after leaving the game: the plan is done.
-        if (exiting_) finished_ = true;
+        // Back in the hall after leaving the game: the plan is done once the hall has faded in.
+        if (exiting_ && (!SceneFadeIn::instance || SceneFadeIn::instance->alpha <= 0.0f)) finished_ = true;
         doing_ = "waiting in the hall for the bridge scene";
         return;
     }

@@ -25,6 +25,7 @@
 #include "engine/ui/UISprite.h"
 #include "game/foundation/AudioController.h"
 #include "game/foundation/GameUtility.h"
+#include "game/foundation/SceneFadeIn.h"
 #include "game/screens/GameSceneUIController.h"
 #include "game/scenes/LaneLayout.h"
 #include "game/scenes/ProLaneLayout.h"
@@ -139,9 +140,9 @@ void LaneBot::beforeFrame() {
     const std::string& scene = engine.activeSceneName();
     if (scene == "Scene_Hall") {
         if (playedLane_) {
-            // Back in the hall: the plan is done.
-            finished_ = true;
+            // Back in the hall: the plan is done once the hall has faded in, as the player sees it.
             doing_ = "back in the hall";
+            if (!SceneFadeIn::instance || SceneFadeIn::instance->alpha <= 0.0f) finished_ = true;
             return;
         }
         pressTheHallsButton();

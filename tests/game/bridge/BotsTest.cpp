@@ -10,6 +10,7 @@
 #include "engine/platform/Bot.h"
 #include "engine/ui/UIButton.h"
 #include "game/foundation/GameUtility.h"
+#include "game/foundation/SceneFadeIn.h"
 #include "tests/game/bridge/BridgeFixture.h"
 
 namespace bridge_test {
@@ -43,6 +44,9 @@ protected:
 TEST_F(BridgeBotsTest, TheBridgeBotPlaysALongGameAndLeaves) {
     ASSERT_TRUE(play("bridge", 1000, 60 * 300));
     EXPECT_EQ(engine.activeSceneName(), "Scene_Hall");
+    // It stops once the hall has faded in, so the run's last picture is of the hall.
+    ASSERT_NE(SceneFadeIn::instance, nullptr);
+    EXPECT_LE(SceneFadeIn::instance->alpha, 0.0f);
     ASSERT_EQ(vt::RunReport::document()["rounds"].size(), 1u);
     const auto& r = round();
     EXPECT_EQ(r["mode"], "bridge");

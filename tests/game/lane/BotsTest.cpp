@@ -8,6 +8,7 @@
 #include "engine/platform/Bot.h"
 #include "app/bots/LaneBots.h"
 #include "app/bots/LaneHand.h"
+#include "game/foundation/SceneFadeIn.h"
 #include "tests/game/lane/LaneFixture.h"
 
 namespace lane_test {
@@ -37,6 +38,9 @@ TEST_F(LaneBotsTest, TheClassicBotPlaysAWholeRound) {
         vt::RunReport::clear();
         ASSERT_TRUE(play("classic", expert, 60 * 60));
         EXPECT_EQ(engine.activeSceneName(), "Scene_Hall") << "the bot leaves through the window's Exit";
+        // It stops once the hall has faded in, so the run's last picture is of the hall.
+        ASSERT_NE(SceneFadeIn::instance, nullptr);
+        EXPECT_LE(SceneFadeIn::instance->alpha, 0.0f);
         const auto& rounds = vt::RunReport::document()["rounds"];
         ASSERT_EQ(rounds.size(), 1u);
         const auto& r = rounds[0];
