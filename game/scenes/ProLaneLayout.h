@@ -54,15 +54,13 @@ inline vt::Vec3 railLayPoint() { return {kRailX, railTopY() + kBallRadius + 0.01
 
 // ---- the camera: high up and further back, looking down the whole length onto the field ----
 // The camera hangs in a rig tilted down by this much, on top of the round's own camera pitch: the
-// player stands at a tall cabinet and looks down over the lane's top onto the holes. The field lies
-// well below the raised lane top and under the roof over its back: the view has to come down steeply
-// enough to see the 10 over the lane top, yet not so steeply that the roof hides the 100s.
-inline constexpr float kCameraRigPitch = 59.0f;
-inline constexpr float kCameraFieldOfView = 44.0f;
+// player stands at a tall cabinet and looks down over the lane's top onto the holes.
+inline constexpr float kCameraRigPitch = 16.0f;
+inline constexpr float kCameraFieldOfView = 58.0f;
 // World places: where the round opens from, where the camera plays from and where it follows the last
 // ball to.
-inline vt::Vec3 cameraOpenWorld() { return {0.0f, ballRestY() + 4.9f, -5.0f}; }
-inline vt::Vec3 cameraPlayWorld() { return {0.0f, ballRestY() + 5.99f, -5.75f}; }
-inline vt::Vec3 cameraFollowWorld() { return {0.0f, ballRestY() + 4.1f, -4.0f}; }
+inline vt::Vec3 cameraOpenWorld() { return {0.0f, ballRestY() + 1.0f, -4.6f}; }
+inline vt::Vec3 cameraPlayWorld() { return {0.0f, ballRestY() + 1.45f, -6.2f}; }
+inline vt::Vec3 cameraFollowWorld() { return {0.0f, ballRestY() + 0.95f, -3.4f}; }
 
 }  // namespace ProLaneLayout
