@@ -11,6 +11,7 @@
 #include "engine/ui/SpriteCanvas.h"
 #include "engine/ui/UI.h"
 #include "game/scenes/LaneScreenArt.h"
+#include "game/scenes/TexturePainting.h"
 
 using vt::Color;
 using vt::Rect;
@@ -21,10 +22,7 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
-Color mix(Color a, Color b, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
+using TexturePainting::mix;
 
 // A framed arcade button: a gold rim, a dark line inside it, the face shaded from `low` to `high` and
 // a soft shine over its upper half.

@@ -9,64 +9,10 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Texture.h"
+#include "game/scenes/TexturePainting.h"
 
 using namespace vt;
-
-namespace {
-
-float hash(int x, int y, int seed) {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u +
-                      static_cast<std::uint32_t>(seed) * 2246822519u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    return static_cast<float>((h ^ (h >> 16)) & 0xFFFFu) / 65535.0f;
-}
-
-// Smooth value noise repeating every `period` cells, so the pictures tile.
-float noise(float x, float y, int period, int seed) {
-    const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
-    const float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
-    auto at = [&](int i, int j) { return hash(((i % period) + period) % period, ((j % period) + period) % period, seed); };
-    const float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
-    const float a = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * sx;
-    const float b = at(x0, y0 + 1) + (at(x0 + 1, y0 + 1) - at(x0, y0 + 1)) * sx;
-    return a + (b - a) * sy;
-}
-
-float fractal(float x, float y, int period, int seed) {
-    return 0.55f * noise(x, y, period, seed) + 0.3f * noise(x * 2.0f, y * 2.0f, period * 2, seed + 1) +
-           0.15f * noise(x * 4.0f, y * 4.0f, period * 4, seed + 2);
-}
-
-Color mix(Color a, Color b, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
-Color hex(std::uint32_t rgb, float a = 1.0f) {
-    return Color::rgba(static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-                       static_cast<float>(rgb & 0xFF) / 255.0f, a);
-}
-
-template <class F>
-std::shared_ptr<Texture> paint(int w, int h, const char* name, F&& shade, bool repeat) {
-    auto t = std::make_shared<Texture>(w, h);
-    t->setName(name);
-    std::vector<std::uint8_t>& px = t->editPixels();
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const Color c = shade(x, y);
-            std::uint8_t* p = &px[static_cast<std::size_t>((y * w + x) * 4)];
-            p[0] = static_cast<std::uint8_t>(std::clamp(c.r, 0.0f, 1.0f) * 255.0f + 0.5f);
-            p[1] = static_cast<std::uint8_t>(std::clamp(c.g, 0.0f, 1.0f) * 255.0f + 0.5f);
-            p[2] = static_cast<std::uint8_t>(std::clamp(c.b, 0.0f, 1.0f) * 255.0f + 0.5f);
-            p[3] = static_cast<std::uint8_t>(std::clamp(c.a, 0.0f, 1.0f) * 255.0f + 0.5f);
-        }
-    }
-    t->wrap = repeat ? TextureWrap::Repeat : TextureWrap::Clamp;
-    return t;
-}
-
-}  // namespace
+using namespace TexturePainting;
 
 std::shared_ptr<Texture> RollerArt::sky() {
     static std::shared_ptr<Texture> picture;

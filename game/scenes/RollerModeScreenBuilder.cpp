@@ -22,6 +22,7 @@
 #include "game/data/PrototypeManagerCenter.h"
 #include "game/scenes/InGameWindowKit.h"
 #include "game/scenes/RollerArt.h"
+#include "game/scenes/TexturePainting.h"
 
 using namespace vt;
 using Kit = InGameWindowKit;
@@ -50,10 +51,7 @@ UISprite* sprite(GameObject* o, const std::string& picture, Vec2 size, Color col
     return s;
 }
 
-Color mix(Color a, Color b, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
+using TexturePainting::mix;
 
 // The lamp letters of the lane's scoreboard, 5 x 7, top row first.
 const std::map<char, std::array<const char*, 7>>& lamps() {

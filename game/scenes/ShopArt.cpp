@@ -11,6 +11,7 @@
 #include "engine/ui/UI.h"
 #include "game/foundation/GameDate.h"
 #include "game/scenes/HallArt.h"
+#include "game/scenes/TexturePainting.h"
 
 using vt::Color;
 using vt::Rect;
@@ -21,7 +22,7 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
-Color scaled(Color c, float k) { return Color::rgba(std::min(1.0f, c.r * k), std::min(1.0f, c.g * k), std::min(1.0f, c.b * k), c.a); }
+using TexturePainting::scaled;
 
 // A ball skin as a lit ball: the skin's own picture wrapped round a sphere, with a shine.
 void paintBall(SpriteCanvas& c, int skin) {
