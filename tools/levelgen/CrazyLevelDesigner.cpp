@@ -1,15 +1,13 @@
 #include "tools/levelgen/CrazyLevelDesigner.h"
 
 #include <cmath>
+#include <iterator>
 #include <cstdio>
 #include <limits>
 
 namespace {
 
-struct Idea {
-    const char* name;
-    bool score, bonus, combo, tickets, extraBall;
-};
+using Idea = CrazyLevelDesigner::Idea;
 
 // In the order the chapters bring them in, each where the pace reaches what it asks at its easiest:
 // the ideas without a score ask for three counted targets and cannot be made a little harder, so
@@ -21,7 +19,8 @@ constexpr Idea kIdeas[] = {
     {"Chain Reaction", false, true, true, true, false},    {"Power Surge", true, true, false, false, true},
     {"Long Game", true, false, true, false, true},         {"Flash Collector", false, true, false, true, true},
 };
-constexpr int kIdeaCount = 10;
+constexpr int kIdeaCount = CrazyLevelDesigner::kIdeaCount;
+static_assert(std::size(kIdeas) == kIdeaCount);
 
 constexpr const char* kChapters[] = {
     "First Flicks", "Ticket Trail", "Double Up",  "Golden Lane", "Keep Rolling",  "Sharp Eyes",
@@ -51,6 +50,8 @@ constexpr double kRevisitFit = 0.04;
 double Curve(double from, double to, double t) { return from + (to - from) * t; }
 
 }  // namespace
+
+const CrazyLevelDesigner::Idea& CrazyLevelDesigner::IdeaAt(int idea) { return kIdeas[idea]; }
 
 double CrazyLevelDesigner::TargetDifficulty(int level) {
     const double t = static_cast<double>(level) / (kLevels - 1);

@@ -16,6 +16,15 @@ public:
     static constexpr int kLevels = 255;
     static constexpr int kChapterLength = 15;
 
+    // An idea: a set of three targets, the levels' theme. There are ten, every choice of three of the
+    // five targets, in the order the chapters bring them in.
+    struct Idea {
+        const char* name;
+        bool score, bonus, combo, tickets, extraBall;
+    };
+    static constexpr int kIdeaCount = 10;
+    static const Idea& IdeaAt(int idea);
+
     struct Level {
         CrazyTargets targets;
         double difficulty = 0.0;

@@ -49,10 +49,15 @@ void ReadReport(const std::filesystem::path& report, CrazyLevelPlayer::Run& run)
 
 }  // namespace
 
-std::vector<CrazyLevelPlayer::Run> CrazyLevelPlayer::Play(int first, int last, int seeds, int jobs) const {
+std::vector<CrazyLevelPlayer::Run> CrazyLevelPlayer::Play(int first, int last, int seeds, int jobs,
+                                                          unsigned seedOffset) const {
     std::vector<Job> queue;
     for (int level = first; level <= last; ++level) {
-        for (int seed = 1; seed <= seeds; ++seed) queue.push_back({{level, static_cast<unsigned>(seed)}, {}});
+        for (int seed = 1; seed <= seeds; ++seed) {
+            // Each level plays its own seeds, so neighbouring levels do not share one round's luck.
+            const unsigned gameSeed = seedOffset + 1000u * static_cast<unsigned>(level) + static_cast<unsigned>(seed);
+            queue.push_back({{level, static_cast<unsigned>(seed), gameSeed}, {}});
+        }
     }
     std::error_code ec;
     const std::filesystem::path base = std::filesystem::temp_directory_path(ec);
@@ -69,12 +74,11 @@ std::vector<CrazyLevelPlayer::Run> CrazyLevelPlayer::Play(int first, int last, i
         }
         job.folder = name.data();
         const std::string autoplay = "crazy:" + std::to_string(job.run.level) + (plan_.empty() ? "" : ":" + plan_);
-        // Each level plays its own seeds, so neighbouring levels do not share one round's luck.
-        const unsigned gameSeed = 1000u * static_cast<unsigned>(job.run.level) + job.run.seed;
-        std::vector<std::string> args = {game_,     "--headless",  "--seed",     std::to_string(gameSeed),
+        std::vector<std::string> args = {game_,     "--headless",  "--seed",     std::to_string(job.run.gameSeed),
                                          "--data-dir", job.folder.string(), "--scene", "Scene_Game",
                                          "--autoplay", autoplay,    "--report",   (job.folder / "report.json").string(),
                                          "--log-level", "off"};
+        if (!assets_.empty()) args.insert(args.end(), {"--assets", assets_});
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);

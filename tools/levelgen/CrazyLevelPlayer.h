@@ -9,7 +9,8 @@ class CrazyLevelPlayer {
 public:
     struct Run {
         int level = 0;
-        unsigned seed = 0;
+        unsigned seed = 0;      // 1..seeds
+        unsigned gameSeed = 0;  // the seed the game ran with
         bool played = false;  // the run ended and its report held the level's round
         bool passed = false;
         int score = 0;
@@ -18,14 +19,18 @@ public:
         std::string error;  // why a run gave no result
     };
 
-    // `game`: the game's executable; `plan`: "human" for a person's hand, "" for the exact bot.
-    CrazyLevelPlayer(std::string game, std::string plan) : game_(std::move(game)), plan_(std::move(plan)) {}
+    // `game`: the game's executable; `plan`: "human" for a person's hand, "" for the exact bot;
+    // `assets`: the assets folder the game plays with (empty: its own, beside it).
+    CrazyLevelPlayer(std::string game, std::string plan, std::string assets = {})
+        : game_(std::move(game)), plan_(std::move(plan)), assets_(std::move(assets)) {}
 
     // Plays each level of [first, last] on seeds 1..seeds, at most `jobs` runs at a time; the results
-    // come back ordered by level, then seed. Seed s of level n runs the game with seed 1000 n + s.
-    std::vector<Run> Play(int first, int last, int seeds, int jobs) const;
+    // come back ordered by level, then seed. Seed s of level n runs the game with seed
+    // seedOffset + 1000 n + s.
+    std::vector<Run> Play(int first, int last, int seeds, int jobs, unsigned seedOffset = 0) const;
 
 private:
     std::string game_;
     std::string plan_;
+    std::string assets_;
 };

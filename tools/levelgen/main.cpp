@@ -6,6 +6,16 @@
 //                         plays the shipped crazy levels in the game (GAME: the built vantrel) with
 //                         the human bot on seeds 1..N (3), J runs at a time (6), and prints each
 //                         level's pass rate and the rate of each chapter; --out writes the rates
+//   levelgen sample GAME --out FILE [--sets N] [--seeds S] [--jobs J] [--bot human|exact] [--seed K]
+//                         [--assets DIR]
+//                         draws N sets of three targets (300; the same K draws the same sets), plays
+//                         each in the game on S seeds (6), J runs at a time (6), with the human bot
+//                         (or the exact one) and a copy of the game's assets (those beside GAME, or
+//                         DIR) whose crazy table holds the sets, and writes every round to FILE
+//   levelgen fit FILE... [--print]
+//                         fits CrazyLevelModel::PassRate to the rounds of the sample files and prints
+//                         the constants for CrazyLevelModel.h and how well the fit predicts the
+//                         rounds; --print also lists every set of targets played
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -15,6 +25,9 @@
 
 #include "tools/levelgen/CrazyLevelDesigner.h"
 #include "tools/levelgen/CrazyLevelPlayer.h"
+#include "tools/levelgen/CrazyPassFit.h"
+#include "tools/levelgen/CrazyRoundFile.h"
+#include "tools/levelgen/CrazySetSampler.h"
 #include "tools/levelgen/HelixLevelPicker.h"
 
 namespace {
@@ -116,6 +129,110 @@ int Play(int argc, char** argv) {
     return failures == 0 ? 0 : 1;
 }
 
+int Sample(int argc, char** argv) {
+    const std::string game = argv[2];
+    int sets = 300, seeds = 6, jobs = 6, seed = 1;
+    std::string bot = "human", out, assets;
+    for (int i = 3; i < argc; ++i) {
+        const std::string a = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        bool ok = value != nullptr;
+        if (ok && a == "--sets") {
+            ok = Whole(value, 1, 100 * CrazySetSampler::kTableRows, sets);
+        } else if (ok && a == "--seeds") {
+            ok = Whole(value, 1, 999, seeds);
+        } else if (ok && a == "--jobs") {
+            ok = Whole(value, 1, 64, jobs);
+        } else if (ok && a == "--seed") {
+            ok = Whole(value, 0, 2147483647, seed);
+        } else if (ok && a == "--bot") {
+            bot = value;
+            ok = bot == "human" || bot == "exact";
+        } else if (ok && a == "--out") {
+            out = value;
+        } else if (ok && a == "--assets") {
+            assets = value;
+        } else {
+            ok = false;
+        }
+        if (!ok) {
+            std::cerr << "levelgen sample: bad argument " << a << (value ? std::string(" ") + value : "") << "\n";
+            return 2;
+        }
+        ++i;
+    }
+    if (out.empty()) {
+        std::cerr << "levelgen sample: give the file to write with --out FILE\n";
+        return 2;
+    }
+    if (assets.empty()) assets = CrazySetSampler::AssetsBeside(game);
+    const std::vector<CrazyTargets> drawn = CrazySetSampler::Draw(sets, static_cast<std::uint64_t>(seed));
+    const CrazySetSampler::Sample sample =
+        CrazySetSampler::Play(drawn, game, bot == "human" ? "human" : "", assets, seeds, jobs);
+    if (!sample.error.empty()) {
+        std::cerr << "levelgen sample: " << sample.error << "\n";
+        return 1;
+    }
+    if (Write(out, CrazyRoundFile::MakeTable(sample.rounds)) != 0) return 1;
+    int passed = 0;
+    for (const CrazyRoundFile::Round& r : sample.rounds) passed += r.passed;
+    std::printf("%zu rounds of %d sets on %d seeds, %d passed (%.1f %%)%s; written to %s\n", sample.rounds.size(), sets,
+                seeds, passed, sample.rounds.empty() ? 0.0 : 100.0 * passed / static_cast<double>(sample.rounds.size()),
+                sample.failures ? (", " + std::to_string(sample.failures) + " runs gave no result").c_str() : "",
+                out.c_str());
+    return sample.failures == 0 ? 0 : 1;
+}
+
+int Fit(int argc, char** argv) {
+    std::vector<std::string> files;
+    bool print = false;
+    for (int i = 2; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--print") {
+            print = true;
+        } else if (a.starts_with("--")) {
+            std::cerr << "levelgen fit: bad argument " << a << "\n";
+            return 2;
+        } else {
+            files.push_back(a);
+        }
+    }
+    if (files.empty()) {
+        std::cerr << "levelgen fit: give one or more files of rounds (levelgen sample --out)\n";
+        return 2;
+    }
+    std::vector<CrazyRoundFile::Round> rounds;
+    for (const std::string& file : files) {
+        std::string error;
+        if (!CrazyRoundFile::Read(file, rounds, error)) {
+            std::cerr << "levelgen fit: " << error << "\n";
+            return 2;
+        }
+    }
+    const CrazyPassFit::Result fit = CrazyPassFit::FitBest(rounds);
+    int passed = 0;
+    for (const CrazyRoundFile::Round& r : rounds) passed += r.passed;
+    const double n = static_cast<double>(rounds.size());
+    std::printf("%zu rounds from %zu file%s, %d passed (%.1f %%)\n\n", rounds.size(), files.size(),
+                files.size() == 1 ? "" : "s", passed, 100.0 * passed / n);
+    std::printf("kFreePoints  log-likelihood\n");
+    for (const auto& [points, ll] : fit.grid) {
+        std::printf("%11d  %14.1f%s\n", points, ll, points == fit.constants.freePoints ? "  (best)" : "");
+    }
+    const double now = CrazyPassFit::LogLikelihood(CrazyPassFit::Constants::Current(), rounds);
+    std::printf("\nlog-likelihood %.1f (%.4f a round); with the constants now in CrazyLevelModel.h %.1f (%.4f)\n",
+                fit.logLikelihood, fit.logLikelihood / n, now, now / n);
+    std::string absent;
+    for (int j = 0; j < CrazyPassFit::kSets; ++j) {
+        if (fit.rounds[static_cast<std::size_t>(j)] == 0) absent += " " + std::to_string(j);
+    }
+    if (!absent.empty()) std::printf("sets of kPassOdds without rounds (given the mean):%s\n", absent.c_str());
+    std::printf("\nfor CrazyLevelModel.h:\n%s\n", fit.constants.Code().c_str());
+    std::printf("the fit against the rounds:\n%s", CrazyPassFit::Calibration(fit.constants, rounds).c_str());
+    if (print) std::printf("\nevery set of targets played:\n%s", CrazyPassFit::BySet(fit.constants, rounds).c_str());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -131,6 +248,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (what == "play" && argc >= 3) return Play(argc, argv);
-    std::cerr << "usage: levelgen helix FILE | levelgen crazy FILE | levelgen report | levelgen play GAME [options]\n";
+    if (what == "sample" && argc >= 3) return Sample(argc, argv);
+    if (what == "fit") return Fit(argc, argv);
+    std::cerr << "usage: levelgen helix FILE | levelgen crazy FILE | levelgen report | levelgen play GAME [options]"
+                 " | levelgen sample GAME --out FILE [options] | levelgen fit FILE... [--print]\n";
     return 2;
 }
