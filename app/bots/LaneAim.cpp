@@ -3,81 +3,89 @@
 #include <cmath>
 #include <span>
 
+#include "app/bots/LaneAimTables.h"
+
 namespace {
 
-struct Seed {
-    int hole;
-    float vx;
-    float vz;
-    float hits;
-    float tries;
-};
+std::span<const LaneAimSpread> tableFor(bool expert, bool pro, bool human) {
+    using namespace LaneAimTables;
+    if (pro) {
+        if (human) return expert ? std::span<const LaneAimSpread>(kProHumanExpert) : std::span<const LaneAimSpread>(kProHumanNovice);
+        return expert ? std::span<const LaneAimSpread>(kProExpert) : std::span<const LaneAimSpread>(kProNovice);
+    }
+    if (human) return expert ? std::span<const LaneAimSpread>(kHumanExpert) : std::span<const LaneAimSpread>(kHumanNovice);
+    return expert ? std::span<const LaneAimSpread>(kExpert) : std::span<const LaneAimSpread>(kNovice);
+}
 
-// Measured on this lane with the lane-sweep bot, twelve sweeps (seeds 101 to 112) of its grid of
-// swipes, and of drags with --expert: for each hole the three launches that ended there most often,
-// with how often out of how many. A launch's end depends on the moment it is made too, so even a
-// perfect repeat of one swipe misses now and then.
-constexpr Seed kNovice[] = {
-    {1, -75, 450, 10, 12}, {1, -60, 450, 6, 12}, {1, -75, 900, 5, 12},
-    {2, 75, 450, 9, 12}, {2, 40, 450, 6, 12}, {2, 40, 650, 6, 12},
-    {3, 0, 650, 6, 12}, {3, 0, 750, 6, 12}, {3, -25, 750, 5, 12},
-    {4, -120, 350, 6, 12}, {4, -25, 500, 6, 12}, {4, -25, 600, 6, 12},
-    {5, 0, 400, 10, 12}, {5, 0, 350, 7, 12}, {5, 0, 550, 7, 12},
-    {6, -120, 150, 12, 12}, {6, -120, 200, 12, 12}, {6, -120, 250, 12, 12},
-    {7, -120, 300, 12, 12}, {7, -90, 300, 12, 12}, {7, -40, 300, 12, 12},
-    {8, -25, 150, 8, 12}, {8, 25, 150, 7, 12}, {8, 25, 250, 6, 12},
-};
-constexpr Seed kExpert[] = {
-    {1, -0.5f, 22.8f, 5, 10}, {1, -0.5f, 10.7f, 4, 12}, {1, -0.5f, 17.75f, 3, 11},
-    {2, 0.5f, 20.0f, 6, 12}, {2, 0.5f, 10.7f, 5, 11}, {2, -0.15f, 10.0f, 4, 9},
-    {3, 0.0f, 11.95f, 8, 10}, {3, 0.0f, 16.0f, 7, 11}, {3, 0.0f, 18.0f, 7, 11},
-    {4, 0.15f, 8.0f, 8, 12}, {4, 0.15f, 12.0f, 5, 8}, {4, -0.15f, 18.0f, 3, 9},
-    {5, 0.0f, 23.0f, 9, 10}, {5, 0.0f, 9.0f, 9, 12}, {5, 0.0f, 9.95f, 7, 12},
-    {6, 0.0f, 6.0f, 12, 12}, {6, 0.0f, 7.0f, 12, 12}, {6, 0.0f, 8.0f, 12, 12},
-    {7, -0.3f, 9.0f, 12, 12}, {7, -0.3f, 10.0f, 12, 12}, {7, -0.3f, 12.0f, 12, 12},
-    {8, -0.3f, 5.0f, 12, 12}, {8, 0.3f, 5.0f, 12, 12}, {8, -0.15f, 3.95f, 6, 12},
-};
-
-// The same, measured on the Pro lane (seeds 101 to 112). Its few fixed pushes make a launch far more
-// repeatable than on the classic lane.
-constexpr Seed kProNovice[] = {
-    {1, -120, 750, 12, 12}, {1, -120, 800, 12, 12}, {1, -120, 850, 12, 12},
-    {2, 120, 750, 12, 12}, {2, 120, 800, 12, 12}, {2, 120, 850, 12, 12},
-    {3, -75, 900, 12, 12}, {3, -75, 950, 12, 12}, {3, 0, 850, 12, 12},
-    {4, -25, 650, 12, 12}, {4, -25, 700, 12, 12}, {4, -25, 750, 12, 12},
-    {5, -25, 450, 12, 12}, {5, -25, 500, 12, 12}, {5, 0, 450, 12, 12},
-    {6, -25, 250, 12, 12}, {6, -25, 300, 12, 12}, {6, -25, 350, 12, 12},
-    {7, -120, 200, 12, 12}, {7, -120, 250, 12, 12}, {7, -120, 300, 12, 12},
-    {8, -120, 150, 12, 12}, {8, 120, 150, 12, 12}, {8, 120, 200, 10, 12},
-};
-constexpr Seed kProExpert[] = {
-    {1, -0.3f, 9.0f, 10, 12}, {1, -0.3f, 11.0f, 10, 12}, {1, -0.3f, 23.0f, 9, 12},
-    {2, 0.15f, 10.0f, 10, 12}, {2, 0.15f, 11.0f, 10, 12}, {2, 0.3f, 9.0f, 10, 12},
-    {3, -0.5f, 2.0f, 12, 12}, {3, 0.0f, 16.0f, 11, 12}, {3, 0.0f, 18.0f, 11, 12},
-    {4, 0.0f, 8.0f, 12, 12}, {4, 0.0f, 7.0f, 11, 12}, {4, 0.0f, 10.0f, 11, 12},
-    {5, 0.0f, 5.0f, 12, 12}, {5, 0.0f, 6.0f, 5, 12}, {5, 0.0f, 4.0f, 4, 12},
-    {6, 0.0f, 3.0f, 12, 12}, {6, 0.0f, 4.0f, 8, 12}, {6, 0.5f, 11.0f, 2, 12},
-    {7, -0.5f, 5.0f, 12, 12}, {7, -0.5f, 6.0f, 12, 12}, {7, -0.5f, 7.0f, 12, 12},
-    {8, 0.5f, 20.0f, 5, 12}, {8, 0.5f, 23.0f, 3, 12}, {8, 0.5f, 2.0f, 2, 11},
-};
+bool same(const LaneGesture& a, const LaneGesture& b) {
+    return std::fabs(a.vx - b.vx) < 1e-3f && std::fabs(a.vz - b.vz) < 1e-3f;
+}
 
 }  // namespace
 
-LaneAim::LaneAim(bool expert, bool pro) {
-    std::span<const Seed> seeds;
-    if (pro) {
-        seeds = expert ? std::span<const Seed>(kProExpert) : std::span<const Seed>(kProNovice);
-    } else {
-        seeds = expert ? std::span<const Seed>(kExpert) : std::span<const Seed>(kNovice);
+LaneAim::LaneAim(bool expert, bool pro, bool human) {
+    for (const LaneAimSpread& s : tableFor(expert, pro, human)) {
+        Candidate c{{expert, s.vx, s.vz}};
+        for (int h = 1; h <= 8; ++h) {
+            c.ended[static_cast<std::size_t>(h)] = static_cast<float>(s.ended[h - 1]);
+            c.tries += c.ended[static_cast<std::size_t>(h)];
+        }
+        candidates_.push_back(c);
     }
-    for (const Seed& s : seeds) candidates_[s.hole].push_back({{expert, s.vx, s.vz}, s.hits, s.tries});
+}
+
+float LaneAim::Candidate::share(int hole) const {
+    // Laplace's rule: what has not been seen yet counts as a couple of launches of unknown end.
+    const float seen = ended[static_cast<std::size_t>(hole)] + (hole == 0 ? kUnseen : 0.0f);
+    return seen / (tries + kUnseen);
+}
+
+int LaneAim::Candidate::aimedHole(const PerHole& worth) const {
+    // The hole the launch is made for: the one that adds most to what it is worth, or where it most
+    // often ends when no hole adds anything.
+    int hole = 0;
+    float most = 0.0f;
+    for (int h = 1; h <= 8; ++h) {
+        const float part = share(h) * worth[static_cast<std::size_t>(h)];
+        if (part > most) {
+            most = part;
+            hole = h;
+        }
+    }
+    if (hole != 0) return hole;
+    hole = 8;
+    for (int h = 1; h <= 8; ++h) {
+        if (ended[static_cast<std::size_t>(h)] > ended[static_cast<std::size_t>(hole)]) hole = h;
+    }
+    return hole;
+}
+
+LaneAim::Candidate* LaneAim::find(const LaneGesture& gesture) {
+    for (Candidate& c : candidates_) {
+        if (same(c.gesture, gesture)) return &c;
+    }
+    return nullptr;
+}
+
+LaneAim::Choice LaneAim::best(const PerHole& worth) const {
+    Choice choice;
+    bool any = false;
+    for (const Candidate& c : candidates_) {
+        float w = 0.0f;
+        for (int h = 0; h <= 8; ++h) w += c.share(h) * worth[static_cast<std::size_t>(h)];
+        if (!any || w > choice.worth) {
+            choice = {c.gesture, c.aimedHole(worth), w};
+            any = true;
+        }
+    }
+    return choice;
 }
 
 const LaneAim::Candidate* LaneAim::bestCandidate(int hole) const {
-    if (hole < 1 || hole > 8 || candidates_[hole].empty()) return nullptr;
-    const Candidate* best = &candidates_[hole].front();
-    for (const Candidate& c : candidates_[hole]) {
-        if (c.score() > best->score()) best = &c;
+    if (hole < 1 || hole > 8) return nullptr;
+    const Candidate* best = nullptr;
+    for (const Candidate& c : candidates_) {
+        if (!best || c.share(hole) > best->share(hole)) best = &c;
     }
     return best;
 }
@@ -89,24 +97,19 @@ LaneGesture LaneAim::best(int hole) const {
 
 float LaneAim::chance(int hole) const {
     const Candidate* c = bestCandidate(hole);
-    return c ? c->score() : 0.0f;
+    return c ? c->share(hole) : 0.0f;
 }
 
-void LaneAim::learn(int hole, const LaneGesture& gesture, int landed) {
-    if (hole < 1 || hole > 8) return;
-    for (Candidate& c : candidates_[hole]) {
-        if (std::fabs(c.gesture.vx - gesture.vx) < 1e-3f && std::fabs(c.gesture.vz - gesture.vz) < 1e-3f) {
-            c.tries += 1.0f;
-            if (landed == hole) c.hits += 1.0f;
-        }
-    }
+void LaneAim::learn(const LaneGesture& gesture, int landed) {
+    Candidate* c = find(gesture);
+    if (!c || landed < 1 || landed > 8) return;
+    c->ended[static_cast<std::size_t>(landed)] += 1.0f;
+    c->tries += 1.0f;
 }
 
-void LaneAim::launchedNothing(int hole, const LaneGesture& gesture) {
-    if (hole < 1 || hole > 8) return;
-    for (Candidate& c : candidates_[hole]) {
-        if (std::fabs(c.gesture.vx - gesture.vx) < 1e-3f && std::fabs(c.gesture.vz - gesture.vz) < 1e-3f) {
-            c.tries += kRefusedPenalty;
-        }
-    }
+void LaneAim::launchedNothing(const LaneGesture& gesture) {
+    Candidate* c = find(gesture);
+    if (!c) return;
+    c->ended[0] += kRefusedPenalty;
+    c->tries += kRefusedPenalty;
 }

@@ -14,7 +14,6 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UI.h"
-#include "game/data/PrototypeManagerCenter.h"
 #include "game/foundation/GameDate.h"
 #include "game/foundation/GameState.h"
 #include "game/lane/BallMoveController.h"
@@ -41,6 +40,17 @@ constexpr float kMinDrag = 1.08f;         // a drag must cover more than a metre
 constexpr double kReadSeconds = 1.0;     // a window is looked at this long before a press
 constexpr double kReadHintSeconds = 2.0;  // the first-play hint, before the first launch
 constexpr double kVideoPatience = 20.0;  // a video that never pays is given up after this
+constexpr double kWatchSeconds = 6.0;    // the longest a player waits for the last ball to end
+// A flashing hole a player lands in less often than this is a long shot: better to hit an easier
+// flashing hole and so draw three new ones.
+constexpr float kLongShot = 0.3f;
+// A crazy level passed, in the bots' own units (a hole's points count as their part of the score
+// still asked); what another ball is worth, as a part of an unmet target; what drawing new flashing
+// holes is worth when the needed one is a long shot; the points a ball makes on average.
+constexpr float kPassWorth = 1000.0f;
+constexpr float kAnotherGo = 0.4f;
+constexpr float kRedraw = 0.35f;
+constexpr float kPointsPerBall = 35.0f;
 constexpr int kHolePoints[9] = {0, 100, 100, 50, 40, 30, 20, 10, 0};
 
 float frameSeconds() {
@@ -59,7 +69,7 @@ LaneBot::LaneBot(Plan plan, int count, bool expert, bool human)
       hand_(human ? Random::next() : 0u),
       gapAfterLaunch_(kGapAfterLaunch),
       sweepMoments_(plan == Plan::Sweep ? Random::next() : 0u),
-      aim_(expert),
+      aim_(expert, false, human),
       // crazy:N chooses level N in the hall's chooser; crazy-run the profile's current level.
       hall_(plan == Plan::Crazy || plan == Plan::CrazyRun ? HallPilot::Goal::Crazy : HallPilot::Goal::Classic,
             plan == Plan::Crazy ? count : HallPilot::kCurrentLevel) {
@@ -160,7 +170,7 @@ void LaneBot::beforeFrame() {
         // The Pro lane plays differently: the bot aims (and sweeps) by what was measured there.
         laneKnown_ = true;
         const bool pro = scene == "Scene_Game_Pro";
-        aim_ = LaneAim(expert_, pro);
+        aim_ = LaneAim(expert_, pro, human_);
         if (plan_ == Plan::Sweep && sweepNext_ == 0) sweep_ = sweepGestures(expert_, pro);
     }
     pressedInHall_ = false;
@@ -233,6 +243,13 @@ void LaneBot::play(GameController& round) {
             // The ball takes no gesture while the last ball runs slowly, nor just after a launch.
             if (Time::timeScale() != 1.0f || attempt_.active) return;
             if (Time::timeAsDouble() - lastLaunchTime_ < gapAfterLaunch_) return;
+            // On a crazy level a player watches the last ball end before aiming the next: where it
+            // ends changes what the level still asks and which holes flash.
+            if (crazyPlan() && Time::timeAsDouble() - lastLaunchTime_ < kWatchSeconds &&
+                (!pending_.empty() || round.TwinkleIndexList.empty())) {
+                doing_ = "watching the last ball";
+                return;
+            }
             launch(round, *ball);
             return;
         }
@@ -470,8 +487,9 @@ void LaneBot::launch(GameController& round, BallMoveController& ball) {
         if (sweepNext_ >= sweep_.size()) return;
         g = sweep_[sweepNext_];
     } else {
-        target = chooseTarget(round);
-        g = aim_.best(target);
+        const LaneAim::Choice choice = aim_.best(worth(round));
+        target = choice.hole;
+        g = choice.gesture;
         g.expert = expert_;
     }
     // What the finger does: the intended launch, or a person's try at it. The aim learns from what
@@ -498,8 +516,11 @@ void LaneBot::checkAttempt() {
         attempt_.active = false;
         // The report says which hole each ball was meant for.
         nlohmann::json& launches = RunReport::document()["launches"];
-        if (attempt_.target > 0 && controller->launchRecord >= 0 && controller->launchRecord < static_cast<int>(launches.size())) {
-            launches[static_cast<std::size_t>(controller->launchRecord)]["aimed"] = attempt_.target;
+        if (controller->launchRecord >= 0 && controller->launchRecord < static_cast<int>(launches.size())) {
+            nlohmann::json& record = launches[static_cast<std::size_t>(controller->launchRecord)];
+            if (attempt_.target > 0) record["aimed"] = attempt_.target;
+            // A hand's launch (and a sweep's) says what it meant, beside what the ball measured.
+            if (human_ || plan_ == Plan::Sweep) record["intended"] = {attempt_.gesture.vx, attempt_.gesture.vz};
         }
         pending_.push_back({attempt_.ball, attempt_.target, attempt_.gesture, false});
         lastLaunchTime_ = Time::timeAsDouble();
@@ -513,7 +534,7 @@ void LaneBot::checkAttempt() {
     attempt_.active = false;
     ++refused_;
     // Learnt from, and no progress: a bot that only makes refused gestures is stuck.
-    if (attempt_.target > 0) aim_.launchedNothing(attempt_.target, attempt_.gesture);
+    if (attempt_.target > 0) aim_.launchedNothing(attempt_.gesture);
     Log::infof("Autoplay: a %s gesture (%.2f, %.2f) for hole %d launched nothing", attempt_.gesture.expert ? "drag" : "swipe",
                static_cast<double>(attempt_.gesture.vx), static_cast<double>(attempt_.gesture.vz), attempt_.target);
     if (plan_ == Plan::Sweep) {
@@ -522,41 +543,103 @@ void LaneBot::checkAttempt() {
     }
 }
 
+const Task* LaneBot::crazyTargets() const {
+    // The level's targets, as its task panel shows them.
+    const GameSceneUIController* screen = GameSceneUIController::instance;
+    return crazyPlan() && screen ? &screen->currentTaskData : nullptr;
+}
+
 float LaneBot::value(const GameController& round, int hole) const {
-    float v = static_cast<float>(kHolePoints[hole] * round.Scorebouns);
     const auto flashing = std::find(round.TwinkleIndexList.begin(), round.TwinkleIndexList.end(), hole);
-    const bool crazy = plan_ == Plan::Crazy;
-    const P_CrazyModeData* row = nullptr;
-    if (crazy && PrototypeManagerCenter::instance && PrototypeManagerCenter::instance->_pCrazyModeManager) {
-        row = PrototypeManagerCenter::instance->_pCrazyModeManager->GetItemByKeyForeach(GameDate::crazyModeLevel);
-    }
-    if (flashing != round.TwinkleIndexList.end()) {
+    const bool twinkle = flashing != round.TwinkleIndexList.end();
+    TwinkleType kind = TwinkleType::ticket;
+    if (twinkle) {
         const auto at = static_cast<std::size_t>(flashing - round.TwinkleIndexList.begin());
-        const TwinkleType type = at < round.TwinkleTypeList.size() ? round.TwinkleTypeList[at] : TwinkleType::ticket;
-        // Another ball is worth the most: it is another go at everything else.
-        v += type == TwinkleType::ball ? 200.0f : type == TwinkleType::bonus ? 160.0f : 120.0f;
-        if (row) {
-            if (type == TwinkleType::ball && row->GetTargetExtraBall() > round.extraBallCount) v += 400.0f;
-            if (type == TwinkleType::bonus && row->GetTargetBonus() > round.Scorebouns) v += 400.0f;
-            if (type == TwinkleType::ticket && row->GetTargetTickets() > round.ticketsCount) v += 400.0f;
-        }
+        if (at < round.TwinkleTypeList.size()) kind = round.TwinkleTypeList[at];
     }
-    // A crazy combo target is broken by the low holes and misses.
-    if (row && row->GetTargeCombo() > 0 && hole >= 6) v -= 150.0f;
+    const Task* task = crazyTargets();
+    if (!task) {
+        // Points, and the flashing holes' rewards: another ball is worth the most, as it is another
+        // go at everything else.
+        float v = static_cast<float>(kHolePoints[hole] * round.Scorebouns);
+        if (twinkle) v += kind == TwinkleType::ball ? 200.0f : kind == TwinkleType::bonus ? 160.0f : 120.0f;
+        return v;
+    }
+    return crazyValue(round, *task, hole, twinkle, kind);
+}
+
+float LaneBot::crazyValue(const GameController& round, const Task& task, int hole, bool twinkle, TwinkleType kind) const {
+    // A crazy level is passed or not: passing is what counts, shared among the targets still unmet,
+    // so the last one missing is worth the most.
+    const GameSceneUIController* screen = GameSceneUIController::instance;
+    const int scoreLeft = task.TargetScore == -1 ? 0 : std::max(task.TargetScore - round.Score_Current, 0);
+    const int bonusLeft = task.TargetBonus == -1 ? 0 : std::max(task.TargetBonus - round.Scorebouns, 0);
+    const int ticketsLeft = task.TargetTickets == -1 ? 0 : std::max(task.TargetTickets - round.ticketsCount, 0);
+    const int ballsLeft = task.TargetExtraBall == -1 ? 0 : std::max(task.TargetExtraBall - round.extraBallCount, 0);
+    const bool comboLeft = task.TargetCombo != -1 && screen && !screen->whetherComboIsAchieve;
+    const int unmet = (scoreLeft > 0) + (bonusLeft > 0) + (ticketsLeft > 0) + (ballsLeft > 0) + comboLeft;
+    const float share = kPassWorth / static_cast<float>(std::max(unmet, 1));
+
+    // Points: their part of the score still asked (a little for the best score once it is met).
+    const int multiplier = round.Scorebouns + (twinkle && kind == TwinkleType::bonus ? 1 : 0);
+    const float points = static_cast<float>(kHolePoints[hole] * multiplier);
+    float v = scoreLeft > 0 ? share * std::min(points / static_cast<float>(scoreLeft), 1.0f) : points * 0.1f;
+    if (twinkle) {
+        float reward = 0.0f;
+        switch (kind) {
+            case TwinkleType::ticket:
+                if (ticketsLeft > 0) reward = share / static_cast<float>(ticketsLeft);
+                break;
+            case TwinkleType::ball:
+                // Another ball is another go at everything still to do.
+                reward = ballsLeft > 0 ? share / static_cast<float>(ballsLeft) : (unmet > 0 ? kAnotherGo * share : 0.0f);
+                break;
+            case TwinkleType::bonus:
+                if (bonusLeft > 0) {
+                    reward = share / static_cast<float>(bonusLeft);
+                } else if (scoreLeft > 0) {
+                    // Every later ball pays more.
+                    const float later = static_cast<float>(std::max(round.VantrelCount - 1, 0)) * kPointsPerBall;
+                    reward = share * std::min(later / static_cast<float>(scoreLeft), 1.0f) * 0.5f;
+                }
+                break;
+        }
+        v += reward > 0.0f ? reward : redrawWorth(round, task, share);
+    }
+    // A combo still to make: the scoring holes carry it on, the low holes and a miss undo it.
+    if (comboLeft) {
+        const float step = share / static_cast<float>(std::max(task.TargetCombo, 1));
+        v += hole <= 5 ? step : -step * static_cast<float>(round.comboCount) - 0.5f * step;
+    }
     return v;
 }
 
-int LaneBot::chooseTarget(const GameController& round) const {
-    int best = 7;
-    float bestValue = -1e9f;
-    for (int hole = 1; hole <= 7; ++hole) {
-        const float expected = aim_.chance(hole) * value(round, hole);
-        if (expected > bestValue) {
-            bestValue = expected;
-            best = hole;
+bool LaneBot::needed(const GameController& round, const Task& task, TwinkleType kind) {
+    switch (kind) {
+        case TwinkleType::ticket: return task.TargetTickets > round.ticketsCount;
+        case TwinkleType::ball: return task.TargetExtraBall > round.extraBallCount;
+        case TwinkleType::bonus: return task.TargetBonus > round.Scorebouns;
+    }
+    return false;
+}
+
+float LaneBot::redrawWorth(const GameController& round, const Task& task, float share) const {
+    // Any flashing hole hit draws three new ones: worth a good part of a target while what the level
+    // needs flashes on a hole this player seldom lands in, little otherwise.
+    for (std::size_t i = 0; i < round.TwinkleIndexList.size() && i < round.TwinkleTypeList.size(); ++i) {
+        if (needed(round, task, round.TwinkleTypeList[i]) && aim_.chance(round.TwinkleIndexList[i]) < kLongShot) {
+            return kRedraw * share;
         }
     }
-    return best;
+    return 0.02f * share;
+}
+
+LaneAim::PerHole LaneBot::worth(const GameController& round) const {
+    LaneAim::PerHole w{};
+    for (int hole = 1; hole <= 8; ++hole) w[static_cast<std::size_t>(hole)] = value(round, hole);
+    // A launch whose end is not known is counted as one that drops to the 10.
+    w[0] = w[7];
+    return w;
 }
 
 void LaneBot::strokeNovice(const LaneGesture& g, int frames, float touchOffset) {
@@ -617,7 +700,7 @@ void LaneBot::learnFromLandings() {
         const nlohmann::json& record = launches[static_cast<std::size_t>(controller->launchRecord)];
         if (!record.contains("hole") || record["hole"].is_null()) continue;
         l.learned = true;
-        if (l.target > 0) aim_.learn(l.target, l.gesture, record["hole"].get<int>());
+        if (l.target > 0) aim_.learn(l.gesture, record["hole"].get<int>());
         progress();
     }
     std::erase_if(pending_, [](const Launch& l) { return l.learned || !l.ball; });

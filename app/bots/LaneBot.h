@@ -21,7 +21,9 @@
 //                   direction, touch-down and timing
 //   lane-sweep      launches across the whole range of swipe speeds and angles (drags with --expert)
 //                   and reports which hole each launch ended in, pressing Retry between rounds; the
-//                   wait before each launch varies by up to a tenth of a second from seed to seed
+//                   wait before each launch varies by up to a tenth of a second from seed to seed;
+//                   lane-sweep:human makes each launch through a person's hand, and the report then
+//                   tells what each one meant ("intended") beside what the ball measured
 // A plan that presses Exit ends when "Scene_Hall" is active again.
 #include <cstdint>
 #include <deque>
@@ -38,6 +40,8 @@
 #include "app/bots/LaneGesture.h"
 #include "app/bots/LaneHand.h"
 #include "game/screens/InGameWindowState.h"
+#include "game/lane/TwinkleType.h"
+#include "game/screens/Task.h"
 
 namespace vt {
 class GameObject;
@@ -86,8 +90,17 @@ private:
     void play(GameController& round);
     void launch(GameController& round, BallMoveController& ball);
     void checkAttempt();
-    int chooseTarget(const GameController& round) const;
+    // What a ball ending in `hole` is worth now, and that for every hole.
     float value(const GameController& round, int hole) const;
+    LaneAim::PerHole worth(const GameController& round) const;
+    // Whether the level still asks for the flashing holes of `kind`.
+    static bool needed(const GameController& round, const Task& task, TwinkleType kind);
+    // What a ball ending in `hole` is worth on a crazy level (`twinkle`: the hole flashes `kind`).
+    float crazyValue(const GameController& round, const Task& task, int hole, bool twinkle, TwinkleType kind) const;
+    // What a hit on a flashing hole the level does not need is worth: it draws three new ones.
+    float redrawWorth(const GameController& round, const Task& task, float share) const;
+    // The crazy level's targets as its task panel shows them; none in classic rounds.
+    const Task* crazyTargets() const;
     void strokeNovice(const LaneGesture& g, int frames, float touchOffset);
     void strokeExpert(const LaneGesture& g, float touchOffset);
     void feedDue();

@@ -68,7 +68,13 @@ void LaneBots::registerAll(bool expert) {
     vt::BotRegistry::add("pause-settings", [expert](std::string_view) {
         return std::make_unique<LaneBot>(LaneBot::Plan::PauseSettings, 0, expert);
     });
-    vt::BotRegistry::add("lane-sweep", [expert](std::string_view) {
-        return std::make_unique<LaneBot>(LaneBot::Plan::Sweep, 0, expert);
+    vt::BotRegistry::add("lane-sweep", [expert](std::string_view argument) -> std::unique_ptr<vt::Bot> {
+        const bool human = takeHuman(argument);
+        if (!argument.empty()) {
+            vt::Log::errorf("--autoplay lane-sweep takes no argument or \"human\", not \"%.*s\"",
+                            static_cast<int>(argument.size()), argument.data());
+            return nullptr;
+        }
+        return std::make_unique<LaneBot>(LaneBot::Plan::Sweep, 0, expert, human);
     });
 }

@@ -44,9 +44,9 @@ inline constexpr Hole kHoles[7] = {
     // runs up the board at the right pace drops in, one a little off drops on down the field.
     {1, 100, -0.22f, 0.94f, 0.051f, 3},
     {2, 100, 0.22f, 0.94f, 0.051f, 3},
-    {3, 50, 0.0f, 0.94f, 0.056f, 4},
-    {4, 40, 0.0f, 0.78f, 0.062f, 4},
-    {5, 30, 0.0f, 0.60f, 0.070f, 4},
+    {3, 50, 0.0f, 0.94f, 0.062f, 4},
+    {4, 40, 0.0f, 0.78f, 0.070f, 4},
+    {5, 30, 0.0f, 0.60f, 0.075f, 4},
     {6, 20, 0.0f, 0.40f, 0.080f, 5},
     {7, 10, 0.0f, 0.16f, 0.095f, 6},
 };
