@@ -159,28 +159,33 @@ std::vector<CrazyLevelDesigner::Level> CrazyLevelDesigner::Design() {
     for (int n = 0; n < kLevels; ++n) {
         const double t = static_cast<double>(n) / (kLevels - 1);
         const double pace = std::exp(curve[0] + curve[1] * t + curve[2] * t * t);
-        const int low = static_cast<int>(std::ceil(pace / kScoreBand / 10.0)) * 10;
-        const int high = static_cast<int>(std::floor(pace * kScoreBand / 10.0)) * 10;
+        const int low = static_cast<int>(std::ceil(pace / kScoreBandBelow / 10.0)) * 10;
+        const int high = static_cast<int>(std::floor(pace * kScoreBandAbove / 10.0)) * 10;
         // A level that revisits an earlier idea takes the first, from the one its turn names on,
         // that can be played at the level's difficulty within the score band; when none can, the
         // chapter's own idea.
         int idea = IdeaOf(n);
         Choice c = Best(n, kIdeas[idea], low, high);
         const int chapter = n / kChapterLength;
-        if (Revisits(n) && std::fabs(c.difficulty - TargetDifficulty(n)) > kRevisitFit) {
+        const double aim = TargetDifficulty(n);
+        // From chapter 11 on the ideas take turns; a turn whose idea cannot be played near the
+        // level's difficulty passes to the next idea that can, as a revisit does.
+        const bool turns = chapter >= kIdeaCount;
+        if ((Revisits(n) || turns) && std::fabs(c.difficulty - aim) > kRevisitFit) {
+            const int ideas = turns ? kIdeaCount : chapter;
             bool found = false;
-            for (int k = 1; k < chapter && !found; ++k) {
-                const int other = (idea + k) % chapter;
+            for (int k = 1; k < ideas && !found; ++k) {
+                const int other = (idea + k) % ideas;
                 const Choice o = Best(n, kIdeas[other], low, high);
-                if (std::fabs(o.difficulty - TargetDifficulty(n)) <= kRevisitFit) {
+                if (std::fabs(o.difficulty - aim) <= kRevisitFit) {
                     idea = other;
                     c = o;
                     found = true;
                 }
             }
-            const Choice own = Best(n, kIdeas[chapter], low, high);
-            if (!found && std::fabs(own.difficulty - TargetDifficulty(n)) < std::fabs(c.difficulty - TargetDifficulty(n))) {
-                idea = chapter;
+            const Choice own = Best(n, kIdeas[turns ? IdeaOf(n) : chapter], low, high);
+            if (!found && std::fabs(own.difficulty - aim) < std::fabs(c.difficulty - aim)) {
+                idea = turns ? IdeaOf(n) : chapter;
                 c = own;
             }
         }

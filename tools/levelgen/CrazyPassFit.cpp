@@ -65,6 +65,7 @@ CrazyPassFit::Constants CrazyPassFit::Constants::Current() {
     for (int j = 0; j < kSets; ++j) {
         c.odds[static_cast<std::size_t>(j)] = CrazyLevelModel::kPassOdds[j].odds;
         c.per100Points[static_cast<std::size_t>(j)] = CrazyLevelModel::kPassOdds[j].per100Points;
+        c.perCombo[static_cast<std::size_t>(j)] = CrazyLevelModel::kPassOdds[j].perCombo;
     }
     c.oddsOther = CrazyLevelModel::kPassOddsOther;
     c.per100Other = CrazyLevelModel::kPassPer100Points;
@@ -87,7 +88,8 @@ double CrazyPassFit::Constants::PassRate(const CrazyTargets& t) const {
               per100 * std::max(points - freePoints, 0.0)) / 100.0;
     }
     if (t.bonus != -1) z -= multiplierStep * (std::max(t.bonus, 1) - 1);
-    if (t.combo != -1) z -= combo * t.combo;
+    const bool ownCombo = set != -1 && CrazyLevelModel::kPassOdds[set].combo;
+    if (t.combo != -1) z -= (ownCombo ? perCombo[static_cast<std::size_t>(set)] : combo) * t.combo;
     if (t.tickets != -1) z -= ticketHole * t.tickets;
     if (t.extraBall != -1) z -= extraBall * t.extraBall;
     return Logistic(z);
@@ -100,11 +102,14 @@ std::string CrazyPassFit::Constants::Code() const {
     for (int j = 0; j < kSets; ++j) {
         const CrazyLevelModel::PassOdds& o = CrazyLevelModel::kPassOdds[j];
         const double w = per100Points[static_cast<std::size_t>(j)];
-        char weight[32];
+        char weight[32], comboWeight[32];
         if (o.score) std::snprintf(weight, sizeof weight, "%.3f", w);
         else std::snprintf(weight, sizeof weight, "0.0");
-        std::snprintf(line, sizeof line, "        {%s, %s, %s, %s, %s, %.3f, %s},\n", flag(o.score), flag(o.bonus),
-                      flag(o.combo), flag(o.tickets), flag(o.extraBall), odds[static_cast<std::size_t>(j)], weight);
+        if (o.combo) std::snprintf(comboWeight, sizeof comboWeight, "%.3f", perCombo[static_cast<std::size_t>(j)]);
+        else std::snprintf(comboWeight, sizeof comboWeight, "0.0");
+        std::snprintf(line, sizeof line, "        {%s, %s, %s, %s, %s, %.3f, %s, %s},\n", flag(o.score), flag(o.bonus),
+                      flag(o.combo), flag(o.tickets), flag(o.extraBall), odds[static_cast<std::size_t>(j)], weight,
+                      comboWeight);
         out += line;
     }
     out += "    };\n";
@@ -139,10 +144,12 @@ CrazyPassFit::Result CrazyPassFit::Fit(const std::vector<Round>& rounds, int fre
     result.constants.freePoints = freePoints;
     const double per100Free = result.constants.per100FreePoints;
     // 1. The parameters the rounds can tell: the odds of each set played, the score weight of each
-    // set that asked for more than the free points, and the four step weights.
-    std::array<int, kSets> oddsAt{}, weightAt{};
+    // set that asked for more than the free points, the combo weight of each set with a combo, and
+    // the three other step weights.
+    std::array<int, kSets> oddsAt{}, weightAt{}, comboAt{};
     oddsAt.fill(-1);
     weightAt.fill(-1);
+    comboAt.fill(-1);
     std::array<bool, kSets> abovePoints{};
     for (const Round& r : rounds) {
         const int set = SetOf(r.targets);
@@ -157,8 +164,13 @@ CrazyPassFit::Result CrazyPassFit::Fit(const std::vector<Round>& rounds, int fre
     for (int j = 0; j < kSets; ++j) {
         if (abovePoints[static_cast<std::size_t>(j)]) weightAt[static_cast<std::size_t>(j)] = k++;
     }
+    for (int j = 0; j < kSets; ++j) {
+        if (CrazyLevelModel::kPassOdds[j].combo && result.rounds[static_cast<std::size_t>(j)] > 0) {
+            comboAt[static_cast<std::size_t>(j)] = k++;
+        }
+    }
     const int steps = k;
-    k += 4;
+    k += 3;
     const std::size_t n = static_cast<std::size_t>(k);
 
     // 2. Each round's features: the log-odds is x . theta + offset (the free points' fixed cost).
@@ -183,9 +195,9 @@ CrazyPassFit::Result CrazyPassFit::Fit(const std::vector<Round>& rounds, int fre
         }
         const std::size_t s = static_cast<std::size_t>(steps);
         if (t.bonus != -1) row.x[s] = -(std::max(t.bonus, 1) - 1);
-        if (t.combo != -1) row.x[s + 1] = -t.combo;
-        if (t.tickets != -1) row.x[s + 2] = -t.tickets;
-        if (t.extraBall != -1) row.x[s + 3] = -t.extraBall;
+        if (t.combo != -1) row.x[static_cast<std::size_t>(comboAt[static_cast<std::size_t>(set)])] = -t.combo;
+        if (t.tickets != -1) row.x[s + 1] = -t.tickets;
+        if (t.extraBall != -1) row.x[s + 2] = -t.extraBall;
         rows.push_back(std::move(row));
     }
 
@@ -238,8 +250,8 @@ CrazyPassFit::Result CrazyPassFit::Fit(const std::vector<Round>& rounds, int fre
     // 4. The constants: a set the rounds do not tell keeps the mean of those they do.
     Constants& c = result.constants;
     const Constants now = Constants::Current();
-    double oddsSum = 0.0, weightSum = 0.0;
-    int oddsCount = 0, weightCount = 0;
+    double oddsSum = 0.0, weightSum = 0.0, comboSum = 0.0;
+    int oddsCount = 0, weightCount = 0, comboCount = 0;
     for (int j = 0; j < kSets; ++j) {
         const std::size_t u = static_cast<std::size_t>(j);
         if (oddsAt[u] != -1) {
@@ -252,6 +264,11 @@ CrazyPassFit::Result CrazyPassFit::Fit(const std::vector<Round>& rounds, int fre
             weightSum += c.per100Points[u];
             ++weightCount;
         }
+        if (comboAt[u] != -1) {
+            c.perCombo[u] = theta[static_cast<std::size_t>(comboAt[u])];
+            comboSum += c.perCombo[u];
+            ++comboCount;
+        }
     }
     c.oddsOther = oddsCount > 0 ? oddsSum / oddsCount : now.oddsOther;
     c.per100Other = weightCount > 0 ? weightSum / weightCount : now.per100Other;
@@ -260,11 +277,15 @@ CrazyPassFit::Result CrazyPassFit::Fit(const std::vector<Round>& rounds, int fre
         if (oddsAt[u] == -1) c.odds[u] = c.oddsOther;
         if (weightAt[u] == -1) c.per100Points[u] = CrazyLevelModel::kPassOdds[j].score ? c.per100Other : 0.0;
     }
+    c.combo = comboCount > 0 ? comboSum / comboCount : now.combo;
+    for (int j = 0; j < kSets; ++j) {
+        const std::size_t u = static_cast<std::size_t>(j);
+        if (comboAt[u] == -1) c.perCombo[u] = CrazyLevelModel::kPassOdds[j].combo ? c.combo : 0.0;
+    }
     const std::size_t s = static_cast<std::size_t>(steps);
     c.multiplierStep = theta[s];
-    c.combo = theta[s + 1];
-    c.ticketHole = theta[s + 2];
-    c.extraBall = theta[s + 3];
+    c.ticketHole = theta[s + 1];
+    c.extraBall = theta[s + 2];
     result.logLikelihood = LogLikelihood(c, rounds);
     result.grid = {{freePoints, result.logLikelihood}};
     return result;

@@ -22,12 +22,13 @@ public:
     struct Constants {
         std::array<double, kSets> odds{};
         std::array<double, kSets> per100Points{};
+        std::array<double, kSets> perCombo{};  // 0 for the sets without a combo
         double oddsOther = 0.0;
         double per100Other = 0.0;
         int freePoints = CrazyLevelModel::kFreePoints;
         double per100FreePoints = CrazyLevelModel::kPassPer100FreePoints;
         double multiplierStep = 0.0;
-        double combo = 0.0;
+        double combo = 0.0;  // the combo weight of any other set: the mean of the sets' own
         double ticketHole = 0.0;
         double extraBall = 0.0;
 

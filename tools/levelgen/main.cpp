@@ -3,9 +3,11 @@
 //   levelgen crazy FILE   the crazy levels (content/tables/P_CrazyMode.tsv)
 //   levelgen report       the crazy levels' pace, one line a level, for tuning
 //   levelgen play GAME [--levels A-B] [--seeds N] [--jobs J] [--bot human|exact] [--out FILE]
+//                      [--rounds FILE]
 //                         plays the shipped crazy levels in the game (GAME: the built vantrel) with
 //                         the human bot on seeds 1..N (3), J runs at a time (6), and prints each
-//                         level's pass rate and the rate of each chapter; --out writes the rates
+//                         level's pass rate and the rate of each chapter; --out writes the rates,
+//                         --rounds every round as `sample` writes them (so `fit` can take them too)
 //   levelgen sample GAME --out FILE [--sets N] [--seeds S] [--jobs J] [--bot human|exact] [--seed K]
 //                         [--assets DIR]
 //                         draws N sets of three targets (300; the same K draws the same sets), plays
@@ -53,7 +55,7 @@ bool Whole(const char* text, int low, int high, int& out) {
 int Play(int argc, char** argv) {
     const std::string game = argv[2];
     int first = 0, last = CrazyLevelDesigner::kLevels - 1, seeds = 3, jobs = 6;
-    std::string bot = "human", out;
+    std::string bot = "human", out, roundsOut;
     for (int i = 3; i < argc; ++i) {
         const std::string a = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -72,6 +74,8 @@ int Play(int argc, char** argv) {
             ok = bot == "human" || bot == "exact";
         } else if (ok && a == "--out") {
             out = value;
+        } else if (ok && a == "--rounds") {
+            roundsOut = value;
         } else {
             ok = false;
         }
@@ -125,6 +129,16 @@ int Play(int argc, char** argv) {
                           std::to_string(played[static_cast<std::size_t>(l)])});
         }
         if (Write(out, table) != 0) return 1;
+    }
+    if (!roundsOut.empty()) {
+        // Every round with its level's targets, as `levelgen fit` reads them: the shipped levels'
+        // own rounds can go into the next fit.
+        std::vector<CrazyRoundFile::Round> rounds;
+        for (const CrazyLevelPlayer::Run& r : runs) {
+            if (!r.played) continue;
+            rounds.push_back({levels[static_cast<std::size_t>(r.level)].targets, r.gameSeed, r.passed, r.score});
+        }
+        if (Write(roundsOut, CrazyRoundFile::MakeTable(rounds)) != 0) return 1;
     }
     return failures == 0 ? 0 : 1;
 }

@@ -70,11 +70,13 @@ double CrazyLevelModel::PassRate(const CrazyTargets& t) {
     const int multiplier = t.bonus == -1 ? 1 : std::max(t.bonus, 1);
     double z = kPassOddsOther;
     double per100Points = kPassPer100Points;
+    double perCombo = kPassPerCombo;
     for (const PassOdds& o : kPassOdds) {
         if (o.score == (t.score != -1) && o.bonus == (t.bonus != -1) && o.combo == (t.combo != -1) &&
             o.tickets == (t.tickets != -1) && o.extraBall == (t.extraBall != -1)) {
             z = o.odds;
             per100Points = o.per100Points;
+            if (o.combo) perCombo = o.perCombo;
         }
     }
     if (t.score != -1) {
@@ -83,7 +85,7 @@ double CrazyLevelModel::PassRate(const CrazyTargets& t) {
               per100Points * std::max(points - kFreePoints, 0.0)) / 100.0;
     }
     if (t.bonus != -1) z -= kPassPerMultiplierStep * (multiplier - 1);
-    if (t.combo != -1) z -= kPassPerCombo * t.combo;
+    if (t.combo != -1) z -= perCombo * t.combo;
     if (t.tickets != -1) z -= kPassPerTicketHole * t.tickets;
     if (t.extraBall != -1) z -= kPassPerExtraBall * t.extraBall;
     return 1.0 / (1.0 + std::exp(-z));

@@ -66,44 +66,49 @@ public:
     // hits, each at its new multiplier. A score target at or below it is met by the others.
     static int LeastScore(const CrazyTargets& targets);
 
-    // How often a player passes the level: measured by play (levelgen play, the human bot on every
-    // level of six tables, each level's rounds on seeds of their own, and three small tables of the
-    // easiest sets, about 16,000 rounds in all), as a logistic curve of the targets. Each set of three
-    // targets in use has odds of its own (natural log) and, when it asks for a score, a weight of its
-    // own per 100 points above kFreePoints at the level's multiplier target (the multiplier makes each
-    // hole pay more): how much a higher score matters depends on what else the round must chase. The counted targets
-    // then lower the odds by their weight per step: the multiplier per step above x1, the combo per
-    // ball, and each ticket hole and extra ball.
+    // How often a player passes the level: measured by play, as a logistic curve of the targets
+    // (`levelgen fit` of the rounds the human bot played: `levelgen sample` --seed 1 and 2, 2,040 sets
+    // of targets over the ten ideas on 6 seeds each, and `levelgen play --rounds` of the shipped
+    // levels on 30 seeds; see content/README.md). Each set of three targets in use has odds of its
+    // own (natural log) and, when it asks for a score, a weight of its own per 100 points above
+    // kFreePoints at the level's multiplier target (the multiplier makes each hole pay more): how
+    // much a higher score matters depends on what else the round must chase; the same for each ball
+    // of a combo. The other counted targets then lower the odds by their weight per step: the
+    // multiplier per step above x1, and each ticket hole and extra ball.
     struct PassOdds {
         bool score, bonus, combo, tickets, extraBall;
         double odds;
         double per100Points;
+        // The weight of each ball of a combo target, for the sets that ask for one: a combo comes
+        // easier when the round chases flashing holes that keep it going anyway.
+        double perCombo;
     };
     static constexpr PassOdds kPassOdds[] = {
-        {true, false, true, true, false, 3.678, 0.445},
-        {true, false, true, false, true, 3.970, 0.420},
-        {true, true, true, false, false, 3.572, 0.458},
-        {true, false, false, true, true, 2.198, 0.439},
-        {true, true, false, false, true, 1.974, 0.600},
-        {true, true, false, true, false, 2.319, 1.481},
-        {false, false, true, true, true, 3.944, 0.0},
-        {false, true, true, true, false, 3.961, 0.0},
-        {false, true, false, true, true, 1.755, 0.0},
-        {false, true, true, false, true, 3.979, 0.0},
+        {true, false, true, true, false, 3.282, 0.379, 0.221},
+        {true, false, true, false, true, 2.857, 0.251, 0.258},
+        {true, true, true, false, false, 3.599, 0.966, 0.423},
+        {true, false, false, true, true, 3.149, 0.301, 0.0},
+        {true, true, false, false, true, 2.907, 0.567, 0.0},
+        {true, true, false, true, false, 3.147, 0.790, 0.0},
+        {false, false, true, true, true, 3.321, 0.0, 0.269},
+        {false, true, true, true, false, 3.617, 0.0, 0.342},
+        {false, true, false, true, true, 3.344, 0.0, 0.0},
+        {false, true, true, false, true, 3.410, 0.0, 0.284},
     };
-    // Any other set of targets (a table under repair) is given the ten sets' mean odds and score weight.
-    static constexpr double kPassOddsOther = 3.135;
-    static constexpr double kPassPer100Points = 0.641;
+    // Any other set of targets (a table under repair) is given the ten sets' mean odds, score weight
+    // and combo weight (kPassPerCombo).
+    static constexpr double kPassOddsOther = 3.263;
+    static constexpr double kPassPer100Points = 0.542;
     // What a round scores at x1 on the way to its other targets: up to this many points per step of
     // the multiplier a score target costs only kPassPer100FreePoints per 100, above them its set's
     // weight; so a higher score is always a little harder, and much harder once it asks for more
     // than the round makes anyway.
-    static constexpr int kFreePoints = 150;
+    static constexpr int kFreePoints = 200;
     static constexpr double kPassPer100FreePoints = 0.1;
-    static constexpr double kPassPerMultiplierStep = 1.233;
-    static constexpr double kPassPerCombo = 1.165;
-    static constexpr double kPassPerTicketHole = 1.160;
-    static constexpr double kPassPerExtraBall = 0.933;
+    static constexpr double kPassPerMultiplierStep = 1.008;
+    static constexpr double kPassPerCombo = 0.300;
+    static constexpr double kPassPerTicketHole = 1.033;
+    static constexpr double kPassPerExtraBall = 0.899;
     static double PassRate(const CrazyTargets& targets);
     // 1 - PassRate: what the pacing rules and the level designer call a level's difficulty.
     static double FailureRate(const CrazyTargets& targets) { return 1.0 - PassRate(targets); }

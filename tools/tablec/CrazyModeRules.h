@@ -13,10 +13,10 @@
 class CrazyModeRules {
 public:
     static constexpr int kLevels = 255;
-    // The first ten levels are passed about every other round: every level asks for at least one
-    // flashing hole of a given kind, which a player finds in about three rounds of five.
+    // The first ten levels are passed nearly every round: at least four rounds in five. Every level
+    // asks for at least one flashing hole of a given kind, which a player misses now and then.
     static constexpr int kEasyLevels = 10;
-    static constexpr double kEasyDifficulty = 0.55;
+    static constexpr double kEasyDifficulty = 0.2;
     // From one level to the next the difficulty moves by at most this much...
     static constexpr double kMaxStep = 0.15;
     // ...and every block of 15 levels is harder on average than the one before.

@@ -596,15 +596,15 @@ TEST_F(LaneScreenTest, ShopOpensTheHallOnTheStoredShopTabAndTheBarClimbsOnePerce
 TEST_F(LaneScreenTest, TheTaskPanelShowsTheLevelsTargetsInKindOrderAndNeverPastThem) {
     start(true, 0, [] { GameDate::WhetherHasRateApp = true; GameDate::whetherRemoveAds = true; });
     EXPECT_TRUE(shows("CrazyModeContainer"));
-    // Level 0 sets score 90, combo 2 and one ticket hole.
+    // Level 0 sets score 160, combo 2 and one ticket hole.
     EXPECT_EQ(screen().currentTask, (std::vector<int>{1, 3, 4}));
     round().Score_Current = 12;
     screen().TaskChange();
-    EXPECT_EQ(screen().taskRows[0].num->text(), "12 / 90");
+    EXPECT_EQ(screen().taskRows[0].num->text(), "12 / 160");
     EXPECT_EQ(screen().taskRows[0].info_E->text(), "Score:");
     round().Score_Current = 175;
     screen().TaskChange();
-    EXPECT_EQ(screen().taskRows[0].num->text(), "90 / 90");
+    EXPECT_EQ(screen().taskRows[0].num->text(), "160 / 160");
     EXPECT_TRUE(screen().whetherTask1Finished);
     EXPECT_FALSE(screen().whetherTask2Finished);
 

@@ -91,6 +91,7 @@ CrazyPassFit::Constants KnownPlayer() {
     for (int j = 0; j < CrazyPassFit::kSets; ++j) {
         known.odds[static_cast<std::size_t>(j)] += 0.3 * ((j % 3) - 1);
         if (CrazyLevelModel::kPassOdds[j].score) known.per100Points[static_cast<std::size_t>(j)] = 0.3 + 0.1 * j;
+        if (CrazyLevelModel::kPassOdds[j].combo) known.perCombo[static_cast<std::size_t>(j)] = 1.2 + 0.1 * (j % 4);
     }
     known.freePoints = 100;
     known.multiplierStep = 0.9;
@@ -117,13 +118,24 @@ TEST(CrazyPassFit, RecoversTheConstantsOfAKnownPlayer) {
     const CrazyPassFit::Result fit = CrazyPassFit::Fit(rounds, known.freePoints);
     const CrazyPassFit::Constants& c = fit.constants;
     EXPECT_NEAR(c.multiplierStep, known.multiplierStep, 0.25);
-    EXPECT_NEAR(c.combo, known.combo, 0.25);
+    double meanCombo = 0.0;
+    int combos = 0;
+    for (int j = 0; j < CrazyPassFit::kSets; ++j) {
+        if (!CrazyLevelModel::kPassOdds[j].combo) continue;
+        EXPECT_NEAR(c.perCombo[static_cast<std::size_t>(j)], known.perCombo[static_cast<std::size_t>(j)], 0.8) << j;
+        meanCombo += c.perCombo[static_cast<std::size_t>(j)];
+        ++combos;
+    }
+    EXPECT_NEAR(c.combo, meanCombo / combos, 1e-9) << "any other set weighs a combo as the sets do on average";
     EXPECT_NEAR(c.ticketHole, known.ticketHole, 0.25);
     EXPECT_NEAR(c.extraBall, known.extraBall, 0.25);
     for (int j = 0; j < CrazyPassFit::kSets; ++j) {
         const std::size_t u = static_cast<std::size_t>(j);
         EXPECT_EQ(fit.rounds[u], 1200) << j;
-        EXPECT_NEAR(c.odds[u], known.odds[u], 0.8) << j;
+        // A set's odds and its combo weight trade against each other where most of its rounds ask
+        // for a short combo: their sum at a combo of two is what the rounds pin down.
+        const double comboOfTwo = CrazyLevelModel::kPassOdds[j].combo ? 2.0 : 0.0;
+        EXPECT_NEAR(c.odds[u] - comboOfTwo * c.perCombo[u], known.odds[u] - comboOfTwo * known.perCombo[u], 0.8) << j;
         if (CrazyLevelModel::kPassOdds[j].score) {
             EXPECT_NEAR(c.per100Points[u], known.per100Points[u], 0.3) << j;
         }
@@ -159,8 +171,10 @@ TEST(CrazyPassFit, ASetWithoutRoundsKeepsTheMeanAndOneAlwaysPassedStaysFinite) {
     }
     EXPECT_NEAR(c.odds[6], mean, 1e-9);
     EXPECT_NEAR(c.oddsOther, mean, 1e-9);
-    EXPECT_TRUE(std::isfinite(c.odds[2]));
-    EXPECT_GT(c.odds[2], known.odds[2]) << "a set always passed has higher odds than the player's";
+    EXPECT_TRUE(std::isfinite(c.odds[2]) && std::isfinite(c.perCombo[2]));
+    const CrazyTargets alwaysPassed{300, 2, 3, -1, -1};
+    ASSERT_EQ(CrazyPassFit::SetOf(alwaysPassed), 2);
+    EXPECT_GT(c.PassRate(alwaysPassed), known.PassRate(alwaysPassed)) << "a set always passed is passed more than the player's";
     EXPECT_LT(c.odds[2], 40.0);
     // The printed constants are the header's layout, row by row.
     const std::string code = c.Code();

@@ -51,7 +51,7 @@ TEST(ContentRules, ShippedTablesAreSound) {
 }
 
 TEST(ContentRules, CrazyLevels) {
-    // Levels 0-2 are score 90, combo 2, one ticket hole.
+    // Levels 0-2 are score 160, 170 and 170, combo 2, one ticket hole.
     ExpectFault("P_CrazyMode", 0, "targetBonus", "2", "4 targets in use; every level has exactly three");
     ExpectFault("P_CrazyMode", 0, "targetScore", "-1", "2 targets in use");
     ExpectFault("P_CrazyMode", 0, "targetScore", "0", "a target in use is above 0");
@@ -59,12 +59,12 @@ TEST(ContentRules, CrazyLevels) {
     ExpectFault("P_CrazyMode", 0, "targetScore", "500", "the first 10 levels stay at or below");
     ExpectFault("P_CrazyMode", 100, "targetTickets", "5", "difficulty jumps from");
     ExpectFault("P_CrazyMode", 3, "Document", "", "no note naming the level's idea");
-    // Level 15 is score 110, one ticket hole, one extra ball: the two flashing holes score 60 on their
-    // own. Level 100 asks for a multiplier of x2, a combo of 2 and a ticket hole.
+    // Level 15 is score 190, one ticket hole, one extra ball: the two flashing holes score 60 on their
+    // own. Level 100 asks for a multiplier of x2, a combo of 2 and two ticket holes.
     ExpectFault("P_CrazyMode", 15, "targetScore", "60", "a score of 60 is met by its other targets, which score at least 60");
     ExpectFault("P_CrazyMode", 100, "targeCombo", "1", "a combo of 1 is met by its other targets");
-    ExpectFault("P_CrazyMode", 1, "targetScore", "400", "a score of 400 after 90 at level 0");
-    ExpectFault("P_CrazyMode", 2, "targetScore", "50", "a score of 50 after 90 at level 1");
+    ExpectFault("P_CrazyMode", 1, "targetScore", "400", "a score of 400 after 160 at level 0");
+    ExpectFault("P_CrazyMode", 2, "targetScore", "50", "a score of 50 after 170 at level 1");
     ExpectFault("P_CrazyMode", 7, "pid", "300", "levels run 0 to 254 in order");
     ExpectFault("P_CrazyMode", 7, "pid", "6", "pid 6 appears again in record 7");
 }
