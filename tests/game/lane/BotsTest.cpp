@@ -74,6 +74,51 @@ TEST_F(LaneBotsTest, TheCrazyBotPlaysTheLevelItIsGiven) {
     EXPECT_FALSE(vt::BotRegistry::create("crazy:x"));
 }
 
+// On a crazy level the bot plays for what the level's task panel still asks, in a run of levels as
+// well as on one: the exact player passes the first levels every time.
+TEST_F(LaneBotsTest, TheCrazyBotPlaysForTheLevelsTargets) {
+    ASSERT_TRUE(play("crazy-run:2", false, 60 * 60 * 3));
+    const auto& doc = vt::RunReport::document();
+    EXPECT_EQ(doc["crazy_run"]["passed"], 2);
+    ASSERT_EQ(doc["rounds"].size(), 2u);
+    for (const auto& r : doc["rounds"]) {
+        EXPECT_TRUE(r["passed"].get<bool>()) << "level " << r["level"];
+        EXPECT_GE(r["ticket_holes"].get<int>(), 1) << "the first levels ask for a flashing ticket hole";
+    }
+}
+
+// What the bot aims at follows what the level asks. With a ticket hole flashing on the 30 and the
+// multiplier and an extra ball on the 100s, a classic player goes for a 100; on a level that needs a
+// ticket hole, the 30.
+TEST_F(LaneBotsTest, TheCrazyBotAimsAtTheFlashingHoleTheLevelStillNeeds) {
+    for (const char* plan : {"classic", "crazy:0", "crazy-run:1"}) {
+        SCOPED_TRACE(plan);
+        const bool crazy = std::string(plan) != "classic";
+        vt::RunReport::clear();
+        LaneBots::registerAll(false);
+        bot = vt::BotRegistry::create(plan);
+        ASSERT_TRUE(bot);
+        registerGameScenes(engine, "Scene_Game");
+        ASSERT_TRUE(engine.loadSceneNow(bootSceneName()));
+        const auto& launches = vt::RunReport::document()["launches"];
+        for (int i = 0; i < 60 * 30 && !(!launches.empty() && launches[0].contains("aimed")); ++i) {
+            // The flashing holes stay as set until the first ball ends.
+            if (engine.activeSceneName() == "Scene_Game" && GameController::instance && !round().TwinkleIndexList.empty()) {
+                flash({5, 1, 2}, {TwinkleType::ticket, TwinkleType::bonus, TwinkleType::ball});
+            }
+            bot->beforeFrame();
+            driver.step();
+        }
+        ASSERT_FALSE(launches.empty());
+        ASSERT_TRUE(launches[0].contains("aimed"));
+        if (crazy) {
+            EXPECT_EQ(launches[0]["aimed"], 5);
+        } else {
+            EXPECT_TRUE(launches[0]["aimed"] == 1 || launches[0]["aimed"] == 2) << launches[0]["aimed"];
+        }
+    }
+}
+
 // Every hole can be reached. A launch's end depends on the moment it is made as well as on the
 // gesture, so a hole the sweep reaches one time in three (a corner pocket by drags) may take another
 // sweep on another seed.
