@@ -109,17 +109,24 @@ int Play(int argc, char** argv) {
                     played[static_cast<std::size_t>(level)], scores.c_str(),
                     levels[static_cast<std::size_t>(level)].targets.Describe().c_str());
     }
-    std::printf("\nlevels    pass rate\n");
+    // Each chapter's share of rounds passed, beside what the pass-rate model the levels were made by
+    // expects of them: with a few rounds a level, two neighbouring chapters can swap by chance.
+    std::printf("\nlevels    pass rate              model\n");
     for (int c = first / CrazyLevelDesigner::kChapterLength; c * CrazyLevelDesigner::kChapterLength <= last; ++c) {
         int p = 0, n = 0;
+        double expected = 0.0;
         for (int l = std::max(first, c * CrazyLevelDesigner::kChapterLength);
              l <= std::min(last, (c + 1) * CrazyLevelDesigner::kChapterLength - 1); ++l) {
             p += passes[static_cast<std::size_t>(l)];
             n += played[static_cast<std::size_t>(l)];
+            expected += CrazyLevelModel::PassRate(levels[static_cast<std::size_t>(l)].targets) *
+                        played[static_cast<std::size_t>(l)];
         }
         if (n > 0) {
-            std::printf("%3d-%3d   %3.0f %%  (%d of %d)\n", c * CrazyLevelDesigner::kChapterLength + 1,
-                        (c + 1) * CrazyLevelDesigner::kChapterLength, 100.0 * p / n, p, n);
+            char share[32];
+            std::snprintf(share, sizeof share, "(%d of %d)", p, n);
+            std::printf("%3d-%3d   %3.0f %%  %-14s  %3.0f %%\n", c * CrazyLevelDesigner::kChapterLength + 1,
+                        (c + 1) * CrazyLevelDesigner::kChapterLength, 100.0 * p / n, share, 100.0 * expected / n);
         }
     }
     if (!out.empty()) {
