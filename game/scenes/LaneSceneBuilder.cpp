@@ -1,5 +1,6 @@
 #include "game/scenes/LaneSceneBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -258,7 +259,19 @@ void buildField(GameObject* root, const Looks& looks) {
         const std::string points = std::to_string(h.points);
         auto number = decal(LaneArt::caption(points, Color::rgba(1.0f, 0.95f, 0.8f)));
         const float labelWidth = 0.034f * static_cast<float>(points.size());
-        GameObject* label = make("Label_" + points, fieldObject, Vec3{h.x, 0.003f, h.u - h.radius - 0.04f});
+        // The holes of the middle column sit rim to rim, so their numbers go beside them; the top one's
+        // goes above it, where the bumper posts do not hide it. The corner pockets and the 10 have
+        // room below.
+        const bool middle = h.x == 0.0f && h.number != 7;
+        const bool top = middle && std::none_of(std::begin(kHoles), std::end(kHoles),
+                                                [&h](const Hole& o) { return o.x == 0.0f && o.u > h.u; });
+        Vec3 labelAt{h.x, 0.003f, h.u - h.radius - 0.04f};
+        if (top) {
+            labelAt = Vec3{h.x, 0.003f, std::min(h.u + h.radius + 0.03f, kFieldLength - 0.03f)};
+        } else if (middle) {
+            labelAt = Vec3{h.radius + 0.022f + labelWidth * 0.5f, 0.003f, h.u - h.radius * 0.5f};
+        }
+        GameObject* label = make("Label_" + points, fieldObject, labelAt);
         label->transform().setLocalScale(Vec3{labelWidth, 1.0f, 0.05f});
         draw(label, disc, number);
 
