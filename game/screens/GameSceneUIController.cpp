@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Animation.h"
 #include "engine/ui/UIButton.h"
@@ -19,7 +18,6 @@
 #include "game/foundation/GameState.h"
 #include "game/foundation/GameUtility.h"
 #include "game/foundation/MyMathTools.h"
-#include "game/foundation/SceneFadeIn.h"
 #include "game/foundation/SceneNames.h"
 #include "game/hall/MainSceneUIController.h"
 #include "game/lane/AllSpawnPoolRoot.h"
@@ -54,27 +52,8 @@ void payTickets(int tickets, const char* reason) {
     GameDate::saveChange(change);
 }
 
-void show(GameObject* o, bool on) {
-    if (o) o->setActive(on);
-}
-template <class T>
-void show(const Ref<T>& r, bool on) {
-    if (T* t = r.get()) {
-        if constexpr (std::is_same_v<T, GameObject>) {
-            t->setActive(on);
-        } else {
-            t->gameObject().setActive(on);
-        }
-    }
-}
-void setText(const Ref<vt::UILabel>& label, std::string text) {
-    if (vt::UILabel* l = label.get()) l->setText(std::move(text));
-}
 void play(AudioName name) {
     if (AudioController::instance) AudioController::instance->playClip(name);
-}
-void fade() {
-    if (SceneFadeIn::instance) SceneFadeIn::instance->reset(SceneFadeIn::kNormalStep);
 }
 void rowColour(const Ref<vt::UILabel>& label, Color bottom) {
     if (vt::UILabel* l = label.get()) {
@@ -82,23 +61,6 @@ void rowColour(const Ref<vt::UILabel>& label, Color bottom) {
         l->setGradientTop(kRowTop);
         l->setGradientBottom(bottom);
     }
-}
-
-template <class T>
-Ref<T> find(const GameObject* parent, const char* name) {
-    T* found = GameUtility::FindDeepChild<T>(parent, name);
-    if (!found) vt::Log::errorf("GameSceneUIController: no %s below %s", name, parent ? parent->name().c_str() : "(none)");
-    return Ref<T>(found);
-}
-Ref<GameObject> findObject(const GameObject* parent, const char* name) {
-    GameObject* found = GameUtility::FindDeepChild(parent, name);
-    if (!found) vt::Log::errorf("GameSceneUIController: no %s below %s", name, parent ? parent->name().c_str() : "(none)");
-    return Ref<GameObject>(found);
-}
-// The press effect of a button: its child "effect".
-Ref<GameObject> effectOf(const Ref<vt::UIButton>& button) {
-    if (!button) return {};
-    return findObject(&button->gameObject(), "effect");
 }
 
 }  // namespace
@@ -112,13 +74,6 @@ void GameSceneUIController::Awake() {
     bindWidgets();
     bindButtons();
     taskChangeEvent.emplace_back([this] { ChangeTaskShow(); });
-    windows_.setMask(GameWindow_Mask.get());
-    windows_.setAdNotice(GameWindow_Ad.get());
-    jindu = GameWindow_Loading ? find<vt::UISprite>(GameWindow_Loading.get(), "jindu") : Ref<vt::UISprite>();
-    windows_.setLoadingWindow(GameWindow_Loading.get(), jindu.get());
-    windows_.progress.reset();
-    windows_.sceneToload = false;
-    windows_.sceneLoadOnce = true;
     Reset();
 }
 
@@ -129,29 +84,19 @@ void GameSceneUIController::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void GameSceneUIController::bindRoundEndWindow(GameObject* window, const char* panelName, RoundEndWindow& w) {
+void GameSceneUIController::bindRoundEndWindow(bool passLevel, RoundEndWindow& w) const {
+    InGameScreen::bindRoundEndWindow(passLevel, w);
+    const GameObject* window = (passLevel ? GameWindow_PassLevel : GameWindow_GameOver).get();
     if (!window) return;
-    w.Widget = find<vt::UIPanel>(window, panelName);
-    w.Score = find<vt::UILabel>(window, "Score");
     w.HighScore = find<vt::UILabel>(window, "HighScore");
-    w.Tickets = find<vt::UILabel>(window, "Tickets");
-    w.ToTalTickets = find<vt::UILabel>(window, "ToTalTickets");
-    w.ExitBtn = find<vt::UIButton>(window, "ExitBtn");
-    w.ShopBtn = find<vt::UIButton>(window, "ShopBtn");
-    w.RemoveAdsBtn = find<vt::UIButton>(window, "RemoveAdsBtn");
-    w.DoubleBtn = find<vt::UIButton>(window, "DoubleBtn");
-    if (w.RemoveAdsBtn) w.RemoveAdsPrice = find<vt::UILabel>(&w.RemoveAdsBtn->gameObject(), "Price");
-    w.ExitBtnEffect = effectOf(w.ExitBtn);
-    w.ShopBtnEffect = effectOf(w.ShopBtn);
-    w.RemoveAdsBtnEffect = effectOf(w.RemoveAdsBtn);
-    w.DoubleBtnEffect = effectOf(w.DoubleBtn);
     Ref<GameObject>* objects[] = {&w.NewRecord_E, &w.NewRecord_C, &w.Title_C, &w.Title_E, &w.ScoreTitle_C, &w.ScoreTitle_E,
                                   &w.HighScoreTitle_C, &w.HighScoreTitle_E, &w.TicketsTitle_C, &w.TicketsTitle_E,
-                                  &w.TotalTicketsTitle_C, &w.TotalTicketsTitle_E, &w.Effect};
+                                  &w.TotalTicketsTitle_C, &w.TotalTicketsTitle_E};
     const char* names[] = {"NewRecord_E", "NewRecord_C", "Title_C", "Title_E", "ScoreTitle_C", "ScoreTitle_E",
                            "HighScoreTitle_C", "HighScoreTitle_E", "TicketsTitle_C", "TicketsTitle_E",
-                           "TotalTicketsTitle_C", "TotalTicketsTitle_E", "Effect"};
+                           "TotalTicketsTitle_C", "TotalTicketsTitle_E"};
     for (std::size_t i = 0; i < std::size(names); ++i) *objects[i] = findObject(window, names[i]);
+    if (!passLevel) w.VazoreBall = find<vt::UISprite>(window, "VazoreBall");
 }
 
 // The two windows' widgets keep their own names; the code that fills either sees them through one
@@ -252,6 +197,8 @@ void GameSceneUIController::keepRoundEndWindow(const RoundEndWindow& w, bool pas
         PassLevel_TotalTicketsTitle_C = w.TotalTicketsTitle_C;
         PassLevel_TotalTicketsTitle_E = w.TotalTicketsTitle_E;
         PassLevel_Effect = w.Effect;
+        PassLevel_NextLevelBtn = w.NextLevelBtn;
+        PassLevel_NextLevelBtnEffect = w.NextLevelBtnEffect;
     } else {
         GameOver_Widget = w.Widget;
         GameOver_Score = w.Score;
@@ -280,83 +227,50 @@ void GameSceneUIController::keepRoundEndWindow(const RoundEndWindow& w, bool pas
         GameOver_TotalTicketsTitle_C = w.TotalTicketsTitle_C;
         GameOver_TotalTicketsTitle_E = w.TotalTicketsTitle_E;
         GameOver_Effect = w.Effect;
+        GameOver_RetryBtn = w.RetryBtn;
+        GameOver_RetryBtnEffect = w.RetryBtnEffect;
+        GameOver_VazoreBall = w.VazoreBall;
     }
 }
 
 void GameSceneUIController::bindWidgets() {
+    bindSharedWidgets();
     const GameObject* root = &gameObject();
-    Ref<GameObject>* windows[] = {&GameWindow_GameOver, &GameWindow_PassLevel, &GameWindow_Pause, &GameWindow_InGame,
-                                  &GameWindow_Tutorial, &GameWindow_Black, &GameWindow_RateDialoge, &GameWindow_Mask,
-                                  &GameWindow_Ad, &GameWindow_AdUnit, &GameWindow_Loading};
-    const char* names[] = {"GameWindow_GameOver", "GameWindow_PassLevel", "GameWindow_Pause", "GameWindow_InGame",
-                           "GameWindow_Tutorial", "GameWindow_Black", "GameWindow_RateDialoge", "GameWindow_Mask",
-                           "GameWindow_Ad", "GameWindow_AdUnit", "GameWindow_Loading"};
-    for (std::size_t i = 0; i < std::size(names); ++i) *windows[i] = findObject(root, names[i]);
+    GameWindow_Tutorial = findObject(root, "GameWindow_Tutorial");
     PauseBtn = find<vt::UIButton>(root, "PauseBtn");
     PauseBtnEffect = effectOf(PauseBtn);
 
     // Round-end windows.
     RoundEndWindow gameOver;
-    bindRoundEndWindow(GameWindow_GameOver.get(), "GameOver", gameOver);
+    bindRoundEndWindow(false, gameOver);
     keepRoundEndWindow(gameOver, false);
-    if (GameWindow_GameOver) {
-        GameOver_RetryBtn = find<vt::UIButton>(GameWindow_GameOver.get(), "RetryBtn");
-        GameOver_RetryBtnEffect = effectOf(GameOver_RetryBtn);
-        GameOver_VazoreBall = find<vt::UISprite>(GameWindow_GameOver.get(), "VazoreBall");
-    }
     RoundEndWindow passLevel;
-    bindRoundEndWindow(GameWindow_PassLevel.get(), "PassLevel", passLevel);
+    bindRoundEndWindow(true, passLevel);
     keepRoundEndWindow(passLevel, true);
-    if (GameWindow_PassLevel) {
-        PassLevel_NextLevelBtn = find<vt::UIButton>(GameWindow_PassLevel.get(), "NextLevelBtn");
-        PassLevel_NextLevelBtnEffect = effectOf(PassLevel_NextLevelBtn);
-    }
 
     // Pause window.
     if (const GameObject* p = GameWindow_Pause.get()) {
-        Pause_ResumeBtn = find<vt::UIButton>(p, "ResumeBtn");
-        Pause_ExitBtn = find<vt::UIButton>(p, "ExitBtn");
-        Pause_ShopBtn = find<vt::UIButton>(p, "ShopBtn");
-        Pause_SoundSlider = find<vt::UISlider>(p, "SoundScorllBar");
-        Pause_MusicSlider = find<vt::UISlider>(p, "MusicScorllBar");
-        Pause_Sensitivity = find<vt::UISlider>(p, "ForceScorllBar");
         Pause_GravityBtn = find<vt::UIButton>(p, "GravityBtn");
-        Pause_VibrateBtn = find<vt::UIButton>(p, "VibrateBtn");
         if (Pause_GravityBtn) Pause_GravityBtnSprite = find<vt::UISprite>(&Pause_GravityBtn->gameObject(), "Sprite");
-        if (Pause_VibrateBtn) Pause_VibrateBtnSprite = find<vt::UISprite>(&Pause_VibrateBtn->gameObject(), "Sprite");
-        Pause_Vibrate = findObject(p, "vibrate");
         Pause_NoviceModeBtn = find<vt::UIButton>(p, "NoviceModeBtn");
         Pause_ExpertModeBtn = find<vt::UIButton>(p, "ExpertModeBtn");
-        Pause_TrailBtn = find<vt::UIButton>(p, "TrailBtn");
         Pause_NoviceModeOn = findObject(p, "NoviceModeOn");
         Pause_ExpertModeOn = findObject(p, "ExpertModeOn");
-        Pause_TrailOn = findObject(p, "TrailOn");
         Ref<GameObject>* captions[] = {&Pause_PlayerMode_c, &Pause_PlayerMode_e, &Pause_Novice_c, &Pause_Novice_e,
                                        &Pause_Expert_c, &Pause_Expert_e, &Pause_Trail_c, &Pause_Trail_e,
                                        &Pause_Sensitivity_c, &Pause_Sensitivity_e};
         const char* captionNames[] = {"PlayerMode_c", "PlayerMode_e", "Novice_c", "Novice_e", "Expert_c",
                                       "Expert_e", "Trail_c", "Trail_e", "Sensitivity_c", "Sensitivity_e"};
         for (std::size_t i = 0; i < std::size(captionNames); ++i) *captions[i] = findObject(p, captionNames[i]);
-        Pause_ResumeBtnEffect = effectOf(Pause_ResumeBtn);
-        Pause_ExitBtnEffect = effectOf(Pause_ExitBtn);
-        Pause_ShopBtnEffect = effectOf(Pause_ShopBtn);
         Pause_GravityBtnEffect = effectOf(Pause_GravityBtn);
-        Pause_VibrateBtnEffect = effectOf(Pause_VibrateBtn);
         Pause_NoviceModeBtnEffect = effectOf(Pause_NoviceModeBtn);
         Pause_ExpertModeBtnEffect = effectOf(Pause_ExpertModeBtn);
-        Pause_TrailBtnEffect = effectOf(Pause_TrailBtn);
     }
 
     // In-game bar and task panel.
     if (const GameObject* g = GameWindow_InGame.get()) {
-        InGame_GiftBtn = find<vt::UIButton>(g, "GiftBtn");
-        InGame_GiftBtnEffect = effectOf(InGame_GiftBtn);
-        if (InGame_GiftBtn) InGame_GiftBtnAnimation = Ref<vt::Animation>(InGame_GiftBtn->gameObject().getComponent<vt::Animation>());
-        InGame_PlayCount = find<vt::UILabel>(g, "PlayCount");
-        InGame_BarFore = find<vt::UISprite>(g, "BarFore");
         InGame_HelpBtn = find<vt::UIButton>(g, "HelpBtn");
         InGame_HelpBtnEffect = effectOf(InGame_HelpBtn);
-        InGame_Effect = findObject(g, "Effect");
         crazyModeContainer = findObject(g, "CrazyModeContainer");
         if (const GameObject* c = crazyModeContainer.get()) {
             crazyMode_E = find<vt::UILabel>(c, "E");
@@ -372,84 +286,27 @@ void GameSceneUIController::bindWidgets() {
             }
         }
     }
-
-    // Rate dialog.
-    if (const GameObject* r = GameWindow_RateDialoge.get()) {
-        RateDialoge_ConfirmBtn = find<vt::UIButton>(r, "ConfirmBtn");
-        RateDialoge_CancelBtn = find<vt::UIButton>(r, "CancelBtn");
-        RateDialoge_ConfirmBtnEffect = effectOf(RateDialoge_ConfirmBtn);
-        RateDialoge_CancelBtnEffect = effectOf(RateDialoge_CancelBtn);
-        RateDialoge_E = findObject(r, "E");
-        RateDialoge_C = findObject(r, "C");
-    }
 }
 
 void GameSceneUIController::bindButtons() {
+    bindSharedButtons();
     auto onClick = [this](const Ref<vt::UIButton>& b, void (GameSceneUIController::*handler)()) {
         if (vt::UIButton* button = b.get()) button->addOnClick([this, handler] { (this->*handler)(); });
     };
     onClick(PauseBtn, &GameSceneUIController::PauseBtnClick);
-    onClick(GameOver_ExitBtn, &GameSceneUIController::GameOver_ExitBtnClick);
-    onClick(GameOver_ShopBtn, &GameSceneUIController::GameOver_ShopBtnClick);
-    onClick(GameOver_RetryBtn, &GameSceneUIController::GameOver_RetryBtnClick);
-    onClick(GameOver_RemoveAdsBtn, &GameSceneUIController::RemoveAdsBtnClick);
-    onClick(GameOver_DoubleBtn, &GameSceneUIController::DoubleBtnClick);
-    onClick(PassLevel_ExitBtn, &GameSceneUIController::PassLevel_ExitBtnClick);
-    onClick(PassLevel_ShopBtn, &GameSceneUIController::PassLevel_ShopBtnClick);
-    onClick(PassLevel_NextLevelBtn, &GameSceneUIController::PassLevel_NextLevelBtnClick);
-    onClick(PassLevel_RemoveAdsBtn, &GameSceneUIController::RemoveAdsBtnClick);
-    onClick(PassLevel_DoubleBtn, &GameSceneUIController::DoubleBtnClick);
-    onClick(Pause_ResumeBtn, &GameSceneUIController::Pause_ResumeBtnClick);
-    onClick(Pause_ExitBtn, &GameSceneUIController::Pause_ExitBtnClick);
-    onClick(Pause_ShopBtn, &GameSceneUIController::Pause_ShopBtnClick);
     onClick(Pause_GravityBtn, &GameSceneUIController::Pause_GravityBtnClick);
-    onClick(Pause_VibrateBtn, &GameSceneUIController::Pause_VibrateBtnClick);
     onClick(Pause_NoviceModeBtn, &GameSceneUIController::Pause_NoviceModeBtnClick);
     onClick(Pause_ExpertModeBtn, &GameSceneUIController::Pause_ExpertModeBtnClick);
-    onClick(Pause_TrailBtn, &GameSceneUIController::Pause_TrailBtnClick);
-    onClick(InGame_GiftBtn, &GameSceneUIController::GiftBtnClick);
     onClick(InGame_HelpBtn, &GameSceneUIController::HelpBtnClick);
-    onClick(RateDialoge_ConfirmBtn, &GameSceneUIController::RateDialoge_ConfirmBtnClick);
-    onClick(RateDialoge_CancelBtn, &GameSceneUIController::RateDialoge_CancelBtnClick);
-    if (vt::UISlider* s = Pause_SoundSlider.get()) s->addOnChange([this](float v) { Pause_SoundChange(v); });
-    if (vt::UISlider* s = Pause_MusicSlider.get()) s->addOnChange([this](float v) { Pause_MusicChange(v); });
-    if (vt::UISlider* s = Pause_Sensitivity.get()) s->addOnChange([this](float v) { Pause_SensitivityChange(v); });
 }
 
 // ---------------------------------------------------------------- reset
 
 void GameSceneUIController::Reset() {
-    // 1. Banner slot.
-    ShowBannerSlot();
-    // 2.-4.
-    GameDate::internalCheckWhetherAdsCacheReady();
-    RefreshGift();
-    flag_ShowPassLevel = false;
-    flag_ShowGameOver = false;
-    _whetherBuyRemoveAds = false;
-    // 5.-6.
-    show(GameWindow_GameOver, false);
-    show(GameWindow_Pause, false);
-    show(GameWindow_PassLevel, false);
+    // 1.-8.
+    ResetScreen();
     show(GameWindow_Tutorial, false);
-    show(GameWindow_RateDialoge, false);
-    show(GameWindow_Black, false);
-    inGameWindowState = State::Null;
-    preInGameWindowState = State::Null;
     if (GameDate::showTutorial) inGameWindowState = State::Tutorial;
-    // 7. A retry during the last ball's slow motion must not leave the lane slowed.
-    vt::Time::setTimeScale(1.0f);
-    // 8. This round end's counts and guards start over.
-    if (showAds_) StopCoroutine(showAds_);
-    if (countDelay_) StopCoroutine(countDelay_);
-    showAds_ = {};
-    countDelay_ = {};
-    beginNumChangeHandle = false;
-    beginNumChangeHandleDouble = false;
-    flagCalculateStepOnce = false;
-    roundEndRecorded_ = false;
-    windowFilled_ = false;
-    doubled_ = false;
     whetherComboIsAchieve = false;
     whetherTask1Finished = whetherTask2Finished = whetherTask3Finished = false;
     // 9.
@@ -478,29 +335,14 @@ void GameSceneUIController::Update() {
 
 // ---------------------------------------------------------------- pause window
 
-void GameSceneUIController::PauseBtnClick() {
-    const InGameWindowPattern::Press press{.accept = [] { return GameState::state != GameState::State::Pause; }};
-    windows_.ClickRoutine(PauseBtnEffect.get(), [this] { return PauseCor(); }, press);
-}
-
-Coroutine GameSceneUIController::PauseCor() {
-    if (!GameDate::whetherRemoveAds && MyMathTools::isProbalilityTrue(kPauseAdvertChance)) {
-        reportWindow("GameWindow_Ad");
-        co_await windows_.ShowAdWarning(0);
-        co_await vt::WaitForSeconds{InGameWindowPattern::kAfterAdWarningSeconds - InGameWindowPattern::kAdWarningSeconds};
-    }
-    if (GameState::state == GameState::State::InGame) ShowPause();
-}
+void GameSceneUIController::PauseBtnClick() { PressPause(PauseBtnEffect.get()); }
 
 void GameSceneUIController::JudgePauseWindow() {
-    // The sliders are filled silently: only the player's own change is written back.
-    if (vt::UISlider* s = Pause_SoundSlider.get()) s->setValueWithoutNotify(GameDate::soundValue);
-    if (vt::UISlider* s = Pause_MusicSlider.get()) s->setValueWithoutNotify(GameDate::musicValue);
+    JudgeSharedPauseSettings();
     if (vt::UISlider* s = Pause_Sensitivity.get()) {
         s->setValueWithoutNotify((GameDate::sensitivity - kSensitivityMin) / kSensitivityRange);
     }
     if (vt::UISprite* s = Pause_GravityBtnSprite.get()) s->setSpriteName(GameDate::isGravityOn ? "Pause_OnBtn" : "Pause_OffBtn");
-    if (vt::UISprite* s = Pause_VibrateBtnSprite.get()) s->setSpriteName(GameDate::isVibrationOn ? "Pause_OnBtn" : "Pause_OffBtn");
     if (GameDate::iosPlatform) {
         show(Pause_Vibrate, false);
         if (Pause_VibrateBtn) Pause_VibrateBtn->gameObject().setActive(false);
@@ -510,7 +352,6 @@ void GameSceneUIController::JudgePauseWindow() {
     if (Pause_NoviceModeBtn) Pause_NoviceModeBtn->gameObject().setActive(expert);
     if (Pause_ExpertModeBtn) Pause_ExpertModeBtn->gameObject().setActive(!expert);
     show(Pause_NoviceModeOn, !expert);
-    show(Pause_TrailOn, GameDate::isTrailOn);
     ShowLanguage(Pause_PlayerMode_e.get(), Pause_PlayerMode_c.get());
     ShowLanguage(Pause_Novice_e.get(), Pause_Novice_c.get());
     ShowLanguage(Pause_Expert_e.get(), Pause_Expert_c.get());
@@ -518,17 +359,9 @@ void GameSceneUIController::JudgePauseWindow() {
     ShowLanguage(Pause_Sensitivity_e.get(), Pause_Sensitivity_c.get());
 }
 
-// The toggles act at once: the window is open at time scale 0, where a delayed action would wait.
 void GameSceneUIController::Pause_GravityBtnClick() {
     windows_.Click(Pause_GravityBtnEffect.get(), [this] {
         GameDate::saveGravity(!GameDate::isGravityOn);
-        JudgePauseWindow();
-    }, {.when = InGameWindowPattern::When::Now});
-}
-
-void GameSceneUIController::Pause_VibrateBtnClick() {
-    windows_.Click(Pause_VibrateBtnEffect.get(), [this] {
-        GameDate::saveVibration(!GameDate::isVibrationOn);
         JudgePauseWindow();
     }, {.when = InGameWindowPattern::When::Now});
 }
@@ -545,20 +378,6 @@ void GameSceneUIController::Pause_ExpertModeBtnClick() {
         GameDate::saveWake(true);
         JudgePauseWindow();
     }, {.when = InGameWindowPattern::When::Now});
-}
-
-void GameSceneUIController::Pause_TrailBtnClick() {
-    windows_.Click(Pause_TrailBtnEffect.get(), [this] {
-        GameDate::saveTrail(!GameDate::isTrailOn);
-        JudgePauseWindow();
-    }, {.when = InGameWindowPattern::When::Now});
-}
-
-void GameSceneUIController::Pause_SoundChange(float value) { GameDate::saveSoundValue(value); }
-
-void GameSceneUIController::Pause_MusicChange(float value) {
-    GameDate::saveMusicValue(value);
-    if (AudioController::instance) AudioController::instance->UpdateMusicVolume();
 }
 
 void GameSceneUIController::Pause_SensitivityChange(float value) {
@@ -598,7 +417,7 @@ void GameSceneUIController::HideTutorial() {
     if (GameDate::showTutorial) GameDate::saveTutorial(false);
 }
 
-void GameSceneUIController::HideRoundEndTutorial() {
+void GameSceneUIController::ClearForRoundEnd() {
     // The round is over: the help overlay goes, but the first-play flag stays as it is.
     show(GameWindow_Tutorial, false);
     if (GameController::instance) GameController::instance->DisableTutorialPlane();
@@ -728,21 +547,9 @@ std::string GameSceneUIController::CurrentTaskInfo(int kind) const {
 
 // ---------------------------------------------------------------- round end
 
-void GameSceneUIController::ShowGameOver() {
-    if (flag_ShowGameOver || flag_ShowPassLevel) return;  // this round end is already under way
-    HideRoundEndTutorial();
-    flag_ShowGameOver = true;
-    RecordRoundEnd();
-    JudgeWhetherShowRate();
-}
+void GameSceneUIController::ShowGameOver() { BeginRoundEnd(false); }
 
-void GameSceneUIController::ShowPassLevel() {
-    if (flag_ShowGameOver || flag_ShowPassLevel) return;
-    HideRoundEndTutorial();
-    flag_ShowPassLevel = true;
-    RecordRoundEnd();
-    JudgeWhetherShowRate();
-}
+void GameSceneUIController::ShowPassLevel() { BeginRoundEnd(true); }
 
 void GameSceneUIController::ShowGameOverCrazyMode() {
     if (flag_ShowGameOver || flag_ShowPassLevel) return;
@@ -768,8 +575,6 @@ int GameSceneUIController::RewardWithBuff(int raw, float ballBuff) {
 }
 
 void GameSceneUIController::RecordRoundEnd() {
-    if (roundEndRecorded_) return;
-    roundEndRecorded_ = true;
     // What the window will show, captured before anything is written.
     const bool crazy = GameController::CrazyMode;
     const GameController* round = GameController::instance;
@@ -801,22 +606,10 @@ void GameSceneUIController::RecordRoundEnd() {
     payTickets(winThisRound_, flag_ShowPassLevel ? "crazy level passed" : "round reward");
 }
 
-void GameSceneUIController::FillRoundEndWindow(const RoundEndWindow& w, bool passLevel) {
-    // 1. Adverts.
-    if (GameDate::whetherRemoveAds) {
-        show(w.RemoveAdsBtn, false);
-    } else {
-        if (!GameDate::smallPhone) {
-            GameDate::internalHideAdmob();
-            GameDate::internalShowAdmobNative();
-        }
-        show(w.RemoveAdsBtn, true);
-        setText(w.RemoveAdsPrice, GameDate::removeAdsPrice.empty() ? "Loading" : GameDate::removeAdsPrice);
-    }
-    // 2.-4.
+void GameSceneUIController::FillRoundEndResults(const RoundEndWidgets& shared, bool passLevel) {
+    const RoundEndWindow w = roundEndWindow(passLevel);
+    // 2.
     play(passLevel ? AudioName::win : AudioName::gameover);
-    if (vt::UIPanel* p = w.Widget.get()) p->setAlpha(0.01f);
-    inGameWindowState = passLevel ? State::PassLevel : State::GameOver;
     // 5. (PlayCount, like the rest of the round's results, was stored when the round ended.)
     // 6.-7.
     ShowLanguage(w.Title_E.get(), w.Title_C.get());
@@ -835,90 +628,25 @@ void GameSceneUIController::FillRoundEndWindow(const RoundEndWindow& w, bool pas
     }
     // 9.
     const int score = GameController::instance ? GameController::instance->Score_Current : 0;
-    setText(w.Score, std::to_string(score));
+    setText(shared.Score, std::to_string(score));
     setText(w.HighScore, std::to_string(isRecord_ ? score : bestBefore_));
-    // 10.
-    currentRoundWinTickets = winThisRound_;
-    currentRoundWinTicketsCache = winThisRound_;
-    setText(w.Tickets, std::to_string(winThisRound_));
-    setText(w.ToTalTickets, std::to_string(totalBefore_));
-    // 11.-12.
-    show(w.DoubleBtn, GameDate::whetherAdsCacheReady);
-    show(w.Effect, false);
-    show(w.ExitBtn, false);
-    show(w.ShopBtn, false);
-    show(w.RetryBtn, false);
-    show(w.NextLevelBtn, false);
 }
 
-void GameSceneUIController::ShowGameOverAfterJudge() {
-    if (windowFilled_) return;
-    windowFilled_ = true;
-    FillRoundEndWindow(roundEndWindow(false), false);
-    // 13.-16.
-    show(GameWindow_GameOver, true);
-    reportWindow("GameWindow_GameOver");
-    currentRoundShowTicketsInfo = totalBefore_;
-    countDelay_ = StartCoroutine(CountDelayCor(!GameController::CrazyMode));
-    fade();
-}
-
-void GameSceneUIController::ShowPassLevelAfterJudge() {
-    if (windowFilled_) return;
-    windowFilled_ = true;
-    FillRoundEndWindow(roundEndWindow(true), true);
-    show(GameWindow_PassLevel, true);
-    reportWindow("GameWindow_PassLevel");
-    currentRoundShowTicketsInfo = totalBefore_;
-    countDelay_ = StartCoroutine(CountDelayCor(true));
-    fade();
-}
-
-Coroutine GameSceneUIController::CountDelayCor(bool celebrate) {
-    co_await vt::WaitForSeconds{kCountDelay};
-    countDelay_ = {};
-    if (celebrate) show(flag_ShowPassLevel ? PassLevel_Effect : GameOver_Effect, true);
-    beginNumChangeHandle = true;
-}
-
-void GameSceneUIController::ShowRoundEndTotal(const std::string& text) {
-    setText(GameOver_ToTalTickets, text);
-    setText(PassLevel_ToTalTickets, text);
-}
+// A classic game over celebrates its count; a lost crazy level does not.
+bool GameSceneUIController::celebratesGameOver() const { return !GameController::CrazyMode; }
 
 bool GameSceneUIController::showingRoundEnd() const {
     return inGameWindowState == State::GameOver || inGameWindowState == State::PassLevel;
 }
 
-void GameSceneUIController::RevealButtons() {
-    if (flag_ShowGameOver) {
-        show(GameOver_ExitBtn, true);
-        show(GameOver_ShopBtn, true);
-        show(GameOver_RetryBtn, true);
-    } else if (flag_ShowPassLevel) {
-        show(PassLevel_ExitBtn, true);
-        show(PassLevel_ShopBtn, true);
-        show(PassLevel_NextLevelBtn, taskLevel != GameDate::crazyModeLevelCount - 1);
-    }
-}
+bool GameSceneUIController::hasNextLevel() const { return taskLevel != GameDate::crazyModeLevelCount - 1; }
 
 // ---------------------------------------------------------------- doubling and ad removal
 
 void GameSceneUIController::DoubleBtnClickCallBack() {
     if (doubled_ || currentRoundWinTicketsCache <= 0) return;  // one doubling per round end
     doubled_ = true;
-    // The reward count ends at once, so the shown total never runs ahead of the stored one.
-    if (beginNumChangeHandle || currentRoundWinTickets > 0) {
-        currentRoundWinTickets = 0;
-        beginNumChangeHandle = false;
-    }
-    if (countDelay_) {
-        StopCoroutine(countDelay_);
-        countDelay_ = {};
-        if (showingRoundEnd() && (flag_ShowPassLevel || !GameController::CrazyMode)) {
-            show(flag_ShowPassLevel ? PassLevel_Effect : GameOver_Effect, true);
-        }
-    }
+    CutRewardCount(showingRoundEnd() && (flag_ShowPassLevel || celebratesGameOver()));
     currentRoundShowTicketsInfo = GameDate::totalTickets;
     payTickets(currentRoundWinTicketsCache, "reward doubled");
     if (!flagCalculateStepOnce) {
@@ -928,49 +656,7 @@ void GameSceneUIController::DoubleBtnClickCallBack() {
     beginNumChangeHandleDouble = true;
 }
 
-void GameSceneUIController::RemoveAdsBtnClickCallBack() {
-    show(GameOver_RemoveAdsBtn, false);
-    show(PassLevel_RemoveAdsBtn, false);
-}
-
 // ---------------------------------------------------------------- window buttons
-
-GameObject* GameSceneUIController::roundEndPart(bool passLevel, RoundEndPart part) const {
-    switch (part) {
-    case RoundEndPart::DoubleBtn: {
-        const vt::UIButton* b = (passLevel ? PassLevel_DoubleBtn : GameOver_DoubleBtn).get();
-        return b ? &b->gameObject() : nullptr;
-    }
-    case RoundEndPart::DoubleBtnEffect: return (passLevel ? PassLevel_DoubleBtnEffect : GameOver_DoubleBtnEffect).get();
-    case RoundEndPart::RemoveAdsBtnEffect: return (passLevel ? PassLevel_RemoveAdsBtnEffect : GameOver_RemoveAdsBtnEffect).get();
-    case RoundEndPart::Effect: return (passLevel ? PassLevel_Effect : GameOver_Effect).get();
-    }
-    return nullptr;
-}
-
-void GameSceneUIController::GameOver_RetryBtnClick() {
-    WindowButton(GameOver_RetryBtnEffect.get(), false, [this] { RetryRound(); });
-}
-
-void GameSceneUIController::GameOver_ExitBtnClick() {
-    WindowButton(GameOver_ExitBtnEffect.get(), false, [this] { ExitBtnClick(); });
-}
-
-void GameSceneUIController::GameOver_ShopBtnClick() {
-    WindowButton(GameOver_ShopBtnEffect.get(), false, [this] { ShopBtnClick(); });
-}
-
-void GameSceneUIController::PassLevel_ExitBtnClick() {
-    WindowButton(PassLevel_ExitBtnEffect.get(), true, [this] { ExitBtnClick(); });
-}
-
-void GameSceneUIController::PassLevel_ShopBtnClick() {
-    WindowButton(PassLevel_ShopBtnEffect.get(), true, [this] { ShopBtnClick(); });
-}
-
-void GameSceneUIController::PassLevel_NextLevelBtnClick() {
-    WindowButton(PassLevel_NextLevelBtnEffect.get(), true, [this] { NextLevel(); });
-}
 
 void GameSceneUIController::RetryRound() {
     if (GameController::instance) GameController::instance->Reset();

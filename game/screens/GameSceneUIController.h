@@ -13,7 +13,6 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
-#include "game/native/ModeScreenCallbacks.h"
 #include "game/screens/InGameScreen.h"
 #include "game/screens/Task.h"
 
@@ -28,15 +27,13 @@ class UISlider;
 class UISprite;
 }  // namespace vt
 
-class GameSceneUIController final : public InGameScreen, public ModeScreenCallbacks {
+class GameSceneUIController final : public InGameScreen {
 public:
-    GameSceneUIController() : InGameScreen(InGameWindowPattern::kLane) {}
+    GameSceneUIController() : InGameScreen("GameSceneUIController", InGameWindowPattern::kLane) {}
 
     static inline GameSceneUIController* instance = nullptr;
 
     // ---- tuning ----
-    static constexpr float kCountDelay = 1.5f;       // from the window to the reward count
-    static constexpr float kPauseAdvertChance = 0.7f;
     static constexpr float kSensitivityMin = 0.95f;
     static constexpr float kSensitivityRange = 0.1f;
 
@@ -54,22 +51,16 @@ public:
     bool whetherTask3Finished = false;
 
     // ---- widgets (found by name) ----
-    vt::Ref<vt::GameObject> GameWindow_GameOver, GameWindow_PassLevel, GameWindow_InGame,
-        GameWindow_Tutorial, GameWindow_Mask, GameWindow_Ad,
-        GameWindow_Loading;
+    vt::Ref<vt::GameObject> GameWindow_Tutorial;
     vt::Ref<vt::UIButton> PauseBtn;
     vt::Ref<vt::GameObject> PauseBtnEffect;
 
     // The widgets of one round-end window, as the code that fills either window sees them (the
     // game-over and pass-level windows share their make-up).
-    struct RoundEndWindow {
-        vt::Ref<vt::UIPanel> Widget;
-        vt::Ref<vt::UILabel> Score, HighScore, Tickets, ToTalTickets, RemoveAdsPrice;
-        vt::Ref<vt::UIButton> ExitBtn, ShopBtn, RetryBtn, NextLevelBtn, RemoveAdsBtn, DoubleBtn;
-        vt::Ref<vt::GameObject> ExitBtnEffect, ShopBtnEffect, RetryBtnEffect, NextLevelBtnEffect, RemoveAdsBtnEffect,
-            DoubleBtnEffect;
+    struct RoundEndWindow : RoundEndWidgets {
+        vt::Ref<vt::UILabel> HighScore;
         vt::Ref<vt::GameObject> NewRecord_E, NewRecord_C, Title_C, Title_E, ScoreTitle_C, ScoreTitle_E, HighScoreTitle_C,
-            HighScoreTitle_E, TicketsTitle_C, TicketsTitle_E, TotalTicketsTitle_C, TotalTicketsTitle_E, Effect;
+            HighScoreTitle_E, TicketsTitle_C, TicketsTitle_E, TotalTicketsTitle_C, TotalTicketsTitle_E;
         vt::Ref<vt::UISprite> VazoreBall;
     };
     // The game-over window's widgets, then the pass-level window's.
@@ -99,20 +90,15 @@ public:
     vt::Ref<vt::UIButton> PassLevel_NextLevelBtn;
     vt::Ref<vt::GameObject> PassLevel_NextLevelBtnEffect;
 
-    vt::Ref<vt::UIButton> Pause_ResumeBtn, Pause_ExitBtn, Pause_ShopBtn, Pause_GravityBtn, Pause_VibrateBtn,
-        Pause_NoviceModeBtn, Pause_ExpertModeBtn, Pause_TrailBtn;
-    vt::Ref<vt::GameObject> Pause_GravityBtnEffect, Pause_VibrateBtnEffect, Pause_NoviceModeBtnEffect, Pause_ExpertModeBtnEffect, Pause_TrailBtnEffect;
-    vt::Ref<vt::UISlider> Pause_SoundSlider, Pause_MusicSlider, Pause_Sensitivity;
-    vt::Ref<vt::UISprite> Pause_GravityBtnSprite, Pause_VibrateBtnSprite;
-    vt::Ref<vt::GameObject> Pause_Vibrate, Pause_NoviceModeOn, Pause_ExpertModeOn, Pause_TrailOn;
+    vt::Ref<vt::UIButton> Pause_GravityBtn, Pause_NoviceModeBtn, Pause_ExpertModeBtn;
+    vt::Ref<vt::GameObject> Pause_GravityBtnEffect, Pause_NoviceModeBtnEffect, Pause_ExpertModeBtnEffect;
+    vt::Ref<vt::UISprite> Pause_GravityBtnSprite;
+    vt::Ref<vt::GameObject> Pause_NoviceModeOn, Pause_ExpertModeOn;
     vt::Ref<vt::GameObject> Pause_PlayerMode_c, Pause_PlayerMode_e, Pause_Novice_c, Pause_Novice_e, Pause_Expert_c,
         Pause_Expert_e, Pause_Trail_c, Pause_Trail_e, Pause_Sensitivity_c, Pause_Sensitivity_e;
 
     vt::Ref<vt::UIButton> InGame_HelpBtn;
     vt::Ref<vt::GameObject> InGame_HelpBtnEffect;
-
-    vt::Ref<vt::UIButton> RateDialoge_ConfirmBtn, RateDialoge_CancelBtn;
-    vt::Ref<vt::UISprite> jindu;
 
     vt::Ref<vt::GameObject> crazyModeContainer;
     vt::Ref<vt::UILabel> crazyMode_E, crazyMode_C;
@@ -135,9 +121,6 @@ public:
 
     // ---- called by the host's answers ----
     void DoubleBtnClickCallBack() override;
-    void CacheVedioAdsReady() override {}
-    bool whetherBuyRemoveAds() const override { return _whetherBuyRemoveAds; }
-    void RemoveAdsBtnClickCallBack() override;
 
     // ---- task panel ----
     void InitTask(const Task& task);
@@ -148,28 +131,16 @@ public:
     std::string CurrentTaskInfo(int kind) const;
 
     // ---- round end ----
-    void ShowGameOverAfterJudge() override;
-    void ShowPassLevelAfterJudge() override;
     // floor(raw × (1 + buff)) with a small allowance, worked in double so 100 at 0.05 pays 105.
     static int RewardWithBuff(int raw, float ballBuff);
 
     // ---- handlers of the buttons (each through the press pattern) ----
     void PauseBtnClick();
     void Pause_GravityBtnClick();
-    void Pause_VibrateBtnClick();
     void Pause_NoviceModeBtnClick();
     void Pause_ExpertModeBtnClick();
-    void Pause_TrailBtnClick();
-    void Pause_SoundChange(float value);
-    void Pause_MusicChange(float value);
-    void Pause_SensitivityChange(float value);
+    void Pause_SensitivityChange(float value) override;
     void HelpBtnClick();
-    void GameOver_ExitBtnClick();
-    void GameOver_ShopBtnClick();
-    void GameOver_RetryBtnClick();
-    void PassLevel_ExitBtnClick();
-    void PassLevel_ShopBtnClick();
-    void PassLevel_NextLevelBtnClick();
 
     // What the round end wrote, captured before it wrote it.
     int roundStartTotal() const { return totalBefore_; }
@@ -182,37 +153,26 @@ protected:
 
 private:
     void bindWidgets();
-    void bindRoundEndWindow(vt::GameObject* window, const char* panelName, RoundEndWindow& w);
+    void bindRoundEndWindow(bool passLevel, RoundEndWindow& w) const;
     RoundEndWindow roundEndWindow(bool passLevel) const;
+    RoundEndWidgets roundEndWidgets(bool passLevel) const override { return roundEndWindow(passLevel); }
     void keepRoundEndWindow(const RoundEndWindow& w, bool passLevel);
     void bindButtons();
     void JudgePauseWindow() override;
     void ShowLanguage(vt::GameObject* english, vt::GameObject* chinese) const;
     void SetUpCrazyLevel();
-    void RecordRoundEnd();
-    void FillRoundEndWindow(const RoundEndWindow& w, bool passLevel);
-    void ShowRoundEndTotal(const std::string& text) override;
-    void RevealButtons() override;
-    void HideRoundEndTutorial();
-    void RetryRound();
-    void NextLevel();
+    void RecordRoundEnd() override;
+    void FillRoundEndResults(const RoundEndWidgets& w, bool passLevel) override;
+    bool celebratesGameOver() const override;
+    bool hasNextLevel() const override;
+    void ClearForRoundEnd() override;
+    void RetryRound() override;
+    void NextLevel() override;
     void KeepPlaceOnLeaving() override;
     void PayGift() override;
     void DrawGift(vt::UIButton& gift, bool ready) override;
     bool showingRoundEnd() const;
-    vt::Coroutine PauseCor();
-    vt::Coroutine CountDelayCor(bool celebrate);
-    // A round-end window button: hides the native advert at once, then after the delay stops the
-    // count's clip, hides the celebration and runs `then`.
-    vt::GameObject* roundEndPart(bool passLevel, RoundEndPart part) const override;
 
-    // Once per round end: the results stored, the window filled, the doubling paid.
-    bool roundEndRecorded_ = false;
-    bool windowFilled_ = false;
-    bool doubled_ = false;
-    int winThisRound_ = 0;
-    int totalBefore_ = 0;
     int bestBefore_ = 0;
     bool isRecord_ = false;
-    vt::CoroutineId countDelay_{};
 };

@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Animation.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UISlider.h"
 #include "engine/ui/UISprite.h"
 #include "game/foundation/AudioController.h"
 #include "game/foundation/GameDate.h"
@@ -23,20 +26,181 @@ using vt::Ref;
 
 namespace {
 
-void show(const Ref<GameObject>& r, bool on) {
-    if (GameObject* o = r.get()) o->setActive(on);
-}
 void play(AudioName name) {
     if (AudioController::instance) AudioController::instance->playClip(name);
 }
 void stop(AudioName name) {
     if (AudioController::instance) AudioController::instance->stopClip(name);
 }
-void fade() {
+
+}  // namespace
+
+// ---------------------------------------------------------------- finding widgets
+
+void InGameScreen::logMissing(const GameObject* parent, const char* name) const {
+    vt::Log::errorf("%s: no %s below %s", screenName_, name, parent ? parent->name().c_str() : "(none)");
+}
+
+Ref<GameObject> InGameScreen::findObject(const GameObject* parent, const char* name) const {
+    GameObject* found = GameUtility::FindDeepChild(parent, name);
+    if (!found) logMissing(parent, name);
+    return Ref<GameObject>(found);
+}
+
+Ref<GameObject> InGameScreen::effectOf(const Ref<vt::UIButton>& button) const {
+    if (!button) return {};
+    return findObject(&button->gameObject(), "effect");
+}
+
+void InGameScreen::setText(const Ref<vt::UILabel>& label, std::string text) {
+    if (vt::UILabel* l = label.get()) l->setText(std::move(text));
+}
+
+void InGameScreen::fade() {
     if (SceneFadeIn::instance) SceneFadeIn::instance->reset(SceneFadeIn::kNormalStep);
 }
 
-}  // namespace
+void InGameScreen::bindSharedWidgets() {
+    const GameObject* root = &gameObject();
+    Ref<GameObject>* windows[] = {&GameWindow_GameOver, &GameWindow_PassLevel, &GameWindow_Pause, &GameWindow_InGame,
+                                  &GameWindow_Black,    &GameWindow_RateDialoge, &GameWindow_Mask, &GameWindow_Loading,
+                                  &GameWindow_Ad,       &GameWindow_AdUnit};
+    const char* names[] = {"GameWindow_GameOver", "GameWindow_PassLevel", "GameWindow_Pause", "GameWindow_InGame",
+                           "GameWindow_Black",    "GameWindow_RateDialoge", "GameWindow_Mask", "GameWindow_Loading",
+                           "GameWindow_Ad",       "GameWindow_AdUnit"};
+    for (std::size_t i = 0; i < std::size(names); ++i) *windows[i] = findObject(root, names[i]);
+
+    if (const GameObject* p = GameWindow_Pause.get()) {
+        Pause_ResumeBtn = find<vt::UIButton>(p, "ResumeBtn");
+        Pause_ExitBtn = find<vt::UIButton>(p, "ExitBtn");
+        Pause_ShopBtn = find<vt::UIButton>(p, "ShopBtn");
+        Pause_SoundSlider = find<vt::UISlider>(p, "SoundScorllBar");
+        Pause_MusicSlider = find<vt::UISlider>(p, "MusicScorllBar");
+        Pause_Sensitivity = find<vt::UISlider>(p, "ForceScorllBar");
+        Pause_Vibrate = findObject(p, "vibrate");
+        Pause_VibrateBtn = find<vt::UIButton>(p, "VibrateBtn");
+        if (Pause_VibrateBtn) Pause_VibrateBtnSprite = find<vt::UISprite>(&Pause_VibrateBtn->gameObject(), "Sprite");
+        Pause_TrailBtn = find<vt::UIButton>(p, "TrailBtn");
+        Pause_TrailOn = findObject(p, "TrailOn");
+        Pause_ResumeBtnEffect = effectOf(Pause_ResumeBtn);
+        Pause_ExitBtnEffect = effectOf(Pause_ExitBtn);
+        Pause_ShopBtnEffect = effectOf(Pause_ShopBtn);
+        Pause_VibrateBtnEffect = effectOf(Pause_VibrateBtn);
+        Pause_TrailBtnEffect = effectOf(Pause_TrailBtn);
+    }
+
+    if (const GameObject* g = GameWindow_InGame.get()) {
+        InGame_GiftBtn = find<vt::UIButton>(g, "GiftBtn");
+        InGame_GiftBtnEffect = effectOf(InGame_GiftBtn);
+        if (InGame_GiftBtn) InGame_GiftBtnAnimation = Ref<vt::Animation>(InGame_GiftBtn->gameObject().getComponent<vt::Animation>());
+        InGame_PlayCount = find<vt::UILabel>(g, "PlayCount");
+        InGame_BarFore = find<vt::UISprite>(g, "BarFore");
+        InGame_Effect = findObject(g, "Effect");
+    }
+
+    if (const GameObject* r = GameWindow_RateDialoge.get()) {
+        RateDialoge_ConfirmBtn = find<vt::UIButton>(r, "ConfirmBtn");
+        RateDialoge_CancelBtn = find<vt::UIButton>(r, "CancelBtn");
+        RateDialoge_ConfirmBtnEffect = effectOf(RateDialoge_ConfirmBtn);
+        RateDialoge_CancelBtnEffect = effectOf(RateDialoge_CancelBtn);
+        RateDialoge_E = findObject(r, "E");
+        RateDialoge_C = findObject(r, "C");
+    }
+
+    windows_.setMask(GameWindow_Mask.get());
+    windows_.setAdNotice(GameWindow_Ad.get());
+    jindu = GameWindow_Loading ? find<vt::UISprite>(GameWindow_Loading.get(), "jindu") : Ref<vt::UISprite>();
+    windows_.setLoadingWindow(GameWindow_Loading.get(), jindu.get());
+    windows_.progress.reset();
+    windows_.sceneToload = false;
+    windows_.sceneLoadOnce = true;
+}
+
+void InGameScreen::bindRoundEndWindow(bool passLevel, RoundEndWidgets& w) const {
+    GameObject* window = (passLevel ? GameWindow_PassLevel : GameWindow_GameOver).get();
+    if (!window) return;
+    w.Widget = find<vt::UIPanel>(window, passLevel ? "PassLevel" : "GameOver");
+    w.Score = find<vt::UILabel>(window, "Score");
+    w.Tickets = find<vt::UILabel>(window, "Tickets");
+    w.ToTalTickets = find<vt::UILabel>(window, "ToTalTickets");
+    w.ExitBtn = find<vt::UIButton>(window, "ExitBtn");
+    w.ShopBtn = find<vt::UIButton>(window, "ShopBtn");
+    w.RemoveAdsBtn = find<vt::UIButton>(window, "RemoveAdsBtn");
+    w.DoubleBtn = find<vt::UIButton>(window, "DoubleBtn");
+    if (w.RemoveAdsBtn) w.RemoveAdsPrice = find<vt::UILabel>(&w.RemoveAdsBtn->gameObject(), "Price");
+    w.ExitBtnEffect = effectOf(w.ExitBtn);
+    w.ShopBtnEffect = effectOf(w.ShopBtn);
+    w.RemoveAdsBtnEffect = effectOf(w.RemoveAdsBtn);
+    w.DoubleBtnEffect = effectOf(w.DoubleBtn);
+    w.Effect = findObject(window, "Effect");
+    // Only a passed level offers a next one, only a game over a retry.
+    if (passLevel) {
+        w.NextLevelBtn = find<vt::UIButton>(window, "NextLevelBtn");
+        w.NextLevelBtnEffect = effectOf(w.NextLevelBtn);
+    } else {
+        w.RetryBtn = find<vt::UIButton>(window, "RetryBtn");
+        w.RetryBtnEffect = effectOf(w.RetryBtn);
+    }
+}
+
+void InGameScreen::bindSharedButtons() {
+    auto onClick = [this](const Ref<vt::UIButton>& b, void (InGameScreen::*handler)()) {
+        if (vt::UIButton* button = b.get()) button->addOnClick([this, handler] { (this->*handler)(); });
+    };
+    const RoundEndWidgets gameOver = roundEndWidgets(false);
+    const RoundEndWidgets passLevel = roundEndWidgets(true);
+    onClick(gameOver.ExitBtn, &InGameScreen::GameOver_ExitBtnClick);
+    onClick(gameOver.ShopBtn, &InGameScreen::GameOver_ShopBtnClick);
+    onClick(gameOver.RetryBtn, &InGameScreen::GameOver_RetryBtnClick);
+    onClick(gameOver.RemoveAdsBtn, &InGameScreen::RemoveAdsBtnClick);
+    onClick(gameOver.DoubleBtn, &InGameScreen::DoubleBtnClick);
+    onClick(passLevel.ExitBtn, &InGameScreen::PassLevel_ExitBtnClick);
+    onClick(passLevel.ShopBtn, &InGameScreen::PassLevel_ShopBtnClick);
+    onClick(passLevel.NextLevelBtn, &InGameScreen::PassLevel_NextLevelBtnClick);
+    onClick(passLevel.RemoveAdsBtn, &InGameScreen::RemoveAdsBtnClick);
+    onClick(passLevel.DoubleBtn, &InGameScreen::DoubleBtnClick);
+    onClick(Pause_ResumeBtn, &InGameScreen::Pause_ResumeBtnClick);
+    onClick(Pause_ExitBtn, &InGameScreen::Pause_ExitBtnClick);
+    onClick(Pause_ShopBtn, &InGameScreen::Pause_ShopBtnClick);
+    onClick(Pause_VibrateBtn, &InGameScreen::Pause_VibrateBtnClick);
+    onClick(Pause_TrailBtn, &InGameScreen::Pause_TrailBtnClick);
+    onClick(InGame_GiftBtn, &InGameScreen::GiftBtnClick);
+    onClick(RateDialoge_ConfirmBtn, &InGameScreen::RateDialoge_ConfirmBtnClick);
+    onClick(RateDialoge_CancelBtn, &InGameScreen::RateDialoge_CancelBtnClick);
+    if (vt::UISlider* s = Pause_SoundSlider.get()) s->addOnChange([this](float v) { Pause_SoundChange(v); });
+    if (vt::UISlider* s = Pause_MusicSlider.get()) s->addOnChange([this](float v) { Pause_MusicChange(v); });
+    if (vt::UISlider* s = Pause_Sensitivity.get()) s->addOnChange([this](float v) { Pause_SensitivityChange(v); });
+}
+
+// ---------------------------------------------------------------- a new round
+
+void InGameScreen::ResetScreen() {
+    ShowBannerSlot();
+    GameDate::internalCheckWhetherAdsCacheReady();
+    RefreshGift();
+    flag_ShowPassLevel = false;
+    flag_ShowGameOver = false;
+    _whetherBuyRemoveAds = false;
+    show(GameWindow_GameOver, false);
+    show(GameWindow_Pause, false);
+    show(GameWindow_PassLevel, false);
+    show(GameWindow_RateDialoge, false);
+    show(GameWindow_Black, false);
+    inGameWindowState = InGameWindowState::Null;
+    preInGameWindowState = InGameWindowState::Null;
+    // A retry during the last ball's slow motion must not leave the round slowed.
+    vt::Time::setTimeScale(1.0f);
+    if (showAds_) StopCoroutine(showAds_);
+    if (countDelay_) StopCoroutine(countDelay_);
+    showAds_ = {};
+    countDelay_ = {};
+    beginNumChangeHandle = false;
+    beginNumChangeHandleDouble = false;
+    flagCalculateStepOnce = false;
+    roundEndRecorded_ = false;
+    windowFilled_ = false;
+    doubled_ = false;
+}
 
 void InGameScreen::reportWindow(const char* name) {
     // Listed once it has opened and the fade over it has cleared, so a screenshot taken then shows it
@@ -57,6 +221,17 @@ int InGameScreen::CountStep(int win) {
     if (win >= 100) return win / 100;
     if (win >= 20) return 2;
     return 1;
+}
+
+void InGameScreen::BeginRoundEnd(bool passLevel) {
+    if (flag_ShowGameOver || flag_ShowPassLevel) return;  // this round end is already under way
+    ClearForRoundEnd();
+    (passLevel ? flag_ShowPassLevel : flag_ShowGameOver) = true;
+    if (!roundEndRecorded_) {
+        roundEndRecorded_ = true;
+        RecordRoundEnd();
+    }
+    JudgeWhetherShowRate();
 }
 
 void InGameScreen::JudgeWhetherShowRate() {
@@ -90,6 +265,90 @@ void InGameScreen::openRoundEndWindow() {
         ShowGameOverAfterJudge();
     } else if (flag_ShowPassLevel) {
         ShowPassLevelAfterJudge();
+    }
+}
+
+void InGameScreen::ShowGameOverAfterJudge() { OpenRoundEnd(false); }
+
+void InGameScreen::ShowPassLevelAfterJudge() { OpenRoundEnd(true); }
+
+void InGameScreen::OpenRoundEnd(bool passLevel) {
+    if (windowFilled_) return;
+    windowFilled_ = true;
+    FillRoundEndWindow(roundEndWidgets(passLevel), passLevel);
+    show(passLevel ? GameWindow_PassLevel : GameWindow_GameOver, true);
+    reportWindow(passLevel ? "GameWindow_PassLevel" : "GameWindow_GameOver");
+    currentRoundShowTicketsInfo = totalBefore_;
+    countDelay_ = StartCoroutine(CountDelayCor(passLevel || celebratesGameOver()));
+    fade();
+}
+
+void InGameScreen::FillRoundEndWindow(const RoundEndWidgets& w, bool passLevel) {
+    // 1. Adverts.
+    if (GameDate::whetherRemoveAds) {
+        show(w.RemoveAdsBtn, false);
+    } else {
+        if (!GameDate::smallPhone) {
+            GameDate::internalHideAdmob();
+            GameDate::internalShowAdmobNative();
+        }
+        show(w.RemoveAdsBtn, true);
+        setText(w.RemoveAdsPrice, GameDate::removeAdsPrice.empty() ? "Loading" : GameDate::removeAdsPrice);
+    }
+    // 2.-4. The window fades in from all but clear.
+    if (vt::UIPanel* p = w.Widget.get()) p->setAlpha(0.01f);
+    inGameWindowState = passLevel ? InGameWindowState::PassLevel : InGameWindowState::GameOver;
+    // 5.-9. The screen's own: its clip, captions, score and record.
+    FillRoundEndResults(w, passLevel);
+    // 10.
+    currentRoundWinTickets = winThisRound_;
+    currentRoundWinTicketsCache = winThisRound_;
+    setText(w.Tickets, std::to_string(winThisRound_));
+    setText(w.ToTalTickets, std::to_string(totalBefore_));
+    // 11.-12.
+    show(w.DoubleBtn, GameDate::whetherAdsCacheReady);
+    show(w.Effect, false);
+    show(w.ExitBtn, false);
+    show(w.ShopBtn, false);
+    show(w.RetryBtn, false);
+    show(w.NextLevelBtn, false);
+}
+
+Coroutine InGameScreen::CountDelayCor(bool celebrate) {
+    co_await vt::WaitForSeconds{kCountDelay};
+    countDelay_ = {};
+    if (celebrate) show(roundEndWidgets(flag_ShowPassLevel).Effect, true);
+    beginNumChangeHandle = true;
+}
+
+void InGameScreen::CutRewardCount(bool celebrate) {
+    if (beginNumChangeHandle || currentRoundWinTickets > 0) {
+        currentRoundWinTickets = 0;
+        beginNumChangeHandle = false;
+    }
+    if (countDelay_) {
+        StopCoroutine(countDelay_);
+        countDelay_ = {};
+        if (celebrate) show(roundEndWidgets(flag_ShowPassLevel).Effect, true);
+    }
+}
+
+void InGameScreen::ShowRoundEndTotal(const std::string& text) {
+    setText(roundEndWidgets(false).ToTalTickets, text);
+    setText(roundEndWidgets(true).ToTalTickets, text);
+}
+
+void InGameScreen::RevealButtons() {
+    if (flag_ShowGameOver) {
+        const RoundEndWidgets w = roundEndWidgets(false);
+        show(w.ExitBtn, true);
+        show(w.ShopBtn, true);
+        show(w.RetryBtn, true);
+    } else if (flag_ShowPassLevel) {
+        const RoundEndWidgets w = roundEndWidgets(true);
+        show(w.ExitBtn, true);
+        show(w.ShopBtn, true);
+        show(w.NextLevelBtn, hasNextLevel());
     }
 }
 
@@ -160,6 +419,51 @@ void InGameScreen::RunTicketCounts() {
 }
 
 // ---------------------------------------------------------------- pause window
+
+void InGameScreen::PressPause(GameObject* effect) {
+    const InGameWindowPattern::Press press{.accept = [] { return GameState::state != GameState::State::Pause; }};
+    windows_.ClickRoutine(effect, [this] { return PauseCor(); }, press);
+}
+
+Coroutine InGameScreen::PauseCor() {
+    if (!GameDate::whetherRemoveAds && MyMathTools::isProbalilityTrue(kPauseAdvertChance)) {
+        reportWindow("GameWindow_Ad");
+        co_await windows_.ShowAdWarning(0);
+        co_await vt::WaitForSeconds{InGameWindowPattern::kAfterAdWarningSeconds - InGameWindowPattern::kAdWarningSeconds};
+    }
+    if (GameState::state != GameState::State::InGame) co_return;
+    PauseRound();
+    ShowPause();
+}
+
+void InGameScreen::JudgeSharedPauseSettings() {
+    // The sliders are filled silently: only the player's own change is written back.
+    if (vt::UISlider* s = Pause_SoundSlider.get()) s->setValueWithoutNotify(GameDate::soundValue);
+    if (vt::UISlider* s = Pause_MusicSlider.get()) s->setValueWithoutNotify(GameDate::musicValue);
+    if (vt::UISprite* s = Pause_VibrateBtnSprite.get()) s->setSpriteName(GameDate::isVibrationOn ? "Pause_OnBtn" : "Pause_OffBtn");
+    show(Pause_TrailOn, GameDate::isTrailOn);
+}
+
+void InGameScreen::Pause_VibrateBtnClick() {
+    windows_.Click(Pause_VibrateBtnEffect.get(), [this] {
+        GameDate::saveVibration(!GameDate::isVibrationOn);
+        JudgePauseWindow();
+    }, {.when = InGameWindowPattern::When::Now});
+}
+
+void InGameScreen::Pause_TrailBtnClick() {
+    windows_.Click(Pause_TrailBtnEffect.get(), [this] {
+        GameDate::saveTrail(!GameDate::isTrailOn);
+        JudgePauseWindow();
+    }, {.when = InGameWindowPattern::When::Now});
+}
+
+void InGameScreen::Pause_SoundChange(float value) { GameDate::saveSoundValue(value); }
+
+void InGameScreen::Pause_MusicChange(float value) {
+    GameDate::saveMusicValue(value);
+    if (AudioController::instance) AudioController::instance->UpdateMusicVolume();
+}
 
 void InGameScreen::ShowPause() {
     if (AudioController::instance) AudioController::instance->musicMuteTrue();
@@ -245,18 +549,18 @@ Coroutine InGameScreen::GiftEffectCor() {
 // ---------------------------------------------------------------- doubling, ad removal, window buttons
 
 void InGameScreen::DoubleBtnClick() {
-    windows_.Click(roundEndPart(flag_ShowPassLevel, RoundEndPart::DoubleBtnEffect), [this] {
+    windows_.Click(roundEndWidgets(flag_ShowPassLevel).DoubleBtnEffect.get(), [this] {
         reportWindow("GameWindow_Ad");
         windows_.StartAdWarning(1, [] {
             GameDate::whetherShowDialogeIfLoadFailed = true;
             GameDate::whetherDoubleReward = true;
         });
-        if (GameObject* button = roundEndPart(flag_ShowPassLevel, RoundEndPart::DoubleBtn)) button->setActive(false);
+        show(roundEndWidgets(flag_ShowPassLevel).DoubleBtn, false);
     }, {.when = InGameWindowPattern::When::Now});
 }
 
 void InGameScreen::RemoveAdsBtnClick() {
-    windows_.Click(roundEndPart(flag_ShowPassLevel, RoundEndPart::RemoveAdsBtnEffect), [this] {
+    windows_.Click(roundEndWidgets(flag_ShowPassLevel).RemoveAdsBtnEffect.get(), [this] {
         _whetherBuyRemoveAds = true;
         GameDate::internalBuyItem(kRemoveAdsProduct);
     }, {.when = InGameWindowPattern::When::Now});
@@ -265,10 +569,39 @@ void InGameScreen::RemoveAdsBtnClick() {
 void InGameScreen::WindowButton(GameObject* effect, bool passLevel, InGameWindowPattern::Action then) {
     const bool pressed = windows_.Click(effect, [this, passLevel, then = std::move(then)] {
         stop(AudioName::TicketCountChange);
-        if (GameObject* celebration = roundEndPart(passLevel, RoundEndPart::Effect)) celebration->setActive(false);
+        show(roundEndWidgets(passLevel).Effect, false);
         then();
     });
     if (pressed && !GameDate::whetherRemoveAds && !GameDate::smallPhone) GameDate::internalHideAdmobNative();
+}
+
+void InGameScreen::RemoveAdsBtnClickCallBack() {
+    show(roundEndWidgets(false).RemoveAdsBtn, false);
+    show(roundEndWidgets(true).RemoveAdsBtn, false);
+}
+
+void InGameScreen::GameOver_RetryBtnClick() {
+    WindowButton(roundEndWidgets(false).RetryBtnEffect.get(), false, [this] { RetryRound(); });
+}
+
+void InGameScreen::GameOver_ExitBtnClick() {
+    WindowButton(roundEndWidgets(false).ExitBtnEffect.get(), false, [this] { ExitBtnClick(); });
+}
+
+void InGameScreen::GameOver_ShopBtnClick() {
+    WindowButton(roundEndWidgets(false).ShopBtnEffect.get(), false, [this] { ShopBtnClick(); });
+}
+
+void InGameScreen::PassLevel_ExitBtnClick() {
+    WindowButton(roundEndWidgets(true).ExitBtnEffect.get(), true, [this] { ExitBtnClick(); });
+}
+
+void InGameScreen::PassLevel_ShopBtnClick() {
+    WindowButton(roundEndWidgets(true).ShopBtnEffect.get(), true, [this] { ShopBtnClick(); });
+}
+
+void InGameScreen::PassLevel_NextLevelBtnClick() {
+    WindowButton(roundEndWidgets(true).NextLevelBtnEffect.get(), true, [this] { NextLevel(); });
 }
 
 // ---------------------------------------------------------------- banner and leaving
