@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "bench/BenchGame.h"
+#include "bench/RoundMeter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -38,11 +39,7 @@ float centreLength(const GameRollerModeManager& rules) {
 }  // namespace
 
 static void BM_BridgeGame(benchmark::State& state) {
-    vt::Resources::setAssetsDir(VANTREL_ASSETS);
-    vt::Log::setLevel(vt::LogLevel::Warning);
-    double us = 0.0;
-    std::uint64_t frames = 0;
-    int drawCalls = 0;
+    RoundMeter meter;
     int windowsSeen = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -55,8 +52,7 @@ static void BM_BridgeGame(benchmark::State& state) {
         rules.Reset();
         driver.step();
         state.ResumeTiming();
-        const double start = BenchGame::threadCpuUs();
-        const std::uint64_t first = engine.frameCount();
+        meter.start(engine);
         const vt::Vec2 field{200.0f, 400.0f};
         for (int i = 0; i < 60 * 300 && rules._stepHasPassed < 40 && !rules.HasFallen(); ++i) {
             if (rules._whetherCanChangeBridgeLength && !rules._flagTouchScreen) {
@@ -65,7 +61,7 @@ static void BM_BridgeGame(benchmark::State& state) {
                 driver.touchEnded(0, field);
             }
             driver.step();
-            drawCalls = std::max(drawCalls, vt::Renderer::instance().drawCallsLastFrame());
+            meter.frameDrawn();
         }
         // Then a fall, the revive dialog declined and the game-over window: the busiest windows.
         driver.touchBegan(0, field);
@@ -75,12 +71,11 @@ static void BM_BridgeGame(benchmark::State& state) {
             UIRollerModeManager* screen = UIRollerModeManager::instance;
             if (screen && screen->dialogOpen() && !screen->dialogDecided() && i > 60 * 4) screen->Dialoge_BackBtnClick();
             driver.step();
-            drawCalls = std::max(drawCalls, vt::Renderer::instance().drawCallsLastFrame());
+            meter.frameDrawn();
             if (screen && screen->dialogOpen()) windowsSeen |= 1;
             if (screen && screen->lastReward() > 0) windowsSeen |= 2;
         }
-        us += BenchGame::threadCpuUs() - start;
-        frames = engine.frameCount() - first;
+        meter.stop(engine);
         state.PauseTiming();
         if (rules._stepHasPassed < 40 || windowsSeen != 3) {
             state.SkipWithError("the game did not reach 40 boxes, its dialog and its game over");
@@ -88,11 +83,6 @@ static void BM_BridgeGame(benchmark::State& state) {
         }
         state.ResumeTiming();
     }
-    vt::Log::setLevel(vt::LogLevel::Info);
-    vt::Log::setDebugEnabled(true);
-    state.counters["us_per_frame"] = us / static_cast<double>(std::max<std::uint64_t>(1, frames)) /
-                                     static_cast<double>(state.iterations());
-    state.counters["frames"] = static_cast<double>(frames);
-    state.counters["draw_calls"] = drawCalls;
+    meter.report(state);
 }
 BENCHMARK(BM_BridgeGame)->Unit(benchmark::kMillisecond);

@@ -9,6 +9,7 @@
 
 #include "app/bots/HelixBot.h"
 #include "bench/BenchGame.h"
+#include "bench/RoundMeter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/HeadlessDriver.h"
@@ -21,11 +22,7 @@
 #include "game/scenes/GameScenes.h"
 
 static void BM_HelixRound(benchmark::State& state) {
-    vt::Resources::setAssetsDir(VANTREL_ASSETS);
-    vt::Log::setLevel(vt::LogLevel::Warning);
-    double us = 0.0;
-    std::uint64_t frames = 0;
-    int drawCalls = 0;
+    RoundMeter meter;
     int fullTowerCalls = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -37,15 +34,13 @@ static void BM_HelixRound(benchmark::State& state) {
         fullTowerCalls = vt::Renderer::instance().drawCallsLastFrame();
         HelixBot bot(1);
         state.ResumeTiming();
-        const double start = BenchGame::threadCpuUs();
-        const std::uint64_t first = engine.frameCount();
+        meter.start(engine);
         for (int i = 0; i < 60 * 120 && !bot.finished(); ++i) {
             bot.beforeFrame();
             driver.step();
-            drawCalls = std::max(drawCalls, vt::Renderer::instance().drawCallsLastFrame());
+            meter.frameDrawn();
         }
-        us += BenchGame::threadCpuUs() - start;
-        frames = engine.frameCount() - first;
+        meter.stop(engine);
         state.PauseTiming();
         if (!bot.finished()) {
             state.SkipWithError("the bot did not pass level 1");
@@ -53,12 +48,7 @@ static void BM_HelixRound(benchmark::State& state) {
         }
         state.ResumeTiming();
     }
-    vt::Log::setLevel(vt::LogLevel::Info);
-    vt::Log::setDebugEnabled(true);
-    state.counters["us_per_frame"] = us / static_cast<double>(std::max<std::uint64_t>(1, frames)) /
-                                     static_cast<double>(state.iterations());
-    state.counters["frames"] = static_cast<double>(frames);
+    meter.report(state);
     state.counters["draw_calls_full_tower"] = fullTowerCalls;
-    state.counters["draw_calls"] = drawCalls;
 }
 BENCHMARK(BM_HelixRound)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "bench/BenchGame.h"
+#include "bench/RoundMeter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -33,23 +34,23 @@ BallMoveController* waitingBall() {
     return ball && ball->ballState == BallMoveController::BALL_STATE_HOLD ? ball : nullptr;
 }
 
+// Steps until the round runs and its first ball waits to be flicked.
+void untilFirstBall(vt::HeadlessDriver& driver) {
+    driver.stepUntil([] { return GameState::state == GameState::State::InGame && waitingBall(); }, 2000);
+}
+
 }  // namespace
 
 static void BM_LaneClassicRound(benchmark::State& state) {
-    vt::Resources::setAssetsDir(VANTREL_ASSETS);
-    vt::Log::setLevel(vt::LogLevel::Warning);
-    double us = 0.0;
-    std::uint64_t frames = 0;
-    int drawCalls = 0;
+    RoundMeter meter;
     for (auto _ : state) {
         state.PauseTiming();
         BenchGame game("Scene_Game");
         vt::Engine& engine = game.engine;
         vt::HeadlessDriver& driver = game.driver;
-        driver.stepUntil([] { return GameState::state == GameState::State::InGame && waitingBall(); }, 2000);
+        untilFirstBall(driver);
         state.ResumeTiming();
-        const double start = BenchGame::threadCpuUs();
-        const std::uint64_t first = engine.frameCount();
+        meter.start(engine);
         double lastLaunch = -1.0;
         for (int i = 0; i < 60 * 120 && GameState::state != GameState::State::GameOver; ++i) {
             if (waitingBall() && engine.time() - lastLaunch > 0.5) {
@@ -58,10 +59,9 @@ static void BM_LaneClassicRound(benchmark::State& state) {
                 continue;
             }
             driver.step();
-            drawCalls = std::max(drawCalls, vt::Renderer::instance().drawCallsLastFrame());
+            meter.frameDrawn();
         }
-        us += BenchGame::threadCpuUs() - start;
-        frames = engine.frameCount() - first;
+        meter.stop(engine);
         state.PauseTiming();
         if (GameState::state != GameState::State::GameOver) {
             state.SkipWithError("the round never ended");
@@ -69,12 +69,7 @@ static void BM_LaneClassicRound(benchmark::State& state) {
         }
         state.ResumeTiming();
     }
-    vt::Log::setLevel(vt::LogLevel::Info);
-    vt::Log::setDebugEnabled(true);
-    state.counters["us_per_frame"] = us / static_cast<double>(std::max<std::uint64_t>(1, frames)) /
-                                     static_cast<double>(state.iterations());
-    state.counters["frames"] = static_cast<double>(frames);
-    state.counters["draw_calls"] = drawCalls;
+    meter.report(state);
 }
 BENCHMARK(BM_LaneClassicRound)->Unit(benchmark::kMillisecond);
 
@@ -82,18 +77,14 @@ BENCHMARK(BM_LaneClassicRound)->Unit(benchmark::kMillisecond);
 // game-over window's opening through its ticket count and celebration are measured. Counters: CPU
 // per frame over those frames, the busiest frame's draw calls (goal: at most 100) and the UI's share.
 static void BM_LaneRoundEndWindow(benchmark::State& state) {
-    vt::Resources::setAssetsDir(VANTREL_ASSETS);
-    vt::Log::setLevel(vt::LogLevel::Warning);
-    double us = 0.0;
-    std::uint64_t frames = 0;
-    int drawCalls = 0;
+    RoundMeter meter;
     int uiDrawCalls = 0;
     for (auto _ : state) {
         state.PauseTiming();
         BenchGame game("Scene_Game");
         vt::Engine& engine = game.engine;
         vt::HeadlessDriver& driver = game.driver;
-        driver.stepUntil([] { return GameState::state == GameState::State::InGame && waitingBall(); }, 2000);
+        untilFirstBall(driver);
         GameDate::WhetherHasRateApp = true;  // straight to the window
         GameDate::adsCount = 1;
         GameDate::whetherAdsCacheReady = true;
@@ -106,22 +97,15 @@ static void BM_LaneRoundEndWindow(benchmark::State& state) {
         }
         driver.stepUntil([] { return GameSceneUIController::instance && GameSceneUIController::instance->flag_ShowGameOver; }, 600);
         state.ResumeTiming();
-        const double start = BenchGame::threadCpuUs();
-        const std::uint64_t first = engine.frameCount();
+        meter.start(engine);
         for (int i = 0; i < 60 * 6; ++i) {
             driver.step();
-            drawCalls = std::max(drawCalls, vt::Renderer::instance().drawCallsLastFrame());
+            meter.frameDrawn();
             uiDrawCalls = std::max(uiDrawCalls, vt::UI::system().drawCallCount());
         }
-        us += BenchGame::threadCpuUs() - start;
-        frames = engine.frameCount() - first;
+        meter.stop(engine);
     }
-    vt::Log::setLevel(vt::LogLevel::Info);
-    vt::Log::setDebugEnabled(true);
-    state.counters["us_per_frame"] = us / static_cast<double>(std::max<std::uint64_t>(1, frames)) /
-                                     static_cast<double>(state.iterations());
-    state.counters["frames"] = static_cast<double>(frames);
-    state.counters["draw_calls"] = drawCalls;
+    meter.report(state);
     state.counters["ui_draw_calls"] = uiDrawCalls;
 }
 BENCHMARK(BM_LaneRoundEndWindow)->Unit(benchmark::kMillisecond);
