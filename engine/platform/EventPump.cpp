@@ -36,14 +36,6 @@ EventPump::EventPump(GameWindow& window) : window_(window) {
     sdl().SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
 }
 
-void EventPump::send(Engine& engine, const InputEvent& event) {
-    if (sink) {
-        sink(event);
-    } else {
-        engine.ensureSystem<InputSystem>().feed(event);
-    }
-}
-
 Vec2 EventPump::toPixels(float windowX, float windowY) const {
     int ww = 0, wh = 0;
     sdl().GetWindowSize(window_.sdlWindow(), &ww, &wh);
@@ -53,24 +45,9 @@ Vec2 EventPump::toPixels(float windowX, float windowY) const {
     return {(windowX + 0.5f) * sx, static_cast<float>(window_.drawableHeight()) - (windowY + 0.5f) * sy};
 }
 
-int EventPump::fingerFor(std::int64_t sdlFinger, bool allocate) {
-    for (const FingerSlot& f : fingers_) {
-        if (f.sdl == sdlFinger) return f.id;
-    }
-    if (!allocate) return -1;
-    // The lowest id neither another finger nor the mouse holds.
-    int id = 0;
-    for (bool taken = true; taken; ++id) {
-        taken = id == 0 && mouseFingerDown_;
-        for (const FingerSlot& f : fingers_) taken = taken || f.id == id;
-        if (!taken) break;
-    }
-    fingers_.push_back(FingerSlot{sdlFinger, id});
-    return id;
-}
-
 void EventPump::pump(Engine& engine, float deltaSeconds) {
     using T = InputEvent::Type;
+    const InputFeed::Out out{engine, sink};
     resized_ = false;
     SDL_Event e;
     while (sdl().PollEvent(&e)) {
@@ -89,21 +66,14 @@ void EventPump::pump(Engine& engine, float deltaSeconds) {
                 }
                 break;
             case SDL_MOUSEMOTION: {
-                const Vec2 p = toPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-                send(engine, InputEvent::touch(T::MouseMove, 0, p.x, p.y));
-                if (mouseFingerDown_) send(engine, InputEvent::touch(T::TouchMove, 0, p.x, p.y));
+                feed_.mouseMove(out, toPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
                 break;
             }
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
-                const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-                const Vec2 p = toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
                 const int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
-                send(engine, InputEvent::touch(down ? T::MouseDown : T::MouseUp, button, p.x, p.y));
-                if (button == 0 && down != mouseFingerDown_) {
-                    mouseFingerDown_ = down;
-                    send(engine, InputEvent::touch(down ? T::TouchDown : T::TouchUp, 0, p.x, p.y));
-                }
+                feed_.mouseButton(out, button, e.type == SDL_MOUSEBUTTONDOWN,
+                                  toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
                 break;
             }
             case SDL_FINGERDOWN:
@@ -111,13 +81,8 @@ void EventPump::pump(Engine& engine, float deltaSeconds) {
             case SDL_FINGERUP: {
                 const float px = e.tfinger.x * static_cast<float>(window_.drawableWidth());
                 const float py = (1.0f - e.tfinger.y) * static_cast<float>(window_.drawableHeight());
-                const int id = fingerFor(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
-                if (id < 0) break;
                 const T type = e.type == SDL_FINGERDOWN ? T::TouchDown : e.type == SDL_FINGERUP ? T::TouchUp : T::TouchMove;
-                send(engine, InputEvent::touch(type, id, px, py));
-                if (e.type == SDL_FINGERUP) {
-                    std::erase_if(fingers_, [&](const FingerSlot& f) { return f.sdl == e.tfinger.fingerId; });
-                }
+                feed_.touch(out, e.tfinger.fingerId, type, Vec2{px, py});
                 break;
             }
             case SDL_KEYDOWN:
@@ -125,22 +90,14 @@ void EventPump::pump(Engine& engine, float deltaSeconds) {
                 if (e.key.repeat) break;
                 Key key{};
                 if (!keyOf(e.key.keysym.sym, key)) break;
-                const bool down = e.type == SDL_KEYDOWN;
-                if (key == Key::Left) leftHeld_ = down;
-                if (key == Key::Right) rightHeld_ = down;
-                send(engine, InputEvent::key(down ? T::KeyDown : T::KeyUp, key));
+                feed_.key(out, key, e.type == SDL_KEYDOWN);
                 break;
             }
             default: break;
         }
     }
     // The arrow keys stand in for tilting the phone.
-    const float target = (rightHeld_ ? 1.0f : 0.0f) - (leftHeld_ ? 1.0f : 0.0f);
-    tilt_ = math::moveTowards(tilt_, target, tiltRate * std::max(0.0f, deltaSeconds));
-    if (tilt_ != sentTilt_) {
-        sentTilt_ = tilt_;
-        send(engine, InputEvent::acceleration(tilt_, 0.0f, -std::sqrt(std::max(0.0f, 1.0f - tilt_ * tilt_))));
-    }
+    feed_.tiltTowardsArrows(out, tiltRate, deltaSeconds);
 }
 
 }  // namespace vt

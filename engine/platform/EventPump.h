@@ -4,12 +4,11 @@
 // drawable with the origin at the bottom left and y up; Escape is the back key; held left and right
 // arrows tilt the accelerometer's x towards −1 or 1 and it eases back to 0 when let go; closing the
 // window asks the engine to quit; a resize reaches the window (and so the engine's screen size).
-#include <cstdint>
 #include <functional>
-#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/input/InputEvent.h"
+#include "engine/platform/InputFeed.h"
 
 namespace vt {
 
@@ -30,26 +29,15 @@ public:
 
     bool quitRequested() const { return quit_; }
     bool resizedLastPump() const { return resized_; }
-    float tilt() const { return tilt_; }
+    float tilt() const { return feed_.tilt(); }
 
 private:
-    void send(Engine& engine, const InputEvent& event);
     Vec2 toPixels(float windowX, float windowY) const;
-    int fingerFor(std::int64_t sdlFinger, bool allocate);
 
     GameWindow& window_;
     bool quit_ = false;
     bool resized_ = false;
-    bool leftHeld_ = false;
-    bool rightHeld_ = false;
-    float tilt_ = 0.0f;
-    float sentTilt_ = 0.0f;
-    struct FingerSlot {
-        std::int64_t sdl = 0;
-        int id = 0;
-    };
-    std::vector<FingerSlot> fingers_;
-    bool mouseFingerDown_ = false;
+    InputFeed feed_;
 };
 
 }  // namespace vt

@@ -123,14 +123,6 @@ EventPump::EventPump(GameWindow& window) : window_(window) {
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onKey);
 }
 
-void EventPump::send(Engine& engine, const InputEvent& event) {
-    if (sink) {
-        sink(event);
-    } else {
-        engine.ensureSystem<InputSystem>().feed(event);
-    }
-}
-
 Vec2 EventPump::toPixels(float clientX, float clientY) const {
     const double cssWidth = canvasPlace[2], cssHeight = canvasPlace[3];
     const float sx = cssWidth > 0.0 ? static_cast<float>(window_.drawableWidth() / cssWidth) : 1.0f;
@@ -141,24 +133,9 @@ Vec2 EventPump::toPixels(float clientX, float clientY) const {
     return {(cssX + 0.5f) * sx, static_cast<float>(window_.drawableHeight()) - (cssY + 0.5f) * sy};
 }
 
-int EventPump::fingerFor(std::int64_t browserFinger, bool allocate) {
-    for (const FingerSlot& f : fingers_) {
-        if (f.sdl == browserFinger) return f.id;
-    }
-    if (!allocate) return -1;
-    // The lowest id neither another finger nor the mouse holds.
-    int id = 0;
-    for (bool taken = true; taken; ++id) {
-        taken = id == 0 && mouseFingerDown_;
-        for (const FingerSlot& f : fingers_) taken = taken || f.id == id;
-        if (!taken) break;
-    }
-    fingers_.push_back(FingerSlot{browserFinger, id});
-    return id;
-}
-
 void EventPump::pump(Engine& engine, float deltaSeconds) {
     using T = InputEvent::Type;
+    const InputFeed::Out out{engine, sink};
     resized_ = window_.refreshSize();
     // Two lists trade places every frame, so an idle frame allocates nothing.
     static std::vector<RawEvent> events;
@@ -167,53 +144,22 @@ void EventPump::pump(Engine& engine, float deltaSeconds) {
     if (!events.empty()) canvasRect(canvasPlace);
     for (const RawEvent& r : events) {
         switch (r.kind) {
-            case Raw::MouseMove: {
-                const Vec2 p = toPixels(r.x, r.y);
-                send(engine, InputEvent::touch(T::MouseMove, 0, p.x, p.y));
-                if (mouseFingerDown_) send(engine, InputEvent::touch(T::TouchMove, 0, p.x, p.y));
-                break;
-            }
+            case Raw::MouseMove: feed_.mouseMove(out, toPixels(r.x, r.y)); break;
             case Raw::MouseDown:
-            case Raw::MouseUp: {
-                const bool down = r.kind == Raw::MouseDown;
-                const Vec2 p = toPixels(r.x, r.y);
-                send(engine, InputEvent::touch(down ? T::MouseDown : T::MouseUp, r.button, p.x, p.y));
-                if (r.button == 0 && down != mouseFingerDown_) {
-                    mouseFingerDown_ = down;
-                    send(engine, InputEvent::touch(down ? T::TouchDown : T::TouchUp, 0, p.x, p.y));
-                }
-                break;
-            }
+            case Raw::MouseUp: feed_.mouseButton(out, r.button, r.kind == Raw::MouseDown, toPixels(r.x, r.y)); break;
             case Raw::TouchDown:
             case Raw::TouchMove:
             case Raw::TouchUp: {
-                const Vec2 p = toPixels(r.x, r.y);
-                const int id = fingerFor(r.id, r.kind == Raw::TouchDown);
-                if (id < 0) break;
                 const T type = r.kind == Raw::TouchDown ? T::TouchDown : r.kind == Raw::TouchUp ? T::TouchUp : T::TouchMove;
-                send(engine, InputEvent::touch(type, id, p.x, p.y));
-                if (r.kind == Raw::TouchUp) {
-                    std::erase_if(fingers_, [&](const FingerSlot& f) { return f.sdl == r.id; });
-                }
+                feed_.touch(out, r.id, type, toPixels(r.x, r.y));
                 break;
             }
             case Raw::KeyDown:
-            case Raw::KeyUp: {
-                const bool down = r.kind == Raw::KeyDown;
-                if (r.key == Key::Left) leftHeld_ = down;
-                if (r.key == Key::Right) rightHeld_ = down;
-                send(engine, InputEvent::key(down ? T::KeyDown : T::KeyUp, r.key));
-                break;
-            }
+            case Raw::KeyUp: feed_.key(out, r.key, r.kind == Raw::KeyDown); break;
         }
     }
     // The arrow keys stand in for tilting the phone.
-    const float target = (rightHeld_ ? 1.0f : 0.0f) - (leftHeld_ ? 1.0f : 0.0f);
-    tilt_ = math::moveTowards(tilt_, target, tiltRate * std::max(0.0f, deltaSeconds));
-    if (tilt_ != sentTilt_) {
-        sentTilt_ = tilt_;
-        send(engine, InputEvent::acceleration(tilt_, 0.0f, -std::sqrt(std::max(0.0f, 1.0f - tilt_ * tilt_))));
-    }
+    feed_.tiltTowardsArrows(out, tiltRate, deltaSeconds);
 }
 
 }  // namespace vt
