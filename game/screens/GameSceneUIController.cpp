@@ -290,14 +290,11 @@ void GameSceneUIController::bindWidgets() {
 
 void GameSceneUIController::bindButtons() {
     bindSharedButtons();
-    auto onClick = [this](const Ref<vt::UIButton>& b, void (GameSceneUIController::*handler)()) {
-        if (vt::UIButton* button = b.get()) button->addOnClick([this, handler] { (this->*handler)(); });
-    };
-    onClick(PauseBtn, &GameSceneUIController::PauseBtnClick);
-    onClick(Pause_GravityBtn, &GameSceneUIController::Pause_GravityBtnClick);
-    onClick(Pause_NoviceModeBtn, &GameSceneUIController::Pause_NoviceModeBtnClick);
-    onClick(Pause_ExpertModeBtn, &GameSceneUIController::Pause_ExpertModeBtnClick);
-    onClick(InGame_HelpBtn, &GameSceneUIController::HelpBtnClick);
+    onClick(PauseBtn, [this] { PauseBtnClick(); });
+    onClick(Pause_GravityBtn, [this] { Pause_GravityBtnClick(); });
+    onClick(Pause_NoviceModeBtn, [this] { Pause_NoviceModeBtnClick(); });
+    onClick(Pause_ExpertModeBtn, [this] { Pause_ExpertModeBtnClick(); });
+    onClick(InGame_HelpBtn, [this] { HelpBtnClick(); });
 }
 
 // ---------------------------------------------------------------- reset

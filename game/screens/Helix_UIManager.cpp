@@ -91,12 +91,9 @@ void Helix_UIManager::bindWidgets() {
 
 void Helix_UIManager::bindButtons() {
     bindSharedButtons();
-    auto onClick = [this](const Ref<vt::UIButton>& b, void (Helix_UIManager::*handler)()) {
-        if (vt::UIButton* button = b.get()) button->addOnClick([this, handler] { (this->*handler)(); });
-    };
-    onClick(InGame_PauseBtn, &Helix_UIManager::PauseBtnClick);
-    onClick(InGame_SaveDataBtn, &Helix_UIManager::SaveData);
-    onClick(InGame_PassLevelBtn, &Helix_UIManager::PassLevelTest);
+    onClick(InGame_PauseBtn, [this] { PauseBtnClick(); });
+    onClick(InGame_SaveDataBtn, [this] { SaveData(); });
+    onClick(InGame_PassLevelBtn, [this] { PassLevelTest(); });
 }
 
 // ---------------------------------------------------------------- a new round

@@ -143,30 +143,31 @@ void InGameScreen::bindRoundEndWindow(bool passLevel, RoundEndWidgets& w) const 
     }
 }
 
+void InGameScreen::onClick(const Ref<vt::UIButton>& button, std::function<void()> handler) {
+    if (vt::UIButton* b = button.get()) b->addOnClick(std::move(handler));
+}
+
 void InGameScreen::bindSharedButtons() {
-    auto onClick = [this](const Ref<vt::UIButton>& b, void (InGameScreen::*handler)()) {
-        if (vt::UIButton* button = b.get()) button->addOnClick([this, handler] { (this->*handler)(); });
-    };
     const RoundEndWidgets gameOver = roundEndWidgets(false);
     const RoundEndWidgets passLevel = roundEndWidgets(true);
-    onClick(gameOver.ExitBtn, &InGameScreen::GameOver_ExitBtnClick);
-    onClick(gameOver.ShopBtn, &InGameScreen::GameOver_ShopBtnClick);
-    onClick(gameOver.RetryBtn, &InGameScreen::GameOver_RetryBtnClick);
-    onClick(gameOver.RemoveAdsBtn, &InGameScreen::RemoveAdsBtnClick);
-    onClick(gameOver.DoubleBtn, &InGameScreen::DoubleBtnClick);
-    onClick(passLevel.ExitBtn, &InGameScreen::PassLevel_ExitBtnClick);
-    onClick(passLevel.ShopBtn, &InGameScreen::PassLevel_ShopBtnClick);
-    onClick(passLevel.NextLevelBtn, &InGameScreen::PassLevel_NextLevelBtnClick);
-    onClick(passLevel.RemoveAdsBtn, &InGameScreen::RemoveAdsBtnClick);
-    onClick(passLevel.DoubleBtn, &InGameScreen::DoubleBtnClick);
-    onClick(Pause_ResumeBtn, &InGameScreen::Pause_ResumeBtnClick);
-    onClick(Pause_ExitBtn, &InGameScreen::Pause_ExitBtnClick);
-    onClick(Pause_ShopBtn, &InGameScreen::Pause_ShopBtnClick);
-    onClick(Pause_VibrateBtn, &InGameScreen::Pause_VibrateBtnClick);
-    onClick(Pause_TrailBtn, &InGameScreen::Pause_TrailBtnClick);
-    onClick(InGame_GiftBtn, &InGameScreen::GiftBtnClick);
-    onClick(RateDialoge_ConfirmBtn, &InGameScreen::RateDialoge_ConfirmBtnClick);
-    onClick(RateDialoge_CancelBtn, &InGameScreen::RateDialoge_CancelBtnClick);
+    onClick(gameOver.ExitBtn, [this] { GameOver_ExitBtnClick(); });
+    onClick(gameOver.ShopBtn, [this] { GameOver_ShopBtnClick(); });
+    onClick(gameOver.RetryBtn, [this] { GameOver_RetryBtnClick(); });
+    onClick(gameOver.RemoveAdsBtn, [this] { RemoveAdsBtnClick(); });
+    onClick(gameOver.DoubleBtn, [this] { DoubleBtnClick(); });
+    onClick(passLevel.ExitBtn, [this] { PassLevel_ExitBtnClick(); });
+    onClick(passLevel.ShopBtn, [this] { PassLevel_ShopBtnClick(); });
+    onClick(passLevel.NextLevelBtn, [this] { PassLevel_NextLevelBtnClick(); });
+    onClick(passLevel.RemoveAdsBtn, [this] { RemoveAdsBtnClick(); });
+    onClick(passLevel.DoubleBtn, [this] { DoubleBtnClick(); });
+    onClick(Pause_ResumeBtn, [this] { Pause_ResumeBtnClick(); });
+    onClick(Pause_ExitBtn, [this] { Pause_ExitBtnClick(); });
+    onClick(Pause_ShopBtn, [this] { Pause_ShopBtnClick(); });
+    onClick(Pause_VibrateBtn, [this] { Pause_VibrateBtnClick(); });
+    onClick(Pause_TrailBtn, [this] { Pause_TrailBtnClick(); });
+    onClick(InGame_GiftBtn, [this] { GiftBtnClick(); });
+    onClick(RateDialoge_ConfirmBtn, [this] { RateDialoge_ConfirmBtnClick(); });
+    onClick(RateDialoge_CancelBtn, [this] { RateDialoge_CancelBtnClick(); });
     if (vt::UISlider* s = Pause_SoundSlider.get()) s->addOnChange([this](float v) { Pause_SoundChange(v); });
     if (vt::UISlider* s = Pause_MusicSlider.get()) s->addOnChange([this](float v) { Pause_MusicChange(v); });
     if (vt::UISlider* s = Pause_Sensitivity.get()) s->addOnChange([this](float v) { Pause_SensitivityChange(v); });

@@ -7,6 +7,7 @@
 // round's tickets into the shown total, its buttons, and the window list of the run report. Each
 // screen finds and fills its own widgets and settings on top; this keeps the rest in one place.
 #include <deque>
+#include <functional>
 #include <string>
 #include <type_traits>
 
@@ -149,9 +150,12 @@ protected:
     vt::Ref<vt::GameObject> effectOf(const vt::Ref<vt::UIButton>& button) const;
     void logMissing(const vt::GameObject* parent, const char* name) const;
     // Finds the shared widgets below the screen's object and sets up the press pattern's mask, advert
-    // notice and loading window; then adds the shared buttons' and sliders' handlers.
+    // notice and loading window.
     void bindSharedWidgets();
+    // Adds the handlers of the shared buttons and sliders (once the screen has found its widgets).
     void bindSharedButtons();
+    // Adds `handler` to the button's click list; a button not found is passed over.
+    static void onClick(const vt::Ref<vt::UIButton>& button, std::function<void()> handler);
     // The shared make-up of the game-over (or pass-level) window.
     void bindRoundEndWindow(bool passLevel, RoundEndWidgets& w) const;
 
