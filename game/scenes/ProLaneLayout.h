@@ -34,6 +34,8 @@ inline vt::Vec3 lanePoint(float across, float along) {
     const float footY = topSurfaceY() - laneLength() * std::sin(p);
     return {across, footY + along * std::sin(p), kLaneFootZ + along * std::cos(p)};
 }
+// Its top stretch, this long, is clear: the field's lower holes are seen through it.
+inline constexpr float kClearTopLength = 1.2f;
 // How far up the lane (from its foot) a point at world z lies.
 inline float alongAt(float z) { return (z - kLaneFootZ) / std::cos(kLanePitch * vt::math::kDeg2Rad); }
 // Ball centre at the start line.

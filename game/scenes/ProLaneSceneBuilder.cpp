@@ -46,6 +46,8 @@ struct Looks {
     std::shared_ptr<Material> bulbOn;
     std::shared_ptr<Material> bulbOff;
     std::shared_ptr<Material> chrome;
+    std::shared_ptr<Material> clearDeck;
+    std::shared_ptr<Material> clearBody;
 };
 
 Looks makeLooks() {
@@ -65,6 +67,8 @@ Looks makeLooks() {
     looks.bulbOn = Material::unlit(Color::rgba(0.85f, 0.92f, 1.0f));
     looks.bulbOff = Material::lit(Color::rgba(0.12f, 0.14f, 0.2f));
     looks.chrome = Material::lit(Color::rgba(0.82f, 0.86f, 0.92f));
+    looks.clearDeck = Material::transparent(Color::rgba(0.78f, 0.88f, 1.0f, 0.3f));
+    looks.clearBody = Material::transparent(Color::rgba(0.6f, 0.74f, 0.95f, 0.16f));
     return looks;
 }
 
@@ -89,6 +93,25 @@ BoxCollider* box(GameObject* o, Vec3 size, PhysicsMaterial surface, Vec3 center 
 
 // ---- the lane ----
 
+// The lane's top stretch is clear acrylic in a chrome frame, deck and cabinet alike: the long lane's
+// top stands high above the field's foot, and the player looks through it at the holes below.
+void buildClearTop(GameObject* roller, const Looks& looks, float width, float length) {
+    const float mid = (length - kClearTopLength) * 0.5f;
+    draw(make("ClearDeck", roller, Vec3{0.0f, -kDeck * 0.5f, mid}), MeshBuilder::box(Vec3{width, kDeck, kClearTopLength}),
+         looks.clearDeck);
+    draw(make("ClearBody", roller, Vec3{0.0f, -0.35f, mid}), MeshBuilder::box(Vec3{width + 0.06f, 0.6f, kClearTopLength}),
+         looks.clearBody);
+    // The frame: bars along the deck's edges and round the cabinet's far end.
+    for (int side = -1; side <= 1; side += 2) {
+        draw(make("ClearFrame", roller, Vec3{side * (width * 0.5f - 0.006f), -kDeck * 0.5f, mid}),
+             MeshBuilder::box(Vec3{0.012f, kDeck + 0.004f, kClearTopLength}), looks.chrome);
+        draw(make("ClearFrame", roller, Vec3{side * (width * 0.5f + 0.024f), -0.35f, length * 0.5f - 0.006f}),
+             MeshBuilder::box(Vec3{0.012f, 0.6f, 0.012f}), looks.chrome);
+    }
+    draw(make("ClearFrame", roller, Vec3{0.0f, -0.65f, length * 0.5f - 0.006f}),
+         MeshBuilder::box(Vec3{width + 0.06f, 0.012f, 0.012f}), looks.chrome);
+}
+
 std::vector<Ref<GameObject>> buildLane(GameObject* root, const Looks& looks) {
     std::vector<Ref<GameObject>> rollers;
     const float length = laneLength();
@@ -105,14 +128,20 @@ std::vector<Ref<GameObject>> buildLane(GameObject* root, const Looks& looks) {
     for (int variant = 0; variant < 2; ++variant) {
         GameObject* roller = make(variant == 0 ? "roller_01" : "roller_02", model, mid, tilt);
         rollers.emplace_back(roller);
-        draw(make("Deck", roller, Vec3{0.0f, -kDeck * 0.5f, 0.0f}), MeshBuilder::box(Vec3{width, kDeck, length}),
+        // The wooden deck and the cabinet under it run up to the clear top stretch.
+        const float wood = length - kClearTopLength;
+        const float woodMid = -kClearTopLength * 0.5f;
+        const float woodEnd = length * 0.5f - kClearTopLength;
+        draw(make("Deck", roller, Vec3{0.0f, -kDeck * 0.5f, woodMid}), MeshBuilder::box(Vec3{width, kDeck, wood}),
              looks.scene[variant == 0 ? 0 : 5]);
-        draw(make("Body", roller, Vec3{0.0f, -0.35f, 0.0f}), MeshBuilder::box(Vec3{width + 0.06f, 0.6f, length}), looks.scene[1]);
-        // Chrome inlays down the lane's length: the Pro cabinet's guide lines.
+        draw(make("Body", roller, Vec3{0.0f, -0.35f, woodMid}), MeshBuilder::box(Vec3{width + 0.06f, 0.6f, wood}), looks.scene[1]);
+        // Chrome inlays down the wood: the Pro cabinet's guide lines.
+        const float inlayFrom = -length * 0.5f + 0.35f;
         for (int side = -1; side <= 1; side += 2) {
-            GameObject* inlay = make("Inlay", roller, Vec3{side * 0.09f, 0.001f, 0.2f});
-            draw(inlay, MeshBuilder::box(Vec3{0.006f, 0.002f, length * 0.7f}), looks.chrome);
+            GameObject* inlay = make("Inlay", roller, Vec3{side * 0.09f, 0.001f, (inlayFrom + woodEnd) * 0.5f});
+            draw(inlay, MeshBuilder::box(Vec3{0.006f, 0.002f, woodEnd - inlayFrom}), looks.chrome);
         }
+        buildClearTop(roller, looks, width, length);
     }
 
     // The side walls ("left", "right"), chrome-capped.
@@ -133,9 +162,10 @@ std::vector<Ref<GameObject>> buildLane(GameObject* root, const Looks& looks) {
     make("InitPoint_Left", root, Vec3{-kInitPointRight, restY, kStartZ});
     make("InitPoint_Right", root, Vec3{kInitPointRight, restY, kStartZ});
     GameObject* passbox = make("passbox", root, lanePoint(0.0f, length) + Vec3{0.0f, kBallRadius, 0.0f});
-    // The kicker at the ramp top, drawn only: it lifts the ball into its flight.
+    // The kicker at the ramp top, drawn only and as clear as the stretch it ends: it lifts the ball
+    // into its flight.
     GameObject* kicker = make("Kicker", passbox, Vec3{0.0f, -kBallRadius + 0.004f, -0.03f}, Vec3{-14.0f, 0.0f, 0.0f});
-    draw(kicker, MeshBuilder::box(Vec3{kLaneHalfWidth * 2.0f, 0.012f, 0.07f}), looks.chrome);
+    draw(kicker, MeshBuilder::box(Vec3{kLaneHalfWidth * 2.0f, 0.012f, 0.07f}), looks.clearDeck);
     // The foot plate where the balls wait, with the Pro line across it.
     GameObject* plate = make("FootPlate", root, lanePoint(0.0f, 0.02f) + Vec3{0.0f, 0.001f, 0.0f}, tilt);
     draw(plate, MeshBuilder::box(Vec3{kLaneHalfWidth * 2.0f, 0.002f, 0.3f}), looks.scene[4]);

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "app/bots/LaneBots.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Bot.h"
 #include "engine/render/Material.h"
@@ -23,6 +24,7 @@
 #include "game/lane/GuiDaoBallPoolManager.h"
 #include "game/lane/SceneTexManager_GamePro.h"
 #include "game/scenes/LaneArt.h"
+#include "game/scenes/LaneLayout.h"
 #include "game/scenes/ProLaneLayout.h"
 #include "tests/game/lane/LaneFixture.h"
 
@@ -313,6 +315,103 @@ TEST_F(ProLaneTest, ABallTextureThatCannotBeLoadedKeepsTheBallsOwn) {
         SetUp();
     }
     fs::remove_all(assets);
+}
+
+// What stands between the camera and a point of the field, as the player sees it: the first opaque
+// drawn triangle of anything but the field itself (its surface, rims, numbers and side boards are
+// what he looks at) that the sight line crosses before the point. Glass and the glowing marks of
+// flashing holes are seen through. Empty when nothing hides the point.
+std::string hiddenBy(const vt::Scene& scene, const vt::Camera& camera, vt::Vec3 target) {
+    const vt::Vec3 eye = camera.transform().position();
+    const vt::Vec3 toTarget = target - eye;
+    const float reach = glm::length(toTarget) - 0.005f;
+    const vt::Vec3 dir = toTarget / glm::length(toTarget);
+    const vt::GameObject* field = vt::GameObject::find("Field");
+    auto underField = [&](const vt::GameObject* o) {
+        for (; o; o = o->parent()) {
+            if (o == field) return true;
+        }
+        return false;
+    };
+    std::string nearestName;
+    float nearest = reach;
+    std::vector<vt::MeshRenderer*> renderers;
+    for (vt::GameObject* root : scene.roots()) root->getComponentsInChildren(renderers);
+    for (const vt::MeshRenderer* r : renderers) {
+        const vt::GameObject& o = r->gameObject();
+        if (!r->enabled() || !o.activeInHierarchy() || !camera.seesLayer(o.layer()) || underField(&o) || !r->mesh()) continue;
+        if (!r->sharedMaterial() || r->sharedMaterial()->blend != vt::BlendMode::Opaque) continue;
+        const vt::Mat4& m = o.transform().localToWorldMatrix();
+        const auto& v = r->mesh()->vertices();
+        const auto& idx = r->mesh()->indices();
+        for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
+            const vt::Vec3 a{m * vt::Vec4{v[idx[i]].position, 1.0f}};
+            const vt::Vec3 e1 = vt::Vec3{m * vt::Vec4{v[idx[i + 1]].position, 1.0f}} - a;
+            const vt::Vec3 e2 = vt::Vec3{m * vt::Vec4{v[idx[i + 2]].position, 1.0f}} - a;
+            const vt::Vec3 p = glm::cross(dir, e2);
+            const float det = glm::dot(e1, p);
+            if (std::fabs(det) < 1e-9f) continue;
+            const vt::Vec3 s = eye - a;
+            const float bu = glm::dot(s, p) / det;
+            const vt::Vec3 q = glm::cross(s, e1);
+            const float bv = glm::dot(dir, q) / det;
+            const float t = glm::dot(e2, q) / det;
+            if (bu >= 0.0f && bv >= 0.0f && bu + bv <= 1.0f && t > 0.0f && t < nearest) {
+                nearest = t;
+                nearestName = o.name();
+            }
+        }
+    }
+    return nearestName;
+}
+
+// Where a player must see a hole: its middle, the near and far edge of its rim, and its number.
+std::vector<std::pair<std::string, vt::Vec3>> sightsOf(const LaneLayout::Hole& h) {
+    constexpr float kRimWidth = 0.014f, kLabelOffset = 0.04f, kLift = 0.004f;
+    return {{"middle", LaneLayout::fieldPoint(h.x, h.u, kLift)},
+            {"rim near edge", LaneLayout::fieldPoint(h.x, h.u - h.radius - kRimWidth, kLift)},
+            {"rim far edge", LaneLayout::fieldPoint(h.x, h.u + h.radius + kRimWidth, kLift)},
+            {"number", LaneLayout::fieldPoint(h.x, h.u - h.radius - kLabelOffset, kLift)}};
+}
+
+// Every hole is on the screen and in sight from where the camera stands now.
+void expectEveryHoleInSight(const vt::Scene& scene) {
+    const vt::Camera& camera = *vt::Camera::main();
+    for (const LaneLayout::Hole& h : LaneLayout::kHoles) {
+        for (const auto& [what, at] : sightsOf(h)) {
+            SCOPED_TRACE("the " + what + " of the " + std::to_string(h.points) + " (hole " + std::to_string(h.number) + ")");
+            const vt::Vec3 view = camera.worldToViewportPoint(at);
+            EXPECT_GT(view.z, 0.0f);
+            EXPECT_TRUE(view.x > 0.02f && view.x < 0.98f && view.y > 0.02f && view.y < 0.98f) << view.x << ", " << view.y;
+            EXPECT_EQ(hiddenBy(scene, camera, at), "");
+        }
+    }
+}
+
+// The player sees every hole he aims at, with its number, from where he plays and while the camera
+// follows the last ball: the 100s, the 50 and the 40 over the long lane's raised top, the 30, 20 and
+// 10 below it through its clear top stretch.
+TEST_F(ProLaneTest, EveryHoleIsInSightFromThePlayPositionAndWhileTheCameraFollowsTheBall) {
+    startPro();
+    vt::GameObject* cameraObject = vt::GameObject::findWithTag("MainCamera");
+    ASSERT_TRUE(cameraObject);
+    auto* moves = cameraObject->getComponent<vt::Animation>();
+    ASSERT_TRUE(moves);
+    ASSERT_TRUE(driver.stepUntil([&] { return !moves->isPlaying(); }, 60 * 3));
+    driver.step(60);
+    {
+        SCOPED_TRACE("play position");
+        expectEveryHoleInSight(engine.activeScene());
+        // What lies under the wooden deck is hidden by it, as the sight check should tell.
+        EXPECT_EQ(hiddenBy(engine.activeScene(), *vt::Camera::main(), ProLaneLayout::lanePoint(0.0f, 1.5f) - vt::Vec3{0.0f, 0.1f, 0.0f}),
+                  "Deck");
+    }
+    moves->play("MoveForward");
+    driver.step(60 * 2);
+    {
+        SCOPED_TRACE("following the ball");
+        expectEveryHoleInSight(engine.activeScene());
+    }
 }
 
 TEST_F(ProLaneTest, TheSweepReachesEveryHoleOfTheProLane) {
