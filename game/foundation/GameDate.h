@@ -246,6 +246,8 @@ public:
     // ---- platform ----
     static bool isAndroidPlatform();
     static bool isIOSPlatform();
+    // Only a phone's host has a store to sell purchases and report their prices; a plain desktop has none.
+    static bool hasStore() { return androidPlatform || iosPlatform; }
 
     // ---- native host wrappers: Android activity method, else the iOS entry, else nothing ----
     static void internalShowAdmob();

@@ -38,6 +38,9 @@ void LoadingController::Awake() {
     make(_iOSIAPMgr, "iOS purchase manager");
     // 6. platform, first start, the whole profile
     GameDate::init();
+    // A run started straight in a mode scene (from the command line) has no hall before it to ask the
+    // store for its prices, so the boot asks; the mode's windows then show prices, not "Loading".
+    if (sceneToLoad != SceneNames::Hall) GameDate::internalInitBillingManager();
     // 7.
     progress.reset();
     sceneLoadOnce = true;

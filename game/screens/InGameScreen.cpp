@@ -293,7 +293,8 @@ void InGameScreen::FillRoundEndWindow(const RoundEndWidgets& w, bool passLevel) 
             GameDate::internalHideAdmob();
             GameDate::internalShowAdmobNative();
         }
-        show(w.RemoveAdsBtn, true);
+        // With no store (a plain desktop) the removal cannot be bought and its price never comes.
+        show(w.RemoveAdsBtn, GameDate::hasStore());
         setText(w.RemoveAdsPrice, GameDate::removeAdsPrice.empty() ? "Loading" : GameDate::removeAdsPrice);
     }
     // 2.-4. The window fades in from all but clear.

@@ -816,7 +816,8 @@ void UIRollerModeManager::ShowGameOver() {
     if (UILabel* l = GameOver_Record.get()) l->setText(std::to_string(GameDate::bestScoreRollerMode));
     // 5.
     if (UIButton* b = GameOver_RemoveAdsBtn.get()) {
-        b->gameObject().setActive(!GameDate::whetherRemoveAds);
+        // With no store (a plain desktop) the removal cannot be bought and its price never comes.
+        b->gameObject().setActive(!GameDate::whetherRemoveAds && GameDate::hasStore());
         if (UILabel* price = GameOver_RemoveAdsPrice.get()) price->setText(priceOr(GameDate::removeAdsPrice));
     }
     // 6.

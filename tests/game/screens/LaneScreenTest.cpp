@@ -1,12 +1,16 @@
 // The lane screen played as a player plays it: the real lane booted headless, buttons pressed where
 // the UI kit draws them, windows judged by what shows.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/host/SimulatedHost.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Animation.h"
 #include "engine/ui/UI.h"
@@ -16,6 +20,7 @@
 #include "engine/ui/UISprite.h"
 #include "game/foundation/GameUtility.h"
 #include "game/hall/MainSceneUIController.h"
+#include "game/native/NativeHostSetup.h"
 #include "game/screens/GameSceneUIController.h"
 #include "tests/game/lane/LaneFixture.h"
 
@@ -501,6 +506,61 @@ TEST_F(LaneScreenTest, WithAdsRemovedThereIsNoNoticeNoBannerSlotAndNoRemoveAds) 
     EXPECT_FALSE(shows("GameWindow_GameOver", "RemoveAdsBtn"));
     EXPECT_TRUE(host->callsNamed("internalShowAdmobIntertitial").empty());
     EXPECT_TRUE(host->callsNamed("internalShowAdmobNative").empty());
+}
+
+// ---------------------------------------------------------------- the store's price
+
+// The Remove Ads button tells the store's price once the store has given it and "Loading" until then;
+// where there is no store to sell the removal (a plain desktop) it is not offered at all.
+TEST_F(LaneScreenTest, RemoveAdsShowsTheStorePriceOrLoadingAndIsNotOfferedWithoutAStore) {
+    struct Case {
+        bool store;
+        const char* price;
+        bool offered;
+        const char* caption;
+    };
+    for (const Case c : {Case{true, "$1.99", true, "$1.99"}, Case{true, "", true, "Loading"}, Case{false, "", false, ""}}) {
+        SCOPED_TRACE(std::string(c.store ? "store, price \"" : "no store, price \"") + c.price + "\"");
+        if (!GameController::instance) start(false, 0, [] { GameDate::WhetherHasRateApp = true; });
+        restartRound();
+        GameDate::androidPlatform = c.store;
+        GameDate::removeAdsPrice = c.price;
+        ASSERT_TRUE(driver.stepUntil([&] { return GameState::state == GameState::State::InGame; }, 200));
+        endRound();
+        ASSERT_TRUE(waitFor(State::GameOver));
+        EXPECT_EQ(shows("GameWindow_GameOver", "RemoveAdsBtn"), c.offered);
+        if (!c.offered) continue;
+        const auto* label = GameUtility::FindDeepChild<vt::UILabel>(ui("GameWindow_GameOver", "RemoveAdsBtn"), "Price");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), c.caption);
+    }
+}
+
+// Started straight in the lane, with no hall before it to ask the store for its prices, the game
+// still asks, so the round's end shows the removal's real price and not "Loading".
+TEST_F(LaneScreenTest, StartedStraightInTheLaneTheRoundEndShowsTheStoresPrice) {
+    const auto dir = std::filesystem::temp_directory_path() / ("vantrel-lane-price-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    const vt::SimulatedHostConfig config = NativeHostSetup::simulatedConfig(dir);
+    std::string price;
+    for (const auto& p : config.products) {
+        if (p.id == "zelkor_tobbinax_removeads") price = p.price;
+    }
+    ASSERT_FALSE(price.empty());
+    vt::NativeHost::install(engine, std::make_unique<vt::SimulatedHost>(config));
+    host = nullptr;
+    startLane([] {
+        GameDate::showTutorial = false;
+        GameDate::WhetherHasRateApp = true;
+    });
+    EXPECT_EQ(GameDate::removeAdsPrice, price);
+    endRound();
+    ASSERT_TRUE(waitFor(State::GameOver, 60 * 8));
+    ASSERT_TRUE(shows("GameWindow_GameOver", "RemoveAdsBtn"));
+    const auto* label = GameUtility::FindDeepChild<vt::UILabel>(ui("GameWindow_GameOver", "RemoveAdsBtn"), "Price");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), price);
+    std::filesystem::remove_all(dir);
 }
 
 // ---------------------------------------------------------------- help and tutorial
