@@ -147,8 +147,7 @@ void pauseWindow(GameObject* ui) {
     Kit::toggleButton(w, "VibrateBtn", Vec2{130.0f, y});
     y -= 62.0f;
     caption(w, "Trail", "Ball trail", y);
-    vt::UIButton* trail = Kit::button(w, "TrailBtn", "", Vec2{130.0f, y}, Vec2{56.0f, 48.0f}, Color::rgba(0.3f, 0.25f, 0.4f));
-    Kit::picture(&trail->gameObject(), "TrailOn", "Icon_Check", Vec2{0.0f, 2.0f}, Vec2{36.0f, 36.0f}, Color::white(), 23);
+    Kit::markSwitch(w, "TrailBtn", "TrailOn", Vec2{130.0f, y});
     const float by = -206.0f;
     Kit::button(w, "ExitBtn", "Exit", Vec2{-140.0f, by}, Vec2{120.0f, 62.0f}, Kit::kRed);
     Kit::button(w, "ShopBtn", "Shop", Vec2{0.0f, by}, Vec2{120.0f, 62.0f}, Kit::kBlue);

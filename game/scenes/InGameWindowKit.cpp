@@ -258,6 +258,13 @@ vt::UIButton* InGameWindowKit::toggleButton(GameObject* window, const char* name
     return b;
 }
 
+vt::UIButton* InGameWindowKit::markSwitch(GameObject* window, const char* name, const char* mark, Vec2 at) {
+    vt::UIButton* b = button(window, name, "", at, Vec2{96.0f, 48.0f}, Color::rgba(1, 1, 1, 0.0f));
+    picture(&b->gameObject(), "Off", "Pause_OffBtn", Vec2{0.0f}, Vec2{96.0f, 48.0f}, Color::white(), 22);
+    picture(&b->gameObject(), mark, "Pause_OnBtn", Vec2{0.0f}, Vec2{96.0f, 48.0f}, Color::white(), 23);
+    return b;
+}
+
 void InGameWindowKit::rateDialog(GameObject* ui) {
     GameObject* black = child(ui, "GameWindow_Black", Vec2{0.0f});
     black->addComponent<vt::UIPanel>()->setDepth(kWindowDepth + 1);

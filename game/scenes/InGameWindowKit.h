@@ -64,6 +64,9 @@ public:
     static void celebration(vt::GameObject* parent, vt::Vec2 at);
     // An on/off switch button whose picture is its child sprite "Sprite" ("Pause_OnBtn"/"Pause_OffBtn").
     static vt::UIButton* toggleButton(vt::GameObject* window, const char* name, vt::Vec2 at);
+    // A switch of the same look whose "on" picture is its mark `mark`, drawn over the "off" one and
+    // shown while the setting is on (the screen shows and hides the mark, not a sprite name).
+    static vt::UIButton* markSwitch(vt::GameObject* window, const char* name, const char* mark, vt::Vec2 at);
     // The rate dialog "GameWindow_RateDialoge" (English "E" and Chinese "C" texts, "CancelBtn",
     // "ConfirmBtn") over its dark backdrop "GameWindow_Black"; both hidden.
     static void rateDialog(vt::GameObject* ui);

@@ -201,10 +201,7 @@ void pauseWindow(GameObject* ui) {
     Kit::toggleButton(w, "VibrateBtn", Vec2{130.0f, y});
     y -= 58.0f;
     settingCaption(w, "Trail", "Ball trail", "拖尾", y);
-    vt::UIButton* trail = Kit::button(w, "TrailBtn", "", Vec2{130.0f, y}, Vec2{56.0f, 48.0f}, Color::rgba(0.3f, 0.25f, 0.4f));
-    picture(&trail->gameObject(), "TrailOn", "Icon_Check", Vec2{0.0f, 2.0f}, Vec2{36.0f, 36.0f}, Color::white(), 23)
-        ->gameObject()
-        .setName("TrailOn");
+    Kit::markSwitch(w, "TrailBtn", "TrailOn", Vec2{130.0f, y});
 
     // The launch scheme: two choices; the chosen one shows its mark where its button stands.
     y -= 66.0f;
