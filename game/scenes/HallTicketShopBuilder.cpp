@@ -19,6 +19,7 @@ using W = HallWidgets;
 namespace {
 
 constexpr Color kText = Color::rgba(1.0f, 0.97f, 0.9f, 1.0f);
+constexpr Color kOutline = Color::rgba(0.35f, 0.12f, 0.0f, 1.0f);
 
 }  // namespace
 
@@ -45,9 +46,14 @@ void HallTicketShopBuilder::build(GameObject* ui) {
             W::sprite(o, "Icon" + std::to_string(s), "InGame_Ticket", Vec2{-156.0f + 6.0f * static_cast<float>(s), -6.0f + 7.0f * static_cast<float>(s)},
                       Vec2{46.0f, 46.0f}, W::kTextDepth + s)->setSliced(false);
         }
-        vt::UILabel* amount = W::label(o, "Tickets", "0", 26, Vec2{-60.0f, 8.0f}, HallArt::kGold);
-        amount->setEffect(vt::UILabelEffect::Outline, Color::rgba(0.35f, 0.12f, 0.0f, 1.0f), Vec2{1.5f, 1.5f});
-        W::label(o, "Unit", k > 0 ? "tickets  +  no adverts" : "tickets", 14, Vec2{-60.0f, -18.0f}, kText);
+        // Gold on the orange packs; on the gold face of the largest the figure turns light, with a
+        // heavier outline, and its line beneath dark, so both still stand out.
+        const bool gold = k == 4;
+        vt::UILabel* amount = W::label(o, "Tickets", "0", 26, Vec2{-60.0f, 8.0f}, gold ? kText : HallArt::kGold);
+        amount->setEffect(vt::UILabelEffect::Outline, kOutline, gold ? Vec2{2.0f, 2.0f} : Vec2{1.5f, 1.5f});
+        vt::UILabel* unit = W::label(o, "Unit", k > 0 ? "tickets  +  no adverts" : "tickets", 14, Vec2{-60.0f, -18.0f},
+                                     gold ? HallArt::hex(0x4A1E02) : kText);
+        if (gold) unit->setEffect(vt::UILabelEffect::Shadow, Color::rgba(1.0f, 0.95f, 0.7f, 0.6f), Vec2{1.0f, -1.0f});
         W::sprite(o, "PriceBack", HallArt::kPill, Vec2{126.0f, 0.0f}, Vec2{112.0f, 44.0f}, W::kTextDepth);
         W::label(o, "Price_" + std::to_string(k), "Loading", 20, Vec2{126.0f, 0.0f}, Color::white(), W::kTextDepth + 2);
     }
