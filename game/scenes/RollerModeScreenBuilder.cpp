@@ -302,7 +302,8 @@ void buildPause(GameObject* root) {
 void buildGameOver(GameObject* root) {
     GameObject* w = Kit::window(root, "GameWindow_GameOver", Vec2{0.0f}, Kit::kWindowDepth);
     backdrop(w, 0.55f);
-    Kit::frame(w, "Frame", Vec2{420.0f, 500.0f}, Vec2{0.0f, -10.0f}, 0);
+    // The card reaches down far enough to hold the Remove Ads button below Exit and Shop.
+    Kit::frame(w, "Frame", Vec2{420.0f, 560.0f}, Vec2{0.0f, -40.0f}, 0);
     Kit::ribbon(w, "Title_E", "GAME OVER", Vec2{0.0f, 235.0f}, 300.0f, 2);
     Kit::ribbon(w, "Title_C", "游戏结束", Vec2{0.0f, 235.0f}, 300.0f, 2);
     sprite(child(w, "Stand", Vec2{0.0f, 150.0f}), "RollerMode_Excellent_C", Vec2{210.0f, 76.0f}, Color::white(), 3);
@@ -317,7 +318,7 @@ void buildGameOver(GameObject* root) {
     button(w, "RetryBtn", "Retry", Vec2{0.0f, -75.0f}, Vec2{250.0f, 78.0f}, Kit::kGreen, 4);
     button(w, "ExitBtn", "Exit", Vec2{-95.0f, -165.0f}, Vec2{160.0f, 66.0f}, Kit::kRed, 4);
     button(w, "ShopBtn", "Shop", Vec2{95.0f, -165.0f}, Vec2{160.0f, 66.0f}, Kit::kBlue, 4);
-    UIButton* removeAds = button(w, "RemoveAdsBtn", "No Ads", Vec2{0.0f, -300.0f}, Vec2{200.0f, 56.0f}, Kit::kOrange, 4);
+    UIButton* removeAds = button(w, "RemoveAdsBtn", "No Ads", Vec2{0.0f, -266.0f}, Vec2{200.0f, 56.0f}, Kit::kOrange, 4);
     if (GameObject* caption = removeAds->gameObject().findChild("Caption")) caption->transform().setLocalPosition(Vec3{-38.0f, 2.0f, 0.0f});
     label(&removeAds->gameObject(), "Price", "Loading", 20, Vec2{52.0f, 2.0f}, Color::white(), 7);
     w->setActive(false);
