@@ -18,6 +18,7 @@
 #include "engine/ui/UIScrollView.h"
 #include "game/foundation/GameDate.h"
 #include "game/foundation/GameUtility.h"
+#include "game/foundation/SceneFadeIn.h"
 #include "game/hall/HallLotteryController.h"
 #include "game/hall/HallShopController.h"
 #include "game/hall/MainSceneUIController.h"
@@ -146,6 +147,12 @@ void EconomyBot::addWaitForHall() {
         // Its start-up (prices, the restore pass) has a moment to run.
         return now() - since_ > 1.5;
     });
+}
+
+void EconomyBot::addHallFadedIn() {
+    // The plan ends once the window it closed last has given way to the hall, as the player sees it, so
+    // a run's last picture is of the hall and not of its fade.
+    add("waiting for the hall to fade in", [] { return !SceneFadeIn::instance || SceneFadeIn::instance->alpha <= 0.0f; });
 }
 
 void EconomyBot::addWait(float seconds) {
@@ -444,6 +451,7 @@ void EconomyBot::planShop() {
     addTab("BuyBallSkinModeBtn", 0);
     addBallPackage();
     addLeaveShop();
+    addHallFadedIn();
 }
 
 void EconomyBot::planLottery() {
@@ -451,6 +459,7 @@ void EconomyBot::planLottery() {
     addPress("GameWindow_Hall", "LotteryBtn", [] { return windowShown("GameWindow_Lottery"); });
     for (int i = 0; i < spins_; ++i) addSpin(false);
     addPress("GameWindow_Lottery", "BackBtn", [] { return !windowShown("GameWindow_Lottery"); });
+    addHallFadedIn();
 }
 
 void EconomyBot::planTour() {
@@ -528,4 +537,5 @@ void EconomyBot::planTour() {
     addWait(0.8f);
     addPress("GameWindow_BuyLottery", "BackBtn", [] { return !windowShown("GameWindow_BuyLottery"); });
     addPress("GameWindow_Lottery", "BackBtn", [] { return !windowShown("GameWindow_Lottery"); });
+    addHallFadedIn();
 }

@@ -54,6 +54,7 @@ private:
     void addLeaveShop();
     void addSpin(bool screenshot);
     void addWait(float seconds);
+    void addHallFadedIn();
     void addScreenshot(std::string label);
 
     bool pressNow(std::string_view window, std::string_view button);

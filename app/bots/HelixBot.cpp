@@ -18,6 +18,7 @@
 #include "game/foundation/GameDate.h"
 #include "game/foundation/GameState.h"
 #include "game/foundation/GameUtility.h"
+#include "game/foundation/SceneFadeIn.h"
 #include "game/helix/Helix_Item.h"
 #include "game/scenes/HelixLayout.h"
 
@@ -51,6 +52,9 @@ bool overlaps(const Ring& ring, float centre, float half) {
     }
     return false;
 }
+
+// The last change of window or scene has faded in, as the player sees it.
+bool fadedIn() { return !SceneFadeIn::instance || SceneFadeIn::instance->alpha <= 0.0f; }
 
 }  // namespace
 
@@ -91,8 +95,8 @@ void HelixBot::beforeFrame() {
     if (scene == "Scene_Hall") {
         doing_ = "pressing the hall's Helix button";
         if (pressed_) {
-            // Back in the hall after Exit: the plan is done.
-            if (roundsEnded_ > 0) finished_ = true;
+            // Back in the hall after Exit: the plan is done once the hall has faded in.
+            if (roundsEnded_ > 0 && fadedIn()) finished_ = true;
             return;
         }
         GameDate::helixModeCurrentLevel = level_;
@@ -111,8 +115,9 @@ void HelixBot::beforeFrame() {
     switch (GameState::state) {
         case GameState::State::InGame:
             if (roundEnded_) {
-                // A new round after Next Level: the plan is done.
-                finished_ = true;
+                // A new round after Next Level: the plan is done once it has faded in, so a run's last
+                // picture shows the new tower and not its fade.
+                if (fadedIn()) finished_ = true;
                 return;
             }
             play();
