@@ -244,10 +244,11 @@ void inGameBar(GameObject* ui) {
     for (int i = 0; i < 3; ++i) {
         const std::string row = rows[i];
         GameObject* part = node(tasks, row + "Part", Vec2{0.0f, -10.0f - 38.0f * static_cast<float>(i)});
-        picture(part, "Back", "UI_RoundedRect", Vec2{0.0f}, Vec2{140.0f, 34.0f}, Color::rgba(0, 0, 0, 0.35f), 3);
-        leftLabel(part, row + "_info_E", "", 17, Vec2{-64.0f, 0.0f}, Color::white(), 5);
-        leftLabel(part, row + "_info_C", "", 17, Vec2{-64.0f, 0.0f}, Color::white(), 5);
-        Kit::label(part, row + "_num", "0 / 0", 17, Vec2{64.0f, 0.0f}, Color::white(), 5)->setPivot(Vec2{1.0f, 0.5f});
+        // A row holds its longest figures ("1180 / 1180" beside "Score:") with room between them.
+        picture(part, "Back", "UI_RoundedRect", Vec2{0.0f}, Vec2{142.0f, 34.0f}, Color::rgba(0, 0, 0, 0.35f), 3);
+        leftLabel(part, row + "_info_E", "", 16, Vec2{-67.0f, 0.0f}, Color::white(), 5);
+        leftLabel(part, row + "_info_C", "", 16, Vec2{-67.0f, 0.0f}, Color::white(), 5);
+        Kit::label(part, row + "_num", "0 / 0", 15, Vec2{67.0f, 0.0f}, Color::white(), 5)->setPivot(Vec2{1.0f, 0.5f});
         auto* done = part->addComponent<vt::Animation>();
         vt::AnimationClip pop("TaskDone");
         pop.scaleKey(0.0f, Vec3{1.0f}).scaleKey(0.12f, Vec3{1.18f}).scaleKey(0.3f, Vec3{0.96f}).scaleKey(0.42f, Vec3{1.0f});

@@ -18,6 +18,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UISprite.h"
+#include "game/data/PrototypeManagerCenter.h"
 #include "game/foundation/GameUtility.h"
 #include "game/hall/MainSceneUIController.h"
 #include "game/native/NativeHostSetup.h"
@@ -682,6 +683,35 @@ TEST_F(LaneScreenTest, TheTaskPanelShowsTheLevelsTargetsInKindOrderAndNeverPastT
     round().ticketsCount = 2;
     endRound(0, 3);
     EXPECT_TRUE(screen().flag_ShowPassLevel) << "both targets there are met";
+}
+
+// Every level's targets, each met to the full, fit their rows: the figure never runs into its caption.
+TEST_F(LaneScreenTest, EachTaskRowsCaptionAndFigureStayApartForEveryLevel) {
+    start(true, 0, [] { GameDate::WhetherHasRateApp = true; GameDate::whetherRemoveAds = true; });
+    const auto& levels = *PrototypeManagerCenter::instance->_pCrazyModeManager;
+    int checked = 0;
+    for (int level = 0; level < GameDate::crazyModeLevelCount; ++level) {
+        const auto* row = levels.GetItemByKey(level);
+        ASSERT_NE(row, nullptr) << level;
+        screen().currentTaskData = Task{row->GetTargetScore(), row->GetTargetBonus(), row->GetTargeCombo(),
+                                        row->GetTargetTickets(), row->GetTargetExtraBall()};
+        round().Score_Current = row->GetTargetScore();
+        round().Scorebouns = row->GetTargetBonus();
+        round().comboCount = row->GetTargeCombo();
+        round().ticketsCount = row->GetTargetTickets();
+        round().extraBallCount = row->GetTargetExtraBall();
+        screen().InitTask(screen().currentTaskData);
+        screen().RefreshTaskInfo();
+        for (const auto& r : screen().taskRows) {
+            if (!r.part->activeSelf()) continue;
+            const float captionEnd = r.info_E->transform().localPosition().x + r.info_E->printedSize().x;
+            const float figureStart = r.num->transform().localPosition().x - r.num->printedSize().x;
+            EXPECT_GE(figureStart - captionEnd, 4.0f) << "level " << level << ": \"" << r.info_E->text() << "\" and \""
+                                                      << r.num->text() << "\"";
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 2 * GameDate::crazyModeLevelCount);
 }
 
 TEST_F(LaneScreenTest, AReachedComboStaysDoneThroughAMiss) {
