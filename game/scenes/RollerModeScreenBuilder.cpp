@@ -281,17 +281,9 @@ void buildPause(GameObject* root) {
     };
     for (const Row& r : {Row{"SoundScorllBar", "Sound", 110.0f}, Row{"MusicScorllBar", "Music", 30.0f}}) {
         label(w, std::string(r.caption) + "Caption", r.caption, 24, Vec2{-130.0f, r.y}, Kit::kCaption, 4);
-        GameObject* bar = child(w, r.slider, Vec2{40.0f, r.y});
-        sprite(bar, "UI_RoundedRect", Vec2{220.0f, 22.0f}, Color::rgba(0.0f, 0.0f, 0.0f, 0.45f), 3);
-        bar->addComponent<UIBoxCollider>(Vec2{0.0f}, Vec2{240.0f, 48.0f});
-        GameObject* fore = child(bar, "Fore", Vec2{0.0f});
-        UISprite* fill = sprite(fore, "UI_RoundedRect", Vec2{220.0f, 22.0f}, Kit::kOrange, 4);
-        fill->setFill(UIFill::Horizontal);
-        GameObject* thumb = child(bar, "Thumb", Vec2{0.0f});
-        sprite(thumb, "UI_Circle", Vec2{38.0f, 38.0f}, Color::white(), 5);
-        auto* slider = bar->addComponent<UISlider>();
-        slider->setForeground(fill);
-        slider->setThumb(thumb);
+        // The kit's slider, as on the lane and helix: its bar is opaque, so the fill and thumb drawn on
+        // it keep their full colour (a see-through bar faded them).
+        Kit::slider(w, r.slider, Vec2{40.0f, r.y}, 220.0f);
     }
     button(w, "ResumeBtn", "Resume", Vec2{0.0f, -70.0f}, Vec2{240.0f, 76.0f}, Kit::kGreen, 4);
     button(w, "ExitBtn", "Exit", Vec2{-90.0f, -160.0f}, Vec2{160.0f, 66.0f}, Kit::kRed, 4);
