@@ -67,14 +67,16 @@ public:
     static int LeastScore(const CrazyTargets& targets);
 
     // How often a player passes the level: measured by play, as a logistic curve of the targets
-    // (`levelgen fit` of the rounds the human bot played: `levelgen sample` --seed 1 and 2, 2,040 sets
-    // of targets over the ten ideas on 6 seeds each, and `levelgen play --rounds` of the shipped
-    // levels on 30 seeds; see content/README.md). Each set of three targets in use has odds of its
-    // own (natural log) and, when it asks for a score, a weight of its own per 100 points above
-    // kFreePoints at the level's multiplier target (the multiplier makes each hole pay more): how
-    // much a higher score matters depends on what else the round must chase; the same for each ball
-    // of a combo. The other counted targets then lower the odds by their weight per step: the
-    // multiplier per step above x1, and each ticket hole and extra ball.
+    // (`levelgen fit` of 35,190 rounds the human bot played: `levelgen sample` --seed 1 and 2, 2,040
+    // sets of targets over the ten ideas on 6 seeds each, and `levelgen play --rounds` of three
+    // successive versions of the shipped table on 30 seeds each; see content/README.md; predicted and
+    // played pass rates agree within 3 points in every tenth of the range). Each set of three
+    // targets in use has odds of its own (natural log) and, when it asks for a score, a weight of
+    // its own per 100 points above kFreePoints at the level's multiplier target (the multiplier
+    // makes each hole pay more): how much a higher score matters depends on what else the round
+    // must chase; the same for each ball of a combo. The other counted targets then lower the odds
+    // by their weight per step: the multiplier per step above x1, and each ticket hole and extra
+    // ball.
     struct PassOdds {
         bool score, bonus, combo, tickets, extraBall;
         double odds;
