@@ -39,6 +39,8 @@
 #include "game/scenes/HelixLayout.h"
 #include "game/scenes/HelixScreenBuilder.h"
 #include "game/scenes/LaneArt.h"
+#include "game/scenes/SceneParts.h"
+#include "game/scenes/TexturePainting.h"
 
 using namespace vt;
 using namespace HelixLayout;
@@ -58,17 +60,8 @@ float overlayUnitsPerMetre() {
     return UIRoot::kReferenceHeight / (2.0f * depth * std::tan(kCameraFieldOfView * 0.5f * math::kDeg2Rad));
 }
 
-Color hex(unsigned rgb) {
-    return Color::rgba(static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-                       static_cast<float>(rgb & 0xFF) / 255.0f);
-}
-
-GameObject* make(const std::string& name, GameObject* parent, Vec3 localPosition, Vec3 euler = Vec3{0.0f}) {
-    GameObject* o = GameObject::create(name, parent);
-    o->transform().setLocalPosition(localPosition);
-    o->transform().setLocalEulerAngles(euler);
-    return o;
-}
+using SceneParts::make;
+using TexturePainting::hex;
 
 std::shared_ptr<Texture> picture(int size, const char* name, float (*alphaAt)(float dx, float dy)) {
     std::vector<std::uint8_t> px(static_cast<std::size_t>(size * size * 4), 255);

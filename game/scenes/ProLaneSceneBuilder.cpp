@@ -26,6 +26,7 @@
 #include "game/scenes/LaneSceneBuilder.h"
 #include "game/scenes/LaneScreenBuilder.h"
 #include "game/scenes/ProLaneLayout.h"
+#include "game/scenes/SceneParts.h"
 
 using namespace vt;
 using namespace ProLaneLayout;
@@ -72,24 +73,9 @@ Looks makeLooks() {
     return looks;
 }
 
-GameObject* make(const std::string& name, GameObject* parent, Vec3 localPosition, Vec3 euler = Vec3{0.0f}) {
-    GameObject* o = GameObject::create(name, parent);
-    o->transform().setLocalPosition(localPosition);
-    o->transform().setLocalEulerAngles(euler);
-    return o;
-}
-
-void draw(GameObject* o, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material) {
-    o->addComponent<MeshRenderer>(std::move(mesh), std::move(material));
-}
-
-BoxCollider* box(GameObject* o, Vec3 size, PhysicsMaterial surface, Vec3 center = Vec3{0.0f}) {
-    auto* c = o->addComponent<BoxCollider>();
-    c->size = size;
-    c->center = center;
-    c->material = surface;
-    return c;
-}
+using SceneParts::make;
+using SceneParts::draw;
+using SceneParts::box;
 
 // ---- the lane ----
 

@@ -27,6 +27,7 @@
 #include "game/scenes/LaneArt.h"
 #include "game/scenes/RollerArt.h"
 #include "game/scenes/RollerModeScreenBuilder.h"
+#include "game/scenes/SceneParts.h"
 #include "game/screens/UIRollerModeManager.h"
 #include "engine/ui/UIPanel.h"
 
@@ -41,16 +42,8 @@ constexpr float kPillarHeight = 7.0f;
 constexpr float kCapThickness = 0.1f;
 constexpr const char* kPopupSprite = "RollerMode_ScoreGet";
 
-GameObject* make(const std::string& name, GameObject* parent, Vec3 localPosition, Vec3 euler = Vec3{0.0f}) {
-    GameObject* o = GameObject::create(name, parent);
-    o->transform().setLocalPosition(localPosition);
-    o->transform().setLocalEulerAngles(euler);
-    return o;
-}
-
-void draw(GameObject* o, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material) {
-    o->addComponent<MeshRenderer>(std::move(mesh), std::move(material));
-}
+using SceneParts::make;
+using SceneParts::draw;
 
 const std::shared_ptr<Mesh>& unitBox() {
     static std::shared_ptr<Mesh> mesh = MeshBuilder::box(Vec3{1.0f});
