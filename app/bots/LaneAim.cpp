@@ -90,11 +90,6 @@ const LaneAim::Candidate* LaneAim::bestCandidate(int hole) const {
     return best;
 }
 
-LaneGesture LaneAim::best(int hole) const {
-    const Candidate* c = bestCandidate(hole);
-    return c ? c->gesture : LaneGesture{};
-}
-
 float LaneAim::chance(int hole) const {
     const Candidate* c = bestCandidate(hole);
     return c ? c->share(hole) : 0.0f;

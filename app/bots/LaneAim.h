@@ -26,8 +26,7 @@ public:
     // The launch whose ends are worth most, a ball ending in hole h being worth `worth[h]` (and one
     // whose end is unknown `worth[0]`).
     Choice best(const PerHole& worth) const;
-    // The launch most likely to end in `hole` (1..8), and how likely it is to end there.
-    LaneGesture best(int hole) const;
+    // How likely the launch most likely to end in `hole` (1..8) is to end there.
     float chance(int hole) const;
     // A launch ended in `landed`.
     void learn(const LaneGesture& gesture, int landed);
