@@ -183,10 +183,14 @@ std::vector<CrazyLevelDesigner::Level> CrazyLevelDesigner::Design() {
                     found = true;
                 }
             }
-            const Choice own = Best(n, kIdeas[turns ? IdeaOf(n) : chapter], low, high);
-            if (!found && std::fabs(own.difficulty - aim) < std::fabs(c.difficulty - aim)) {
-                idea = turns ? IdeaOf(n) : chapter;
-                c = own;
+            // A revisit none of whose ideas fits takes the chapter's own when that comes nearer; a
+            // turn keeps its own idea.
+            if (!found && !turns) {
+                const Choice own = Best(n, kIdeas[chapter], low, high);
+                if (std::fabs(own.difficulty - aim) < std::fabs(c.difficulty - aim)) {
+                    idea = chapter;
+                    c = own;
+                }
             }
         }
         Level level;
