@@ -1,6 +1,8 @@
 #include "tools/tablec/CrazyLevelModel.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 int CrazyTargets::Count() const {
     return (score != -1) + (bonus != -1) + (combo != -1) + (tickets != -1) + (extraBall != -1);
@@ -18,11 +20,18 @@ std::string CrazyTargets::Describe() const {
 }
 
 std::optional<CrazyLevelModel::Plan> CrazyLevelModel::EasiestPlan(const CrazyTargets& t) {
-    const int needBonus = t.bonus == -1 ? 0 : std::max(t.bonus - 1, 0);
-    const int needTickets = t.tickets == -1 ? 0 : std::max(t.tickets, 0);
-    const int needBalls = t.extraBall == -1 ? 0 : std::max(t.extraBall, 0);
-    const int needCombo = t.combo == -1 ? 0 : std::max(t.combo, 0);
-    const int needScore = t.score == -1 ? 0 : t.score;
+    const int needBonus = t.bonus > 1 ? t.bonus - 1 : 0;
+    const int needTickets = std::max(t.tickets, 0);
+    const int needBalls = std::max(t.extraBall, 0);
+    const int needCombo = std::max(t.combo, 0);
+    const int needScore = std::max(t.score, 0);
+    // A counted target that asks for more launches than a round has, or a score above every ball in
+    // a 100-point hole at the highest multiplier, is never met; refused before any sum, so a wild
+    // value in a table source cannot overflow the counts below.
+    if (needBonus > kBalls || needTickets > kBalls || needBalls > kBalls || needCombo > kBalls ||
+        needScore > kBalls * (kBalls + 1) * kTopPoints) {
+        return std::nullopt;
+    }
 
     std::optional<Plan> best;
     for (int bonusHits = needBonus; bonusHits <= kBalls; ++bonusHits) {
@@ -56,14 +65,16 @@ double CrazyLevelModel::Difficulty(const CrazyTargets& targets) {
 }
 
 int CrazyLevelModel::LeastScore(const CrazyTargets& t) {
-    const int bonusHits = t.bonus == -1 ? 0 : std::max(t.bonus - 1, 0);
-    const int flash = (t.tickets == -1 ? 0 : t.tickets) + (t.extraBall == -1 ? 0 : t.extraBall);
-    const int combo = t.combo == -1 ? 0 : t.combo;
+    // Counted in 64 bits from counts no table can push past a million, so a wild target gives a
+    // large score rather than an overflow; a target not in use (or below 1) asks for no hit.
+    const auto hits = [](int target) { return std::clamp<std::int64_t>(target, 0, 1'000'000); };
+    const std::int64_t bonusHits = t.bonus > 1 ? hits(t.bonus) - 1 : 0;
+    const std::int64_t flash = hits(t.tickets) + hits(t.extraBall);
     // Every flashing hole keeps the combo, so only the balls it lacks are added.
-    const int fillers = std::max(combo - flash - bonusHits, 0);
-    int score = kFlashPoints * (flash + fillers);
-    for (int k = 1; k <= bonusHits; ++k) score += kFlashPoints * (1 + k);
-    return score;
+    const std::int64_t fillers = std::max<std::int64_t>(hits(t.combo) - flash - bonusHits, 0);
+    // The k-th multiplier hit scores at multiplier 1 + k: 30 (2 + 3 + ... + (1 + bonusHits)).
+    const std::int64_t score = kFlashPoints * (flash + fillers) + kFlashPoints * (bonusHits * (bonusHits + 3) / 2);
+    return static_cast<int>(std::min<std::int64_t>(score, std::numeric_limits<int>::max()));
 }
 
 double CrazyLevelModel::PassRate(const CrazyTargets& t) {

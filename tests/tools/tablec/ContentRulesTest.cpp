@@ -67,6 +67,10 @@ TEST(ContentRules, CrazyLevels) {
     ExpectFault("P_CrazyMode", 2, "targetScore", "50", "a score of 50 after 170 at level 1");
     ExpectFault("P_CrazyMode", 7, "pid", "300", "levels run 0 to 254 in order");
     ExpectFault("P_CrazyMode", 7, "pid", "6", "pid 6 appears again in record 7");
+    // The extremes of a 32-bit cell are refused, not summed into a wrapped count or a crash.
+    ExpectFault("P_CrazyMode", 0, "targetBonus", "-2147483648", "a target of -2147483648; a target in use is above 0");
+    ExpectFault("P_CrazyMode", 0, "targetTickets", "2147483647", "2147483647 ticket holes cannot all be met within 9 balls");
+    ExpectFault("P_CrazyMode", 0, "targetScore", "2147483647", "cannot all be met within 9 balls");
 }
 
 TEST(ContentRules, HelixLevels) {
@@ -125,6 +129,13 @@ TEST(CrazyLevelModel, EasiestPlans) {
         {{-1, 6, -1, 3, 2}, -1},                     // 5 + 3 + 2 flashing holes
         {{2670, 5, 8, -1, -1}, 4.0 + 5 * 0.8 * 0.9}, // 4 multiplier hits (420 points), 5 holes at x5 of 2250 more
         {{3010, 2, 8, -1, -1}, -1},                  // beyond the best 9 balls can score (3000)
+        // Values no level asks, as a damaged table may hold them: none may wrap a count.
+        {{-1, -1, 2, 2147483647, 2147483647}, -1},
+        {{-1, -1, 2, 1073741824, 1073741824}, -1},
+        {{2147483647, -1, 2, 1, -1}, -1},
+        {{-1, -1, 2147483647, 1, 1}, -1},
+        {{-1, -2147483647 - 1, 2, 1, -1}, 1.0 + 0.4},  // a multiplier below x1 asks for no hit
+        {{-2147483647 - 1, -1, 2, 1, -1}, 1.0 + 0.4},  // nor a score below 0 for any points
     };
     for (const Case& c : cases) {
         const auto plan = CrazyLevelModel::EasiestPlan(c.targets);
@@ -152,6 +163,8 @@ TEST(CrazyLevelModel, LeastScoreOfTheOtherTargets) {
         {{-1, 3, 2, -1, 1}, 180},      // the extra ball at x1 (30), then x2 (60) and x3 (90): the combo comes free
         {{-1, 2, 4, 1, 1}, 150},       // two flashing holes and one more ball at x1, then the x2 hit
         {{-1, -1, 2, 2, 3}, 150},      // five flashing holes
+        {{-1, -2147483647 - 1, 2, -2147483647 - 1, -2147483647 - 1}, 60},  // targets below 1 ask for no hit
+        {{-1, 2147483647, -1, 2147483647, -1}, 2147483647},                // beyond any round: the most an int holds
     };
     for (const Case& c : cases) EXPECT_EQ(CrazyLevelModel::LeastScore(c.targets), c.least) << c.targets.Describe();
 }
