@@ -319,11 +319,11 @@ TEST_F(HallTest, TheHelixGuardOnlySaysEveryLevelIsDone) {
 
 TEST_F(HallTest, ModesWhoseScenesAreMissingSayItOnceAndTheHallStays) {
     boot();
-    int missing = 0;
+    // A build made without bridge and helix mode.
+    engine.unregisterScene("Scene_RollerMode");
+    engine.unregisterScene("Scene_Helix");
     for (const auto& [button, scene] : {std::pair{"BridgeModeBtn", "Scene_RollerMode"}, std::pair{"HelixModeBtn", "Scene_Helix"}}) {
-        if (engine.hasScene(scene)) continue;
         SCOPED_TRACE(button);
-        ++missing;
         const std::size_t before = newErrors();
         pressAndWait("GameWindow_Hall", button);
         EXPECT_EQ(newErrors(), before + 1);
@@ -332,7 +332,6 @@ TEST_F(HallTest, ModesWhoseScenesAreMissingSayItOnceAndTheHallStays) {
         EXPECT_TRUE(Hall::instance->sceneLoadOnce);
         EXPECT_EQ(hostCalls("internalEscapseCanWork").back(), "True");
     }
-    if (missing == 0) GTEST_SKIP() << "every mode's scene is in this build";
     // The hall still starts a mode that is there.
     press("GameWindow_Hall", "ClassicBtn");
     EXPECT_TRUE(reaches("Scene_Game"));
