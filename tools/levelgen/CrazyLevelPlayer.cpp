@@ -7,6 +7,8 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +19,10 @@
 extern char** environ;
 
 namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+
+void OnInterrupt(int) { interrupted = 1; }
 
 struct Job {
     CrazyLevelPlayer::Run run;
@@ -96,21 +102,71 @@ std::vector<CrazyLevelPlayer::Run> CrazyLevelPlayer::Play(int first, int last, i
         }
         running[pid] = static_cast<std::size_t>(&job - queue.data());
     };
-    while (next < queue.size() || !running.empty()) {
-        while (next < queue.size() && static_cast<int>(running.size()) < std::max(jobs, 1)) start(queue[next++]);
+    const InterruptCatcher catcher;
+    bool stopping = false;
+    while ((next < queue.size() && !interrupted) || !running.empty()) {
+        while (!interrupted && next < queue.size() && static_cast<int>(running.size()) < std::max(jobs, 1)) {
+            start(queue[next++]);
+        }
+        if (interrupted && !stopping) {
+            stopping = true;
+            for (const auto& [pid, index] : running) kill(pid, SIGTERM);
+        }
         if (running.empty()) continue;
+        // Looked for every two milliseconds rather than waited for, so an interrupt that comes just
+        // before the wait is still seen at once.
         int status = 0;
-        const pid_t done = waitpid(-1, &status, 0);
+        const pid_t done = waitpid(-1, &status, WNOHANG);
+        if (done == 0 || (done < 0 && errno == EINTR)) {
+            usleep(2000);
+            continue;
+        }
+        if (done < 0) break;  // no child left to wait for: nothing more will end
         const auto it = running.find(done);
         if (it == running.end()) continue;
         Job& job = queue[it->second];
         running.erase(it);
-        ReadReport(job.folder / "report.json", job.run);
-        if (!job.run.played && (!WIFEXITED(status) || WEXITSTATUS(status) != 0)) job.run.error += " (the game failed)";
+        // A report is only believed from a game that ended well: one that stopped with an error (a
+        // stuck bot, a failed write) or was killed may have left a round it did not finish properly.
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+            ReadReport(job.folder / "report.json", job.run);
+        } else if (WIFEXITED(status)) {
+            job.run.error = "the game exited with code " + std::to_string(WEXITSTATUS(status));
+        } else {
+            job.run.error = "the game was killed by signal " + std::to_string(WTERMSIG(status));
+        }
         std::filesystem::remove_all(job.folder, ec);
     }
+    for (auto& [pid, index] : running) {
+        queue[index].run.error = "lost track of the game";
+        std::filesystem::remove_all(queue[index].folder, ec);
+    }
+    for (std::size_t i = next; i < queue.size(); ++i) queue[i].run.error = "not played (interrupted)";
     std::vector<Run> out;
     out.reserve(queue.size());
     for (const Job& job : queue) out.push_back(job.run);
     return out;
+}
+
+std::string CrazyLevelPlayer::GameError(const std::string& game) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(game, ec) || access(game.c_str(), X_OK) != 0) {
+        return game + " is not the game's executable";
+    }
+    return {};
+}
+
+bool CrazyLevelPlayer::Interrupted() { return interrupted != 0; }
+
+CrazyLevelPlayer::InterruptCatcher::InterruptCatcher() {
+    struct sigaction action {};
+    action.sa_handler = OnInterrupt;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, &oldInt_);
+    sigaction(SIGTERM, &action, &oldTerm_);
+}
+
+CrazyLevelPlayer::InterruptCatcher::~InterruptCatcher() {
+    sigaction(SIGINT, &oldInt_, nullptr);
+    sigaction(SIGTERM, &oldTerm_, nullptr);
 }

@@ -2,6 +2,7 @@
 // Plays crazy levels in the game itself: one headless run of the game per level and seed, each with a
 // fresh profile in a folder of its own, the bot playing level N from the lane's start, several runs
 // at a time. What a run's report says of its round is the level's result on that seed.
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -24,10 +25,29 @@ public:
     CrazyLevelPlayer(std::string game, std::string plan, std::string assets = {})
         : game_(std::move(game)), plan_(std::move(plan)), assets_(std::move(assets)) {}
 
-    // Plays each level of [first, last] on seeds 1..seeds, at most `jobs` runs at a time; the results
-    // come back ordered by level, then seed. Seed s of level n runs the game with seed
-    // seedOffset + 1000 n + s.
+    // Plays each level of [first, last] (0-based, as the table numbers them) on seeds 1..seeds, at
+    // most `jobs` runs at a time; the results come back ordered by level, then seed. Seed s of level n
+    // runs the game with seed seedOffset + 1000 n + s. A run counts only when the game exits with 0
+    // and its report holds the level's round. An interrupt (Ctrl-C, SIGTERM) stops the runs under
+    // way, starts no more and removes their folders; Interrupted() then tells it.
     std::vector<Run> Play(int first, int last, int seeds, int jobs, unsigned seedOffset = 0) const;
+
+    // Why `game` cannot be started as the game; empty when it is an executable file.
+    static std::string GameError(const std::string& game);
+    static bool Interrupted();
+    // While one lives, Ctrl-C and SIGTERM only mark the process interrupted (Play holds one), so
+    // whoever made temporary files can still remove them.
+    class InterruptCatcher {
+    public:
+        InterruptCatcher();
+        ~InterruptCatcher();
+        InterruptCatcher(const InterruptCatcher&) = delete;
+        InterruptCatcher& operator=(const InterruptCatcher&) = delete;
+
+    private:
+        struct sigaction oldInt_ {};
+        struct sigaction oldTerm_ {};
+    };
 
 private:
     std::string game_;

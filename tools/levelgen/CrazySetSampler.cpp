@@ -115,7 +115,9 @@ CrazySetSampler::Sample CrazySetSampler::Play(const std::vector<CrazyTargets>& s
         sample.error = assets + " holds no game assets (no package_data_prototype/P_CrazyMode)";
         return sample;
     }
-    // A copy of the game's assets whose crazy table changes from one batch of 255 sets to the next.
+    // A copy of the game's assets whose crazy table changes from one batch of 255 sets to the next;
+    // an interrupt still removes it.
+    const CrazyLevelPlayer::InterruptCatcher catcher;
     std::string where = (fs::temp_directory_path(ec) / "vantrel-sample-XXXXXX").string();
     if (!mkdtemp(where.data())) {
         sample.error = "cannot make a folder for the assets";
@@ -124,8 +126,8 @@ CrazySetSampler::Sample CrazySetSampler::Play(const std::vector<CrazyTargets>& s
     const fs::path folder = where;
     const fs::path copy = folder / "assets";
     fs::copy(assets, copy, fs::copy_options::recursive, ec);
-    if (ec) {
-        sample.error = "cannot copy " + assets + ": " + ec.message();
+    if (ec || CrazyLevelPlayer::Interrupted()) {
+        sample.error = ec ? "cannot copy " + assets + ": " + ec.message() : "interrupted";
         fs::remove_all(folder, ec);
         return sample;
     }
@@ -145,6 +147,11 @@ CrazySetSampler::Sample CrazySetSampler::Play(const std::vector<CrazyTargets>& s
         }
         const int last = std::min(first + kTableRows, static_cast<int>(sets.size())) - 1;
         const auto runs = player.Play(0, last - first, seeds, jobs, kSeedsPerTable * static_cast<unsigned>(table));
+        if (CrazyLevelPlayer::Interrupted()) {
+            sample.error = "interrupted";
+            sample.rounds.clear();
+            break;
+        }
         for (const CrazyLevelPlayer::Run& run : runs) {
             const CrazyTargets& targets = sets[static_cast<std::size_t>(first + run.level)];
             if (!run.played) {

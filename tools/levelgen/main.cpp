@@ -1,13 +1,15 @@
 // levelgen: writes the generated level tables.
 //   levelgen helix FILE   the helix levels (content/tables/P_HelixMode.tsv)
 //   levelgen crazy FILE   the crazy levels (content/tables/P_CrazyMode.tsv)
-//   levelgen report       the crazy levels' pace, one line a level, for tuning
+//   levelgen report       the crazy levels' pace, one line a level (numbered 1 to 255), for tuning
 //   levelgen play GAME [--levels A-B] [--seeds N] [--jobs J] [--bot human|exact] [--out FILE]
 //                      [--rounds FILE]
-//                         plays the shipped crazy levels in the game (GAME: the built vantrel) with
-//                         the human bot on seeds 1..N (3), J runs at a time (6), and prints each
-//                         level's pass rate and the rate of each chapter; --out writes the rates,
-//                         --rounds every round as `sample` writes them (so `fit` can take them too)
+//                         plays the shipped crazy levels A to B (or only A; numbered 1 to 255 as the
+//                         player sees them and as it prints them) in the game (GAME: the built
+//                         vantrel) with the human bot on seeds 1..N (3), J runs at a time (6), and
+//                         prints each level's pass rate and the rate of each chapter; --out writes
+//                         the rates (by the table's 0-based level, as its pid), --rounds every round
+//                         as `sample` writes them (so `fit` can take them too)
 //   levelgen sample GAME --out FILE [--sets N] [--seeds S] [--jobs J] [--bot human|exact] [--seed K]
 //                         [--assets DIR]
 //                         draws N sets of three targets (300; the same K draws the same sets), plays
@@ -18,9 +20,12 @@
 //                         fits CrazyLevelModel::PassRate to the rounds of the sample files and prints
 //                         the constants for CrazyLevelModel.h and how well the fit predicts the
 //                         rounds; --print also lists every set of targets played
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <vector>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -44,13 +49,19 @@ int Write(const std::string& path, const TsvTable& table) {
     return 0;
 }
 
+// A whole decimal number in [low, high] and nothing else ("12", not " 12", "+12" or "12x"), as the
+// game reads its own arguments.
 bool Whole(const char* text, int low, int high, int& out) {
-    char* end = nullptr;
-    const long v = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || v < low || v > high) return false;
+    const char* end = text + std::strlen(text);
+    long long v = 0;
+    const auto [at, ec] = std::from_chars(text, end, v);
+    if (text == end || ec != std::errc() || at != end || v < low || v > high) return false;
     out = static_cast<int>(v);
     return true;
 }
+
+// An interrupted run has written nothing and says so once.
+constexpr int kExitInterrupted = 130;
 
 int Play(int argc, char** argv) {
     const std::string game = argv[2];
@@ -61,10 +72,14 @@ int Play(int argc, char** argv) {
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         bool ok = value != nullptr;
         if (ok && a == "--levels") {
+            // Levels as the player numbers them, 1 to 255; the table and the game's crazy:N count
+            // from 0.
             const char* dash = std::strchr(value, '-');
             const std::string from = dash ? std::string(value, dash) : value;
-            ok = Whole(from.c_str(), 0, CrazyLevelDesigner::kLevels - 1, first) &&
-                 Whole(dash ? dash + 1 : value, first, CrazyLevelDesigner::kLevels - 1, last);
+            ok = Whole(from.c_str(), 1, CrazyLevelDesigner::kLevels, first) &&
+                 Whole(dash ? dash + 1 : value, first, CrazyLevelDesigner::kLevels, last);
+            --first;
+            --last;
         } else if (ok && a == "--seeds") {
             ok = Whole(value, 1, 1000, seeds);
         } else if (ok && a == "--jobs") {
@@ -85,9 +100,17 @@ int Play(int argc, char** argv) {
         }
         ++i;
     }
+    if (const std::string error = CrazyLevelPlayer::GameError(game); !error.empty()) {
+        std::cerr << "levelgen play: " << error << "\n";
+        return 2;
+    }
     const auto levels = CrazyLevelDesigner::Design();
     const CrazyLevelPlayer player(game, bot == "human" ? "human" : "");
     const std::vector<CrazyLevelPlayer::Run> runs = player.Play(first, last, seeds, jobs);
+    if (CrazyLevelPlayer::Interrupted()) {
+        std::cerr << "levelgen play: interrupted; nothing written\n";
+        return kExitInterrupted;
+    }
     std::printf("level  passed  scores                   targets\n");
     std::vector<int> passes(CrazyLevelDesigner::kLevels, 0), played(CrazyLevelDesigner::kLevels, 0);
     int failures = 0;
@@ -98,7 +121,7 @@ int Play(int argc, char** argv) {
             const CrazyLevelPlayer::Run& r = runs[i + static_cast<std::size_t>(s)];
             if (!r.played) {
                 ++failures;
-                std::fprintf(stderr, "level %d seed %u: %s\n", r.level, r.seed, r.error.c_str());
+                std::fprintf(stderr, "level %d seed %u: %s\n", r.level + 1, r.seed, r.error.c_str());
                 continue;
             }
             ++played[static_cast<std::size_t>(level)];
@@ -123,10 +146,12 @@ int Play(int argc, char** argv) {
                         played[static_cast<std::size_t>(l)];
         }
         if (n > 0) {
+            // The levels of the chapter that were played, when the range cuts it.
             char share[32];
             std::snprintf(share, sizeof share, "(%d of %d)", p, n);
-            std::printf("%3d-%3d   %3.0f %%  %-14s  %3.0f %%\n", c * CrazyLevelDesigner::kChapterLength + 1,
-                        (c + 1) * CrazyLevelDesigner::kChapterLength, 100.0 * p / n, share, 100.0 * expected / n);
+            std::printf("%3d-%3d   %3.0f %%  %-14s  %3.0f %%\n", std::max(first, c * CrazyLevelDesigner::kChapterLength) + 1,
+                        std::min(last, (c + 1) * CrazyLevelDesigner::kChapterLength - 1) + 1, 100.0 * p / n, share,
+                        100.0 * expected / n);
         }
     }
     if (!out.empty()) {
@@ -186,13 +211,21 @@ int Sample(int argc, char** argv) {
         std::cerr << "levelgen sample: give the file to write with --out FILE\n";
         return 2;
     }
+    if (const std::string error = CrazyLevelPlayer::GameError(game); !error.empty()) {
+        std::cerr << "levelgen sample: " << error << "\n";
+        return 2;
+    }
     if (assets.empty()) assets = CrazySetSampler::AssetsBeside(game);
+    if (!std::filesystem::is_regular_file(std::filesystem::path(assets) / "package_data_prototype" / "P_CrazyMode")) {
+        std::cerr << "levelgen sample: " << assets << " holds no game assets (no package_data_prototype/P_CrazyMode)\n";
+        return 2;
+    }
     const std::vector<CrazyTargets> drawn = CrazySetSampler::Draw(sets, static_cast<std::uint64_t>(seed));
     const CrazySetSampler::Sample sample =
         CrazySetSampler::Play(drawn, game, bot == "human" ? "human" : "", assets, seeds, jobs);
     if (!sample.error.empty()) {
-        std::cerr << "levelgen sample: " << sample.error << "\n";
-        return 1;
+        std::cerr << "levelgen sample: " << sample.error << (CrazyLevelPlayer::Interrupted() ? "; nothing written" : "") << "\n";
+        return CrazyLevelPlayer::Interrupted() ? kExitInterrupted : 1;
     }
     if (Write(out, CrazyRoundFile::MakeTable(sample.rounds)) != 0) return 1;
     int passed = 0;
@@ -263,7 +296,7 @@ int main(int argc, char** argv) {
     if (what == "report") {
         const auto levels = CrazyLevelDesigner::Design();
         for (std::size_t n = 0; n < levels.size(); ++n) {
-            std::printf("%3zu aim %.3f got %.3f  %s\n", n, CrazyLevelDesigner::TargetDifficulty(static_cast<int>(n)),
+            std::printf("%3zu aim %.3f got %.3f  %s\n", n + 1, CrazyLevelDesigner::TargetDifficulty(static_cast<int>(n)),
                         levels[n].difficulty, levels[n].note.c_str());
         }
         return 0;

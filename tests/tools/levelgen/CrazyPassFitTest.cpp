@@ -2,11 +2,6 @@
 // it plays them from, the rounds file, and levelgen fit's maximum-likelihood fit.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -21,55 +16,15 @@
 #include "tools/levelgen/CrazySetSampler.h"
 #include "tools/tablec/RuleReport.h"
 #include "tools/tablec/TableCompiler.h"
-
-extern char** environ;
+#include "tests/tools/levelgen/LevelgenRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using levelgen_run::FreshDir;
+using levelgen_run::Levelgen;
+using levelgen_run::Ran;
 using Round = CrazyRoundFile::Round;
-
-struct Ran {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Slurp(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-fs::path FreshDir(const std::string& name) {
-    const fs::path dir = fs::path(VANTREL_BINARY_DIR) / "test-runs" / (name + "-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
-
-// Runs levelgen with `args`, its output caught in files of `dir`.
-Ran Levelgen(std::vector<std::string> args, const fs::path& dir) {
-    args.insert(args.begin(), LEVELGEN_EXE);
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const fs::path out = dir / "stdout.txt", err = dir / "stderr.txt";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    Ran ran;
-    pid_t pid = 0;
-    if (posix_spawn(&pid, LEVELGEN_EXE, &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        ran.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    ran.out = Slurp(out);
-    ran.err = Slurp(err);
-    return ran;
-}
 
 // Rounds played on `sets` by a player that passes as `model` says, `perSet` rounds a set.
 std::vector<Round> Synthetic(const CrazyPassFit::Constants& model, const std::vector<CrazyTargets>& sets, int perSet,
