@@ -169,9 +169,9 @@ void LaneBot::beforeFrame() {
     if (!laneKnown_) {
         // The Pro lane plays differently: the bot aims (and sweeps) by what was measured there.
         laneKnown_ = true;
-        const bool pro = scene == "Scene_Game_Pro";
-        aim_ = LaneAim(expert_, pro, human_);
-        if (plan_ == Plan::Sweep && sweepNext_ == 0) sweep_ = sweepGestures(expert_, pro);
+        pro_ = scene == "Scene_Game_Pro";
+        aim_ = LaneAim(expert_, pro_, human_);
+        if (plan_ == Plan::Sweep && sweepNext_ == 0) sweep_ = sweepGestures(expert_, pro_);
     }
     pressedInHall_ = false;
     // The scheme the bot plays: the one it was told, until the pause-settings plan has chosen one
@@ -441,7 +441,11 @@ void LaneBot::pauseSettings(GameSceneUIController&) {
             if (tap("GameWindow_Pause", GameDate::isWakeOn ? "NoviceModeBtn" : "ExpertModeBtn")) ++pauseStep_;
             return;
         case 8:
-            expert_ = GameDate::isWakeOn;
+            if (expert_ != GameDate::isWakeOn) {
+                // The other scheme's launches: swipes and drags are measured apart.
+                expert_ = GameDate::isWakeOn;
+                aim_ = LaneAim(expert_, pro_, human_);
+            }
             RunReport::set("settings_chosen", nlohmann::json{{"sound", GameDate::soundValue},
                                                              {"music", GameDate::musicValue},
                                                              {"sensitivity", GameDate::sensitivity},

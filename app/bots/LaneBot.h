@@ -140,6 +140,7 @@ private:
     // The lane's own measurements are in use (the aim, and the sweep's launches), once the bot knows
     // which lane it plays.
     bool laneKnown_ = false;
+    bool pro_ = false;
     int launches_ = 0;
     int refused_ = 0;
     std::vector<LaneGesture> sweep_;

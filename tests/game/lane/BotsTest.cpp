@@ -65,6 +65,27 @@ TEST_F(LaneBotsTest, TheExpertBotFinishesItsRoundOnEverySeedTried) {
     }
 }
 
+// The pause-settings plan changes the control scheme in the pause window and plays the rest of the
+// round in the other one. Swipes and drags are measured apart: a drag's figures made as a swipe
+// launch nothing, and the expert run once hung after switching to swipes.
+TEST_F(LaneBotsTest, ThePauseSettingsBotFinishesTheRoundInTheSchemeItChose) {
+    for (const bool expert : {false, true}) {
+        SCOPED_TRACE(expert ? "expert to novice" : "novice to expert");
+        vt::RunReport::clear();
+        vt::Random::seed(5);
+        ASSERT_TRUE(play("pause-settings", expert, 60 * 120));
+        const auto& doc = vt::RunReport::document();
+        EXPECT_EQ(doc["settings_chosen"]["expert"], !expert);
+        ASSERT_EQ(doc["rounds"].size(), 1u);
+        const auto& r = doc["rounds"][0];
+        EXPECT_EQ(r["balls_launched"].get<int>(), 9 + r["extra_balls"].get<int>()) << "every ball launched";
+        const auto& launches = doc["launches"];
+        ASSERT_FALSE(launches.empty());
+        EXPECT_EQ(launches[0]["scheme"], expert ? "expert" : "novice");
+        EXPECT_EQ(launches[launches.size() - 1]["scheme"], expert ? "novice" : "expert");
+    }
+}
+
 TEST_F(LaneBotsTest, TheCrazyBotPlaysTheLevelItIsGiven) {
     ASSERT_TRUE(play("crazy:7", false, 60 * 60));
     const auto& r = vt::RunReport::document()["rounds"][0];
