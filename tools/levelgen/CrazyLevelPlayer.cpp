@@ -13,8 +13,12 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <system_error>
+
+#include "engine/core/Log.h"
+#include "game/data/CrazyModeDataManager.h"
 
 extern char** environ;
 
@@ -169,4 +173,35 @@ CrazyLevelPlayer::InterruptCatcher::InterruptCatcher() {
 CrazyLevelPlayer::InterruptCatcher::~InterruptCatcher() {
     sigaction(SIGINT, &oldInt_, nullptr);
     sigaction(SIGTERM, &oldTerm_, nullptr);
+}
+
+bool CrazyLevelPlayer::GameLevels(const std::string& assets, std::vector<CrazyTargets>& levels, std::string& error) {
+    const std::filesystem::path file = std::filesystem::path(assets) / "package_data_prototype" / "P_CrazyMode";
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = file.string() + ": the game's crazy table cannot be read";
+        return false;
+    }
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    CrazyModeDataManager table;
+    vt::Log::clearErrors();
+    const bool loaded = table.InitHashDataFromBytes(bytes);
+    const bool clean = vt::Log::errors().empty();
+    vt::Log::clearErrors();
+    if (!loaded || !clean || table.Count() == 0) {
+        error = file.string() + ": the game's crazy table is damaged or empty";
+        return false;
+    }
+    std::vector<CrazyTargets> read;
+    for (int level = 0; level < static_cast<int>(table.Count()); ++level) {
+        const P_CrazyModeData* row = table.GetItemByKeyForeach(level);
+        if (!row) {
+            error = file.string() + ": the game's crazy table has no level " + std::to_string(level + 1);
+            return false;
+        }
+        read.push_back({row->GetTargetScore(), row->GetTargetBonus(), row->GetTargeCombo(), row->GetTargetTickets(),
+                        row->GetTargetExtraBall()});
+    }
+    levels = std::move(read);
+    return true;
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/tablec/CrazyLevelModel.h"
+
 class CrazyLevelPlayer {
 public:
     struct Run {
@@ -32,6 +34,10 @@ public:
     // way, starts no more and removes their folders; Interrupted() then tells it.
     std::vector<Run> Play(int first, int last, int seeds, int jobs, unsigned seedOffset = 0) const;
 
+    // The crazy levels as the game with `assets` plays them (its compiled P_CrazyMode), by the
+    // table's 0-based level. False, with why in `error`, when the table is missing, damaged or holds
+    // a gap in its levels.
+    static bool GameLevels(const std::string& assets, std::vector<CrazyTargets>& levels, std::string& error);
     // Why `game` cannot be started as the game; empty when it is an executable file.
     static std::string GameError(const std::string& game);
     static bool Interrupted();

@@ -6,10 +6,11 @@
 //                      [--rounds FILE]
 //                         plays the shipped crazy levels A to B (or only A; numbered 1 to 255 as the
 //                         player sees them and as it prints them) in the game (GAME: the built
-//                         vantrel) with the human bot on seeds 1..N (3), J runs at a time (6), and
-//                         prints each level's pass rate and the rate of each chapter; --out writes
-//                         the rates (by the table's 0-based level, as its pid), --rounds every round
-//                         as `sample` writes them (so `fit` can take them too)
+//                         vantrel, whose own crazy table names the levels) with the human bot on
+//                         seeds 1..N (3), J runs at a time (6), and prints each level's pass rate
+//                         and the rate of each chapter; --out writes the rates (by the table's
+//                         0-based level, as its pid), --rounds every round as `sample` writes them
+//                         (so `fit` can take them too)
 //   levelgen sample GAME --out FILE [--sets N] [--seeds S] [--jobs J] [--bot human|exact] [--seed K]
 //                         [--assets DIR]
 //                         draws N sets of three targets (300; the same K draws the same sets), plays
@@ -104,7 +105,32 @@ int Play(int argc, char** argv) {
         std::cerr << "levelgen play: " << error << "\n";
         return 2;
     }
-    const auto levels = CrazyLevelDesigner::Design();
+    // The levels are named by what the game plays, which is what its rounds measure: a game built
+    // before the table was made again still plays the old one.
+    std::vector<CrazyTargets> levels;
+    std::string tableError;
+    if (!CrazyLevelPlayer::GameLevels(CrazySetSampler::AssetsBeside(game), levels, tableError)) {
+        std::cerr << "levelgen play: " << tableError << "\n";
+        return 2;
+    }
+    if (last >= static_cast<int>(levels.size())) {
+        std::cerr << "levelgen play: the game's crazy table holds " << levels.size() << " levels, not " << last + 1 << "\n";
+        return 2;
+    }
+    {
+        const auto designed = CrazyLevelDesigner::Design();
+        int differ = 0, firstDiffering = -1;
+        for (std::size_t l = 0; l < std::max(levels.size(), designed.size()); ++l) {
+            const bool same = l < designed.size() && l < levels.size() && designed[l].targets.Describe() == levels[l].Describe();
+            if (!same && differ++ == 0) firstDiffering = static_cast<int>(l);
+        }
+        if (differ > 0) {
+            std::fprintf(stderr,
+                         "levelgen play: note: the game's crazy table differs from levelgen's design at %d levels "
+                         "(the first: level %d); its own levels are played and named (rebuild the game to play the design)\n",
+                         differ, firstDiffering + 1);
+        }
+    }
     const CrazyLevelPlayer player(game, bot == "human" ? "human" : "");
     const std::vector<CrazyLevelPlayer::Run> runs = player.Play(first, last, seeds, jobs);
     if (CrazyLevelPlayer::Interrupted()) {
@@ -112,7 +138,7 @@ int Play(int argc, char** argv) {
         return kExitInterrupted;
     }
     std::printf("level  passed  scores                   targets\n");
-    std::vector<int> passes(CrazyLevelDesigner::kLevels, 0), played(CrazyLevelDesigner::kLevels, 0);
+    std::vector<int> passes(levels.size(), 0), played(levels.size(), 0);
     int failures = 0;
     for (std::size_t i = 0; i < runs.size(); i += static_cast<std::size_t>(seeds)) {
         const int level = runs[i].level;
@@ -130,7 +156,7 @@ int Play(int argc, char** argv) {
         }
         std::printf("%5d  %d/%d     %-24s %s\n", level + 1, passes[static_cast<std::size_t>(level)],
                     played[static_cast<std::size_t>(level)], scores.c_str(),
-                    levels[static_cast<std::size_t>(level)].targets.Describe().c_str());
+                    levels[static_cast<std::size_t>(level)].Describe().c_str());
     }
     // Each chapter's share of rounds passed, beside what the pass-rate model the levels were made by
     // expects of them: with a few rounds a level, two neighbouring chapters can swap by chance.
@@ -142,7 +168,7 @@ int Play(int argc, char** argv) {
              l <= std::min(last, (c + 1) * CrazyLevelDesigner::kChapterLength - 1); ++l) {
             p += passes[static_cast<std::size_t>(l)];
             n += played[static_cast<std::size_t>(l)];
-            expected += CrazyLevelModel::PassRate(levels[static_cast<std::size_t>(l)].targets) *
+            expected += CrazyLevelModel::PassRate(levels[static_cast<std::size_t>(l)]) *
                         played[static_cast<std::size_t>(l)];
         }
         if (n > 0) {
@@ -168,7 +194,7 @@ int Play(int argc, char** argv) {
         std::vector<CrazyRoundFile::Round> rounds;
         for (const CrazyLevelPlayer::Run& r : runs) {
             if (!r.played) continue;
-            rounds.push_back({levels[static_cast<std::size_t>(r.level)].targets, r.gameSeed, r.passed, r.score});
+            rounds.push_back({levels[static_cast<std::size_t>(r.level)], r.gameSeed, r.passed, r.score});
         }
         if (Write(roundsOut, CrazyRoundFile::MakeTable(rounds)) != 0) return 1;
     }

@@ -14,6 +14,8 @@
 
 #include "tools/levelgen/CrazyLevelDesigner.h"
 #include "tools/levelgen/CrazyRoundFile.h"
+#include "tools/tablec/RuleReport.h"
+#include "tools/tablec/TableCompiler.h"
 #include "tests/tools/levelgen/LevelgenRun.h"
 
 namespace {
@@ -68,6 +70,8 @@ TEST(LevelgenPlay, BadArgumentsAreAnsweredInOneLineWithCodeTwo) {
     const fs::path dir = FreshDir("levelgen-play-bad");
     const std::string game = VANTREL_EXE;
     const fs::path rounds = dir / "rounds.tsv";
+    fs::create_directories(dir / "bare");
+    const fs::path bare = FakeGame(dir / "bare");  // with no assets beside it
     struct Case {
         std::vector<std::string> args;
         const char* says;
@@ -88,6 +92,7 @@ TEST(LevelgenPlay, BadArgumentsAreAnsweredInOneLineWithCodeTwo) {
         {{"play", game, "--seeds"}, "levelgen play: bad argument --seeds"},
         {{"play", (dir / "no-such-game").string(), "--levels", "1"}, "no-such-game is not the game's executable"},
         {{"play", dir.string(), "--levels", "1"}, "is not the game's executable"},
+        {{"play", bare.string(), "--levels", "1"}, "P_CrazyMode: the game's crazy table cannot be read"},
         {{"sample", game, "--sets", "0", "--out", rounds.string()}, "levelgen sample: bad argument --sets 0"},
         {{"sample", game, "--jobs", "0", "--out", rounds.string()}, "levelgen sample: bad argument --jobs 0"},
         {{"sample", (dir / "no-such-game").string(), "--out", rounds.string()}, "no-such-game is not the game's executable"},
@@ -111,6 +116,24 @@ TEST(LevelgenPlay, CountsOnlyRunsTheGameEndedWellOnTheLevelsAsked) {
     const fs::path tmp = dir / "tmp";
     fs::create_directories(tmp);
     const fs::path game = FakeGame(dir);
+    // The game's own table beside it, one level changed from the design: the levels are named by
+    // what the game plays.
+    const auto levels = CrazyLevelDesigner::Design();
+    const TsvTable design = CrazyLevelDesigner::MakeTable();
+    TsvTable table(design.names(), design.types());
+    for (std::size_t r = 0; r < design.rows().size(); ++r) {
+        std::vector<std::string> cells = design.rows()[r].cells;
+        if (r == 15) cells[1] = std::to_string(levels[15].targets.score + 10);
+        table.AddRow(std::move(cells));
+    }
+    CrazyTargets level16 = levels[15].targets;
+    level16.score += 10;
+    RuleReport report("P_CrazyMode");
+    const std::vector<std::uint8_t> bytes = TableCompiler::Compile(table, report);
+    ASSERT_TRUE(report.Ok()) << report.Text();
+    fs::create_directories(dir / "assets" / "package_data_prototype");
+    std::ofstream(dir / "assets" / "package_data_prototype" / "P_CrazyMode", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     const fs::path rates = dir / "rates.tsv", roundsFile = dir / "rounds.tsv";
     // Levels 15 and 16 as the player numbers them, the table's 14 and 15: the last of the first
     // chapter and the first of the second.
@@ -118,12 +141,13 @@ TEST(LevelgenPlay, CountsOnlyRunsTheGameEndedWellOnTheLevelsAsked) {
                               rates.string(), "--rounds", roundsFile.string()},
                              dir, tmp);
     EXPECT_EQ(ran.exitCode, 1) << "runs gave no result: " << ran.err;
-    const auto levels = CrazyLevelDesigner::Design();
     const std::vector<std::string> out = Lines(ran.out);
     ASSERT_GE(out.size(), 3u) << ran.out;
-    ASSERT_NE(levels[14].targets.Describe(), levels[15].targets.Describe());
     EXPECT_EQ(out[1], "   15  1/1     14001+                   " + levels[14].targets.Describe()) << ran.out;
-    EXPECT_EQ(out[2], "   16  1/1     15001+                   " + levels[15].targets.Describe()) << ran.out;
+    EXPECT_EQ(out[2], "   16  1/1     15001+                   " + level16.Describe()) << ran.out;
+    EXPECT_NE(ran.err.find("levelgen play: note: the game's crazy table differs from levelgen's design at 1 levels "
+                           "(the first: level 16)"),
+              std::string::npos) << ran.err;
     // Each chapter's line names the levels of it that were played.
     EXPECT_NE(ran.out.find("\n 15- 15   100 %  (1 of 1)"), std::string::npos) << ran.out;
     EXPECT_NE(ran.out.find("\n 16- 16   100 %  (1 of 1)"), std::string::npos) << ran.out;
@@ -131,7 +155,7 @@ TEST(LevelgenPlay, CountsOnlyRunsTheGameEndedWellOnTheLevelsAsked) {
                              "level 16 seed 2: the game exited with code 3", "level 16 seed 3: the game was killed by signal 9"}) {
         EXPECT_NE(ran.err.find(says), std::string::npos) << says << "\n" << ran.err;
     }
-    EXPECT_EQ(Lines(ran.err).size(), 4u) << ran.err;
+    EXPECT_EQ(Lines(ran.err).size(), 5u) << ran.err;
     // The rates by the table's level, the rounds with their level's targets and seeds.
     EXPECT_EQ(Slurp(rates), "level\tpassed\tplayed\ni\ti\ti\n14\t1\t1\n15\t1\t1\n");
     std::vector<CrazyRoundFile::Round> rounds;
@@ -139,7 +163,7 @@ TEST(LevelgenPlay, CountsOnlyRunsTheGameEndedWellOnTheLevelsAsked) {
     ASSERT_TRUE(CrazyRoundFile::Read(roundsFile.string(), rounds, error)) << error;
     ASSERT_EQ(rounds.size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) {
-        EXPECT_EQ(rounds[i].targets.Describe(), levels[i + 14].targets.Describe());
+        EXPECT_EQ(rounds[i].targets.Describe(), (i == 0 ? levels[14].targets : level16).Describe());
         EXPECT_EQ(rounds[i].seed, 1000u * (i + 14) + 1);
         EXPECT_TRUE(rounds[i].passed);
     }
@@ -168,6 +192,7 @@ TEST(LevelgenPlay, AnInterruptLeavesNoTemporaryFolders) {
         const fs::path tmp = dir / "tmp", written = dir / "written.tsv";
         fs::create_directories(tmp);
         const fs::path game = FakeGame(dir, true);
+        fs::create_directory_symlink(VANTREL_ASSETS, dir / "assets");  // the game's table, for play
         std::vector<std::string> args = {what, game.string(), "--jobs", "2", "--out", written.string()};
         if (what == "sample") {
             args.insert(args.end(), {"--assets", VANTREL_ASSETS, "--sets", "5", "--seeds", "1"});
