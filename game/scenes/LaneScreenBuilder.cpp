@@ -122,8 +122,11 @@ void figures(GameObject* panel) {
 void roundEndWindow(GameObject* ui, const char* windowName, const char* panelName, bool passLevel) {
     GameObject* window = node(ui, windowName);
     shade(window, 0.55f);
-    GameObject* panel = Kit::window(window, panelName, Vec2{420.0f, 600.0f});
+    GameObject* panel = Kit::window(window, panelName, Vec2{0.0f});
     panel->transform().setLocalPosition(Vec3{0.0f, 10.0f, 0.0f});
+    // The card reaches a little below the Exit, Shop and Retry (or Next) row, so the row stands on it
+    // rather than across its bottom edge.
+    Kit::frame(panel, "Frame", Vec2{420.0f, 616.0f}, Vec2{0.0f, -8.0f}, 0);
     const char* titleE = passLevel ? "Level Passed!" : "Game Over";
     const char* titleC = passLevel ? "过关！" : "游戏结束";
     Kit::ribbon(panel, "Title_E", titleE, Vec2{0.0f, 290.0f}, 330.0f, 20);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -114,6 +116,44 @@ TEST_F(LaneScreenTest, TheBuilderMakesEveryWidgetTheScreenFinds) {
         EXPECT_EQ(shows("CrazyModeContainer"), crazy);
         TearDown();
         SetUp();
+    }
+}
+
+// Each button of a round-end window stands on its card, clear of the card's gold border, in both
+// modes (the bottom row once ran across the card's lower edge).
+TEST_F(LaneScreenTest, TheRoundEndWindowsButtonsStandInsideTheirCard) {
+    start();
+    // A sprite's drawn rectangle in the space of `space`.
+    auto rectIn = [](const vt::GameObject& o, const vt::GameObject& space) {
+        const vt::UISprite* s = o.getComponent<vt::UISprite>();
+        const vt::Rect r = s ? s->localRect() : vt::Rect{};
+        const vt::Vec3 a = space.transform().inverseTransformPoint(o.transform().transformPoint(vt::Vec3{r.x, r.y, 0.0f}));
+        const vt::Vec3 b = space.transform().inverseTransformPoint(
+            o.transform().transformPoint(vt::Vec3{r.x + r.width, r.y + r.height, 0.0f}));
+        return vt::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    };
+    constexpr float border = 10.0f;
+    struct Window {
+        const char* name;
+        std::vector<const char*> buttons;
+    };
+    for (const Window& w : {Window{"GameWindow_GameOver", {"DoubleBtn", "RemoveAdsBtn", "ExitBtn", "ShopBtn", "RetryBtn"}},
+                            Window{"GameWindow_PassLevel", {"DoubleBtn", "RemoveAdsBtn", "ExitBtn", "ShopBtn", "NextLevelBtn"}}}) {
+        vt::GameObject* window = ui(w.name);
+        ASSERT_NE(window, nullptr) << w.name;
+        vt::GameObject* frame = ui(w.name, "Frame");
+        ASSERT_NE(frame, nullptr) << w.name;
+        const vt::Rect card = rectIn(*frame, *window);
+        for (const char* name : w.buttons) {
+            vt::GameObject* b = ui(w.name, name);
+            ASSERT_NE(b, nullptr) << w.name << " " << name;
+            const vt::Rect r = rectIn(*b, *window);
+            ASSERT_GT(r.width, 0.0f) << name;
+            EXPECT_GE(r.x, card.x + border) << w.name << " " << name;
+            EXPECT_LE(r.x + r.width, card.x + card.width - border) << w.name << " " << name;
+            EXPECT_GE(r.y, card.y + border) << w.name << " " << name << ": bottom " << r.y << ", card bottom " << card.y;
+            EXPECT_LE(r.y + r.height, card.y + card.height - border) << w.name << " " << name;
+        }
     }
 }
 
