@@ -43,6 +43,7 @@ namespace {
 int Write(const std::string& path, const TsvTable& table) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << table.ToText();
+    out.close();  // a small file is only written here: a full disk shows at the close
     if (!out) {
         std::cerr << path << ": cannot write the file\n";
         return 1;

@@ -183,6 +183,20 @@ TEST(LevelgenPlay, CountsOnlyRunsTheGameEndedWellOnTheLevelsAsked) {
     EXPECT_TRUE(fs::is_empty(tmp));
 }
 
+// A file of results that cannot be written is an error, however small it is (a full disk shows only
+// when the file is closed).
+TEST(LevelgenPlay, ResultsThatCannotBeWrittenAreAnError) {
+    const fs::path dir = FreshDir("levelgen-full");
+    const fs::path game = FakeGame(dir);
+    fs::create_directory_symlink(VANTREL_ASSETS, dir / "assets");
+    for (const char* option : {"--out", "--rounds"}) {
+        SCOPED_TRACE(option);
+        const Ran ran = Levelgen({"play", game.string(), "--levels", "1", "--seeds", "1", option, "/dev/full"}, dir);
+        EXPECT_EQ(ran.exitCode, 1);
+        EXPECT_NE(ran.err.find("/dev/full: cannot write the file"), std::string::npos) << ran.err;
+    }
+}
+
 // Ctrl-C (or SIGTERM) in the middle: the runs under way are stopped, no more start, their folders and
 // the sampler's copy of the assets are removed, and nothing is written.
 TEST(LevelgenPlay, AnInterruptLeavesNoTemporaryFolders) {
