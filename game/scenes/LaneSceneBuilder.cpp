@@ -65,14 +65,7 @@ struct Looks {
 
 Looks makeLooks() {
     Looks looks;
-    const LaneArt::TextureSet& built = LaneArt::sceneTextureSet(0);
-    const char* names[6] = {"SceneMat_Lane", "SceneMat_Cabinet", "SceneMat_Field", "SceneMat_Board", "SceneMat_Trim",
-                            "SceneMat_Deck2"};
-    for (int i = 0; i < 6; ++i) {
-        auto m = Material::lit(Color::white(), built[static_cast<std::size_t>(i < 5 ? i : 0)]);
-        m->name = names[i];
-        looks.scene.push_back(std::move(m));
-    }
+    looks.scene = LaneSceneBuilder::sceneMaterials(LaneArt::sceneTextureSet(0));
     looks.scene[0]->mainTextureScale = Vec2{1.0f, 3.0f};
     looks.scene[5]->mainTextureScale = Vec2{2.0f, 3.0f};
     looks.scene[5]->color = Color::rgba(0.8f, 0.85f, 1.0f);
@@ -118,18 +111,20 @@ std::shared_ptr<Material> decal(std::shared_ptr<Texture> texture, Color color = 
 
 // ---- the lane ----
 
+LaneSceneBuilder::LaneShape laneShape() {
+    return {.pitch = kLanePitch, .length = laneLength(), .halfWidth = kLaneHalfWidth, .wallHeight = kWallHeight,
+            .wallThickness = kWallThickness, .ballRadius = kBallRadius, .ballRestY = kBallRestY, .startZ = kStartZ,
+            .initPointRight = kInitPointRight, .point = lanePoint};
+}
+
 // Builds the lane and gives back its two lane models.
 std::vector<Ref<GameObject>> buildLane(GameObject* root, const Looks& looks) {
     std::vector<Ref<GameObject>> rollers;
-    const float length = laneLength();
-    const Vec3 foot = lanePoint(0.0f, 0.0f);
+    const LaneSceneBuilder::LaneShape lane = laneShape();
+    const float length = lane.length;
     const Vec3 mid = lanePoint(0.0f, length * 0.5f);
     const float deck = 0.04f;
-    // The ramp: one tilted deck, the surface balls roll on ("xiepo").
-    GameObject* xiepo = make("xiepo", root, mid - Vec3{0.0f, deck * 0.5f, 0.0f} * std::cos(kLanePitch * math::kDeg2Rad),
-                             Vec3{-kLanePitch, 0.0f, 0.0f});
-    box(xiepo, Vec3{kLaneHalfWidth * 2.0f + 0.02f, deck, length}, kLaneSurface);
-    xiepo->setTag("ModelHit");
+    LaneSceneBuilder::buildRamp(root, lane, deck, kLaneSurface);
 
     // The two lane models: what the player sees of the lane; the scene skin keeps one.
     GameObject* model = make("Model", root, Vec3{0.0f});
@@ -151,60 +146,13 @@ std::vector<Ref<GameObject>> buildLane(GameObject* root, const Looks& looks) {
         }
     }
 
-    // The side walls ("left", "right") that bounce the ball back onto the lane, and the rails on top.
-    for (int side = -1; side <= 1; side += 2) {
-        const float x = side * (kLaneHalfWidth + kWallThickness * 0.5f);
-        GameObject* wall = make(side < 0 ? "left" : "right", root,
-                                lanePoint(x, length * 0.5f) + Vec3{0.0f, kWallHeight * 0.5f, 0.0f},
-                                Vec3{-kLanePitch, 0.0f, 0.0f});
-        draw(wall, MeshBuilder::box(Vec3{kWallThickness, kWallHeight, length}), looks.scene[1]);
-        box(wall, Vec3{kWallThickness, kWallHeight, length}, kWallSurface);
-        wall->setTag("ModelHit");
-        GameObject* rail = make("Rail", wall, Vec3{0.0f, kWallHeight * 0.5f + 0.01f, 0.0f});
-        draw(rail, MeshBuilder::box(Vec3{kWallThickness + 0.03f, 0.02f, length}), looks.scene[4]);
-    }
-
-    // Named points: the start line, its sides and the ramp top.
-    make("InitPoint_Zero", root, Vec3{0.0f, kBallRestY, kStartZ});
-    make("InitPoint_Left", root, Vec3{-kInitPointRight, kBallRestY, kStartZ});
-    make("InitPoint_Right", root, Vec3{kInitPointRight, kBallRestY, kStartZ});
-    GameObject* passbox = make("passbox", root, lanePoint(0.0f, length) + Vec3{0.0f, kBallRadius, 0.0f});
+    LaneSceneBuilder::buildWalls(root, lane, looks.scene[1], looks.scene[4], kWallSurface);
+    GameObject* passbox = LaneSceneBuilder::buildStartPoints(root, lane);
     // The ramp top's lip, drawn only: the ball is already in flight when it crosses it.
     GameObject* lip = make("Lip", passbox, Vec3{0.0f, -kBallRadius - 0.01f, 0.012f});
     draw(lip, MeshBuilder::box(Vec3{kLaneHalfWidth * 2.0f, 0.02f, 0.025f}), looks.scene[4]);
-
-    // Foot plate where the balls wait, with the drain behind it for balls that roll back.
-    GameObject* plate = make("FootPlate", root, lanePoint(0.0f, 0.02f) + Vec3{0.0f, 0.001f, 0.0f}, Vec3{-kLanePitch, 0.0f, 0.0f});
-    draw(plate, MeshBuilder::box(Vec3{kLaneHalfWidth * 2.0f, 0.002f, 0.3f}), looks.scene[4]);
-    (void)foot;
+    LaneSceneBuilder::buildFootPlate(root, lane, looks.scene[4]);
     return rollers;
-}
-
-// ---- the chasing lights ----
-
-void buildLights(GameObject* root, const Looks& looks) {
-    auto* lights = make("RoadLights", root, Vec3{0.0f})->addComponent<RoadLightControler>();
-    static std::shared_ptr<Mesh> bulb = MeshBuilder::sphere(0.02f, 10, 8);
-    static std::shared_ptr<Mesh> socket = MeshBuilder::cylinder(0.022f, 0.012f, 10);
-    const float length = laneLength();
-    std::vector<Ref<GameObject>>* rows[4] = {&lights->lightsLeft1, &lights->lightsLeft2, &lights->lightsRight1,
-                                             &lights->lightsRight2};
-    for (int r = 0; r < 4; ++r) {
-        const int side = r < 2 ? -1 : 1;
-        const bool far = r % 2 == 1;
-        for (int i = 0; i < RoadLightControler::lightNumber; ++i) {
-            // Light 0 of a row is the one farthest up the lane, so the chase runs toward the holes.
-            const int along = (far ? 9 : 4) - i;
-            const float a = length * (0.08f + 0.088f * static_cast<float>(along));
-            const Vec3 at = lanePoint(side * (kLaneHalfWidth + kWallThickness * 0.5f), a) +
-                            Vec3{0.0f, kWallHeight + 0.032f, 0.0f};
-            GameObject* base = make("LightBase", root, at - Vec3{0.0f, 0.008f, 0.0f});
-            draw(base, socket, looks.bulbOff);
-            GameObject* on = make("Light_" + std::to_string(r) + "_" + std::to_string(i), root, at);
-            draw(on, bulb, looks.bulbOn);
-            rows[r]->emplace_back(on);
-        }
-    }
 }
 
 // ---- the target field ----
@@ -436,50 +384,40 @@ void buildMarkers(GameObject* root) {
     draw(tutorial, MeshBuilder::plane(0.3f, 0.6f), decal(LaneArt::tutorialArrow(), Color::rgba(1.0f, 1.0f, 1.0f, 0.85f)));
 }
 
-void buildBackground(GameObject* root) {
-    GameObject* back = make("Background", root, Vec3{0.0f, 1.8f, 3.0f});
-    auto m = Material::unlit(Color::white(), LaneArt::background());
-    m->renderQueue = render_queue::kBackground;
-    m->depthWrite = false;
-    draw(back, MeshBuilder::quad(9.0f, 11.0f), m);
-    back->addComponent<BeijingScale_Change>();
-    // The hall's floor under the cabinet.
-    GameObject* floor = make("HallFloor", root, Vec3{0.0f, 0.0f, -1.0f});
-    draw(floor, MeshBuilder::plane(12.0f, 14.0f), Material::lit(Color::rgba(0.12f, 0.08f, 0.14f)));
+void buildClassicBackground(GameObject* root) {
+    LaneSceneBuilder::buildBackground(root, {.at = Vec3{0.0f, 1.8f, 3.0f}, .picture = LaneArt::background(),
+                                             .size = Vec2{9.0f, 11.0f}, .floorAt = Vec3{0.0f, 0.0f, -1.0f},
+                                             .floorSize = Vec2{12.0f, 14.0f}, .floorColor = Color::rgba(0.12f, 0.08f, 0.14f)});
 }
 
-GameObject* buildCamera() {
-    GameObject* camera = make("Main Camera", nullptr, kCameraPlay, Vec3{3.0f, 0.0f, 0.0f});
-    camera->setTag("MainCamera");
-    auto* c = camera->addComponent<Camera>();
-    c->fieldOfView = kCameraFieldOfView;
-    c->nearClipPlane = 0.05f;
-    c->farClipPlane = 60.0f;
-    c->backgroundColor = Color::rgba(0.06f, 0.04f, 0.1f);
-    c->cullingMask &= ~(1u << UIRoot::kLayer);
-    auto* anim = camera->addComponent<Animation>();
-    for (AnimationClip& clip : LaneSceneBuilder::cameraClips()) anim->addClip(std::move(clip));
-    GameObject* sun = make("Directional Light", nullptr, Vec3{0.0f, 4.0f, -4.0f}, Vec3{50.0f, -20.0f, 0.0f});
-    auto* light = sun->addComponent<Light>();
-    light->intensity = 0.9f;
-    return camera;
+GameObject* buildClassicCamera() {
+    const LaneSceneBuilder::CameraSetup setup{.at = kCameraPlay, .euler = Vec3{3.0f, 0.0f, 0.0f},
+                                              .fieldOfView = kCameraFieldOfView, .background = Color::rgba(0.06f, 0.04f, 0.1f),
+                                              .sunAt = Vec3{0.0f, 4.0f, -4.0f}, .sunEuler = Vec3{50.0f, -20.0f, 0.0f},
+                                              .sunIntensity = 0.9f};
+    return LaneSceneBuilder::buildCamera(nullptr, setup, LaneSceneBuilder::cameraClips());
 }
 
 }  // namespace
 
 std::vector<AnimationClip> LaneSceneBuilder::cameraClips() {
+    return cameraClips({.back = "MoveBack_Classic", .forward = "MoveForward_Classic", .overBack = "GameOverMoveBack_Classic",
+                        .start = kCameraStart, .play = kCameraPlay, .follow = kCameraFollow, .forwardSeconds = 1.2f});
+}
+
+std::vector<AnimationClip> LaneSceneBuilder::cameraClips(const CameraMoves& moves) {
     std::vector<AnimationClip> clips;
-    AnimationClip back("MoveBack_Classic");
+    AnimationClip back(moves.back);
     back.interpolation = Interpolation::Smooth;
-    back.positionKey(0.0f, kCameraStart).positionKey(1.3f, kCameraPlay);
+    back.positionKey(0.0f, moves.start).positionKey(1.3f, moves.play);
     clips.push_back(back);
-    AnimationClip forward("MoveForward_Classic");
+    AnimationClip forward(moves.forward);
     forward.interpolation = Interpolation::Smooth;
-    forward.positionKey(0.0f, kCameraPlay).positionKey(1.2f, kCameraFollow);
+    forward.positionKey(0.0f, moves.play).positionKey(moves.forwardSeconds, moves.follow);
     clips.push_back(forward);
-    AnimationClip overBack("GameOverMoveBack_Classic");
+    AnimationClip overBack(moves.overBack);
     overBack.interpolation = Interpolation::Smooth;
-    overBack.positionKey(0.0f, kCameraFollow).positionKey(1.0f, kCameraPlay);
+    overBack.positionKey(0.0f, moves.follow).positionKey(1.0f, moves.play);
     clips.push_back(overBack);
     // Shakes move the camera from where it stands and bring it back.
     auto shake = [](const char* name, float side) {
@@ -641,19 +579,141 @@ std::vector<std::shared_ptr<Material>> LaneSceneBuilder::buildScoringField(
     return scoreboard;
 }
 
+std::vector<std::shared_ptr<Material>> LaneSceneBuilder::sceneMaterials(const LaneArt::TextureSet& textures) {
+    std::vector<std::shared_ptr<Material>> scene;
+    const char* names[6] = {"SceneMat_Lane", "SceneMat_Cabinet", "SceneMat_Field", "SceneMat_Board", "SceneMat_Trim",
+                            "SceneMat_Deck2"};
+    for (int i = 0; i < 6; ++i) {
+        auto m = Material::lit(Color::white(), textures[static_cast<std::size_t>(i < 5 ? i : 0)]);
+        m->name = names[i];
+        scene.push_back(std::move(m));
+    }
+    return scene;
+}
+
+void LaneSceneBuilder::buildRamp(GameObject* root, const LaneShape& lane, float deck, PhysicsMaterial surface) {
+    const Vec3 mid = lane.point(0.0f, lane.length * 0.5f);
+    const float cosPitch = std::cos(lane.pitch * math::kDeg2Rad);
+    GameObject* xiepo = make("xiepo", root, mid - Vec3{0.0f, deck * 0.5f * cosPitch, 0.0f}, Vec3{-lane.pitch, 0.0f, 0.0f});
+    box(xiepo, Vec3{lane.halfWidth * 2.0f + 0.02f, deck, lane.length}, surface);
+    xiepo->setTag("ModelHit");
+}
+
+void LaneSceneBuilder::buildWalls(GameObject* root, const LaneShape& lane, const std::shared_ptr<Material>& wall,
+                                  const std::shared_ptr<Material>& cap, PhysicsMaterial surface) {
+    for (int side = -1; side <= 1; side += 2) {
+        const float x = side * (lane.halfWidth + lane.wallThickness * 0.5f);
+        GameObject* o = make(side < 0 ? "left" : "right", root,
+                             lane.point(x, lane.length * 0.5f) + Vec3{0.0f, lane.wallHeight * 0.5f, 0.0f},
+                             Vec3{-lane.pitch, 0.0f, 0.0f});
+        draw(o, MeshBuilder::box(Vec3{lane.wallThickness, lane.wallHeight, lane.length}), wall);
+        box(o, Vec3{lane.wallThickness, lane.wallHeight, lane.length}, surface);
+        o->setTag("ModelHit");
+        GameObject* rail = make("Rail", o, Vec3{0.0f, lane.wallHeight * 0.5f + 0.01f, 0.0f});
+        draw(rail, MeshBuilder::box(Vec3{lane.wallThickness + 0.03f, 0.02f, lane.length}), cap);
+    }
+}
+
+GameObject* LaneSceneBuilder::buildStartPoints(GameObject* root, const LaneShape& lane) {
+    make("InitPoint_Zero", root, Vec3{0.0f, lane.ballRestY, lane.startZ});
+    make("InitPoint_Left", root, Vec3{-lane.initPointRight, lane.ballRestY, lane.startZ});
+    make("InitPoint_Right", root, Vec3{lane.initPointRight, lane.ballRestY, lane.startZ});
+    return make("passbox", root, lane.point(0.0f, lane.length) + Vec3{0.0f, lane.ballRadius, 0.0f});
+}
+
+void LaneSceneBuilder::buildFootPlate(GameObject* root, const LaneShape& lane, const std::shared_ptr<Material>& material) {
+    GameObject* plate = make("FootPlate", root, lane.point(0.0f, 0.02f) + Vec3{0.0f, 0.001f, 0.0f}, Vec3{-lane.pitch, 0.0f, 0.0f});
+    draw(plate, MeshBuilder::box(Vec3{lane.halfWidth * 2.0f, 0.002f, 0.3f}), material);
+}
+
+void LaneSceneBuilder::buildLights(GameObject* root, const LaneShape& lane, float firstAt, float spacing,
+                                   const std::shared_ptr<Material>& bulbOn, const std::shared_ptr<Material>& bulbOff) {
+    auto* lights = make("RoadLights", root, Vec3{0.0f})->addComponent<RoadLightControler>();
+    static std::shared_ptr<Mesh> bulb = MeshBuilder::sphere(0.02f, 10, 8);
+    static std::shared_ptr<Mesh> socket = MeshBuilder::cylinder(0.022f, 0.012f, 10);
+    std::vector<Ref<GameObject>>* rows[4] = {&lights->lightsLeft1, &lights->lightsLeft2, &lights->lightsRight1,
+                                             &lights->lightsRight2};
+    for (int r = 0; r < 4; ++r) {
+        const int side = r < 2 ? -1 : 1;
+        const bool far = r % 2 == 1;
+        for (int i = 0; i < RoadLightControler::lightNumber; ++i) {
+            // Light 0 of a row is the one farthest up the lane, so the chase runs toward the holes.
+            const int along = (far ? 9 : 4) - i;
+            const float a = lane.length * (firstAt + spacing * static_cast<float>(along));
+            const Vec3 at = lane.point(side * (lane.halfWidth + lane.wallThickness * 0.5f), a) +
+                            Vec3{0.0f, lane.wallHeight + 0.032f, 0.0f};
+            GameObject* base = make("LightBase", root, at - Vec3{0.0f, 0.008f, 0.0f});
+            draw(base, socket, bulbOff);
+            GameObject* on = make("Light_" + std::to_string(r) + "_" + std::to_string(i), root, at);
+            draw(on, bulb, bulbOn);
+            rows[r]->emplace_back(on);
+        }
+    }
+}
+
+void LaneSceneBuilder::buildBackground(GameObject* root, const Backdrop& backdrop) {
+    GameObject* back = make("Background", root, backdrop.at);
+    auto m = Material::unlit(Color::white(), backdrop.picture);
+    m->renderQueue = render_queue::kBackground;
+    m->depthWrite = false;
+    draw(back, MeshBuilder::quad(backdrop.size.x, backdrop.size.y), m);
+    back->addComponent<BeijingScale_Change>();
+    // The hall's floor under the cabinet.
+    GameObject* floor = make("HallFloor", root, backdrop.floorAt);
+    draw(floor, MeshBuilder::plane(backdrop.floorSize.x, backdrop.floorSize.y), Material::lit(backdrop.floorColor));
+}
+
+GameObject* LaneSceneBuilder::buildCamera(GameObject* parent, const CameraSetup& setup, std::vector<AnimationClip> clips) {
+    GameObject* camera = make("Main Camera", parent, setup.at, setup.euler);
+    camera->setTag("MainCamera");
+    auto* c = camera->addComponent<Camera>();
+    c->fieldOfView = setup.fieldOfView;
+    c->nearClipPlane = 0.05f;
+    c->farClipPlane = 60.0f;
+    c->backgroundColor = setup.background;
+    c->cullingMask &= ~(1u << UIRoot::kLayer);
+    auto* anim = camera->addComponent<Animation>();
+    for (AnimationClip& clip : clips) anim->addClip(std::move(clip));
+    GameObject* sun = make("Directional Light", nullptr, setup.sunAt, setup.sunEuler);
+    sun->addComponent<Light>()->intensity = setup.sunIntensity;
+    return camera;
+}
+
+void LaneSceneBuilder::buildSkinJudge(const std::vector<std::shared_ptr<Material>>& sceneMaterials,
+                                      const std::vector<Ref<GameObject>>& rollers) {
+    GameObject* dress = GameObject::create("SceneTextureJudge");
+    auto* judge = dress->addComponent<SceneTextureJudge_Script>();
+    judge->SceneTexs_01 = LaneArt::sceneTextureSet(0);
+    judge->SceneTexs_02 = LaneArt::sceneTextureSet(1);
+    judge->SceneTexs_03 = LaneArt::sceneTextureSet(2);
+    judge->SceneTexs_04 = LaneArt::sceneTextureSet(3);
+    judge->SceneTexs_05 = LaneArt::sceneTextureSet(4);
+    judge->SceneTexs_06 = LaneArt::sceneTextureSet(5);
+    judge->SceneMat = sceneMaterials;
+    judge->Roller_Model = rollers;
+}
+
+void LaneSceneBuilder::buildRoundController(const std::vector<std::shared_ptr<Material>>& scoreboard) {
+    GameObject* rounds = GameObject::create("GameController");
+    auto* controller = rounds->addComponent<GameController>();
+    controller->trailmats = LaneArt::trailMaterials();
+    controller->title_mat = scoreboard;
+    controller->title_tex = LaneArt::digitTextures();
+}
+
 void LaneSceneBuilder::build(SceneBuild& build) {
     auto looks = std::make_shared<Looks>();
     auto scoreboard = std::make_shared<std::vector<std::shared_ptr<Material>>>();
     auto rollers = std::make_shared<std::vector<Ref<GameObject>>>();
     build.step([looks] {
         *looks = makeLooks();
-        buildCamera();
-        buildBackground(GameObject::create("Hall"));
+        buildClassicCamera();
+        buildClassicBackground(GameObject::create("Hall"));
     });
     build.step([looks, rollers] {
         GameObject* root = GameObject::create("Lane");
         *rollers = buildLane(root, *looks);
-        buildLights(root, *looks);
+        buildLights(root, laneShape(), 0.08f, 0.088f, looks->bulbOn, looks->bulbOff);
     });
     build.step([looks] { buildField(GameObject::create("Target"), *looks); });
     build.step([looks, scoreboard] {
@@ -665,20 +725,7 @@ void LaneSceneBuilder::build(SceneBuild& build) {
     build.step([] { LaneScreenBuilder::build(); });
     build.step([looks, scoreboard, rollers] {
         // The skin goes on before the round controller looks at the lane.
-        GameObject* dress = GameObject::create("SceneTextureJudge");
-        auto* judge = dress->addComponent<SceneTextureJudge_Script>();
-        judge->SceneTexs_01 = LaneArt::sceneTextureSet(0);
-        judge->SceneTexs_02 = LaneArt::sceneTextureSet(1);
-        judge->SceneTexs_03 = LaneArt::sceneTextureSet(2);
-        judge->SceneTexs_04 = LaneArt::sceneTextureSet(3);
-        judge->SceneTexs_05 = LaneArt::sceneTextureSet(4);
-        judge->SceneTexs_06 = LaneArt::sceneTextureSet(5);
-        judge->SceneMat = looks->scene;
-        judge->Roller_Model = *rollers;
-        GameObject* rounds = GameObject::create("GameController");
-        auto* controller = rounds->addComponent<GameController>();
-        controller->trailmats = LaneArt::trailMaterials();
-        controller->title_mat = *scoreboard;
-        controller->title_tex = LaneArt::digitTextures();
+        buildSkinJudge(looks->scene, *rollers);
+        buildRoundController(*scoreboard);
     });
 }

@@ -4,24 +4,17 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Animation.h"
-#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Renderer.h"
-#include "engine/ui/UIRoot.h"
 #include "game/foundation/GameDate.h"
-#include "game/lane/BeijingScale_Change.h"
 #include "game/lane/GameController.h"
-#include "game/lane/RoadLightControler.h"
 #include "game/lane/SceneTexManager_GamePro.h"
-#include "game/lane/SceneTextureJudge_Script.h"
 #include "game/scenes/LaneArt.h"
 #include "game/scenes/LaneSceneBuilder.h"
 #include "game/scenes/LaneScreenBuilder.h"
@@ -53,14 +46,7 @@ struct Looks {
 
 Looks makeLooks() {
     Looks looks;
-    const LaneArt::TextureSet& built = LaneArt::proTextureSet();
-    const char* names[6] = {"SceneMat_Lane", "SceneMat_Cabinet", "SceneMat_Field", "SceneMat_Board", "SceneMat_Trim",
-                            "SceneMat_Deck2"};
-    for (int i = 0; i < 6; ++i) {
-        auto m = Material::lit(Color::white(), built[static_cast<std::size_t>(i < 5 ? i : 0)]);
-        m->name = names[i];
-        looks.scene.push_back(std::move(m));
-    }
+    looks.scene = LaneSceneBuilder::sceneMaterials(LaneArt::proTextureSet());
     looks.scene[0]->mainTextureScale = Vec2{1.0f, 5.0f};
     looks.scene[5]->mainTextureScale = Vec2{2.0f, 5.0f};
     looks.scene[2]->mainTextureScale = Vec2{2.0f, 4.0f};
@@ -98,15 +84,19 @@ void buildClearTop(GameObject* roller, const Looks& looks, float width, float le
          MeshBuilder::box(Vec3{width + 0.06f, 0.012f, 0.012f}), looks.chrome);
 }
 
+LaneSceneBuilder::LaneShape laneShape() {
+    return {.pitch = kLanePitch, .length = laneLength(), .halfWidth = kLaneHalfWidth, .wallHeight = kWallHeight,
+            .wallThickness = kWallThickness, .ballRadius = kBallRadius, .ballRestY = ballRestY(), .startZ = kStartZ,
+            .initPointRight = kInitPointRight, .point = lanePoint};
+}
+
 std::vector<Ref<GameObject>> buildLane(GameObject* root, const Looks& looks) {
     std::vector<Ref<GameObject>> rollers;
-    const float length = laneLength();
+    const LaneSceneBuilder::LaneShape lane = laneShape();
+    const float length = lane.length;
     const Vec3 mid = lanePoint(0.0f, length * 0.5f);
     const Vec3 tilt{-kLanePitch, 0.0f, 0.0f};
-    const float cosPitch = std::cos(kLanePitch * math::kDeg2Rad);
-    GameObject* xiepo = make("xiepo", root, mid - Vec3{0.0f, kDeck * 0.5f * cosPitch, 0.0f}, tilt);
-    box(xiepo, Vec3{kLaneHalfWidth * 2.0f + 0.02f, kDeck, length}, kLaneSurface);
-    xiepo->setTag("ModelHit");
+    LaneSceneBuilder::buildRamp(root, lane, kDeck, kLaneSurface);
 
     // The lane models the scene skin chooses between (the Pro skin keeps the first).
     GameObject* model = make("Model", root, Vec3{0.0f});
@@ -130,58 +120,18 @@ std::vector<Ref<GameObject>> buildLane(GameObject* root, const Looks& looks) {
         buildClearTop(roller, looks, width, length);
     }
 
-    // The side walls ("left", "right"), chrome-capped.
-    for (int side = -1; side <= 1; side += 2) {
-        const float x = side * (kLaneHalfWidth + kWallThickness * 0.5f);
-        GameObject* wall = make(side < 0 ? "left" : "right", root,
-                                lanePoint(x, length * 0.5f) + Vec3{0.0f, kWallHeight * 0.5f, 0.0f}, tilt);
-        draw(wall, MeshBuilder::box(Vec3{kWallThickness, kWallHeight, length}), looks.scene[1]);
-        box(wall, Vec3{kWallThickness, kWallHeight, length}, kWallSurface);
-        wall->setTag("ModelHit");
-        GameObject* cap = make("Rail", wall, Vec3{0.0f, kWallHeight * 0.5f + 0.01f, 0.0f});
-        draw(cap, MeshBuilder::box(Vec3{kWallThickness + 0.03f, 0.02f, length}), looks.scene[4]);
-    }
-
-    // Named points: the start line, its sides and the ramp top.
-    const float restY = ballRestY();
-    make("InitPoint_Zero", root, Vec3{0.0f, restY, kStartZ});
-    make("InitPoint_Left", root, Vec3{-kInitPointRight, restY, kStartZ});
-    make("InitPoint_Right", root, Vec3{kInitPointRight, restY, kStartZ});
-    GameObject* passbox = make("passbox", root, lanePoint(0.0f, length) + Vec3{0.0f, kBallRadius, 0.0f});
+    // The side walls, capped with the trim.
+    LaneSceneBuilder::buildWalls(root, lane, looks.scene[1], looks.scene[4], kWallSurface);
+    GameObject* passbox = LaneSceneBuilder::buildStartPoints(root, lane);
     // The kicker at the ramp top, drawn only and as clear as the stretch it ends: it lifts the ball
     // into its flight.
     GameObject* kicker = make("Kicker", passbox, Vec3{0.0f, -kBallRadius + 0.004f, -0.03f}, Vec3{-14.0f, 0.0f, 0.0f});
     draw(kicker, MeshBuilder::box(Vec3{kLaneHalfWidth * 2.0f, 0.012f, 0.07f}), looks.clearDeck);
     // The foot plate where the balls wait, with the Pro line across it.
-    GameObject* plate = make("FootPlate", root, lanePoint(0.0f, 0.02f) + Vec3{0.0f, 0.001f, 0.0f}, tilt);
-    draw(plate, MeshBuilder::box(Vec3{kLaneHalfWidth * 2.0f, 0.002f, 0.3f}), looks.scene[4]);
+    LaneSceneBuilder::buildFootPlate(root, lane, looks.scene[4]);
     GameObject* line = make("FoulLine", root, lanePoint(0.0f, alongAt(kStartZ) + 0.09f) + Vec3{0.0f, 0.002f, 0.0f}, tilt);
     draw(line, MeshBuilder::box(Vec3{kLaneHalfWidth * 2.0f, 0.002f, 0.012f}), looks.bulbOn);
     return rollers;
-}
-
-// Four rows of five chasing lights along the longer lane's walls.
-void buildLights(GameObject* root, const Looks& looks) {
-    auto* lights = make("RoadLights", root, Vec3{0.0f})->addComponent<RoadLightControler>();
-    static std::shared_ptr<Mesh> bulb = MeshBuilder::sphere(0.02f, 10, 8);
-    static std::shared_ptr<Mesh> socket = MeshBuilder::cylinder(0.022f, 0.012f, 10);
-    const float length = laneLength();
-    std::vector<Ref<GameObject>>* rows[4] = {&lights->lightsLeft1, &lights->lightsLeft2, &lights->lightsRight1,
-                                             &lights->lightsRight2};
-    for (int r = 0; r < 4; ++r) {
-        const int side = r < 2 ? -1 : 1;
-        const bool far = r % 2 == 1;
-        for (int i = 0; i < RoadLightControler::lightNumber; ++i) {
-            // Light 0 of a row is the one farthest up the lane, so the chase runs toward the holes.
-            const int along = (far ? 9 : 4) - i;
-            const float a = length * (0.06f + 0.092f * static_cast<float>(along));
-            const Vec3 at = lanePoint(side * (kLaneHalfWidth + kWallThickness * 0.5f), a) + Vec3{0.0f, kWallHeight + 0.032f, 0.0f};
-            draw(make("LightBase", root, at - Vec3{0.0f, 0.008f, 0.0f}), socket, looks.bulbOff);
-            GameObject* on = make("Light_" + std::to_string(r) + "_" + std::to_string(i), root, at);
-            draw(on, bulb, looks.bulbOn);
-            rows[r]->emplace_back(on);
-        }
-    }
 }
 
 // ---- the ball-return rail ----
@@ -227,14 +177,9 @@ void buildRail(GameObject* root, const Looks& looks) {
 // ---- the hall around it, the camera ----
 
 void buildBackground(GameObject* root) {
-    GameObject* back = make("Background", root, Vec3{0.0f, 1.9f, 3.0f});
-    auto m = Material::unlit(Color::white(), LaneArt::proBackground());
-    m->renderQueue = render_queue::kBackground;
-    m->depthWrite = false;
-    draw(back, MeshBuilder::quad(11.0f, 13.0f), m);
-    back->addComponent<BeijingScale_Change>();
-    GameObject* floor = make("HallFloor", root, Vec3{0.0f, 0.0f, -2.0f});
-    draw(floor, MeshBuilder::plane(14.0f, 16.0f), Material::lit(Color::rgba(0.05f, 0.06f, 0.1f)));
+    LaneSceneBuilder::buildBackground(root, {.at = Vec3{0.0f, 1.9f, 3.0f}, .picture = LaneArt::proBackground(),
+                                             .size = Vec2{11.0f, 13.0f}, .floorAt = Vec3{0.0f, 0.0f, -2.0f},
+                                             .floorSize = Vec2{14.0f, 16.0f}, .floorColor = Color::rgba(0.05f, 0.06f, 0.1f)});
 }
 
 // The rig's rotation, and where it stands so that the round's opening place (the camera's local
@@ -246,42 +191,21 @@ Vec3 inRig(Vec3 world) { return glm::inverse(rigRotation()) * (world - rigPositi
 
 GameObject* buildCamera() {
     GameObject* rig = make("CameraRig", nullptr, rigPosition(), Vec3{kCameraRigPitch, 0.0f, 0.0f});
-    GameObject* camera = make("Main Camera", rig, inRig(cameraPlayWorld()), Vec3{4.0f, 0.0f, 0.0f});
-    camera->setTag("MainCamera");
-    auto* c = camera->addComponent<Camera>();
-    c->fieldOfView = kCameraFieldOfView;
-    c->nearClipPlane = 0.05f;
-    c->farClipPlane = 60.0f;
-    c->backgroundColor = Color::rgba(0.02f, 0.03f, 0.06f);
-    c->cullingMask &= ~(1u << UIRoot::kLayer);
-    auto* anim = camera->addComponent<Animation>();
-    for (AnimationClip& clip : ProLaneSceneBuilder::cameraClips()) anim->addClip(std::move(clip));
-    GameObject* sun = make("Directional Light", nullptr, Vec3{0.0f, 4.0f, -5.0f}, Vec3{48.0f, 18.0f, 0.0f});
-    sun->addComponent<Light>()->intensity = 0.95f;
-    return camera;
+    const LaneSceneBuilder::CameraSetup setup{.at = inRig(cameraPlayWorld()), .euler = Vec3{4.0f, 0.0f, 0.0f},
+                                              .fieldOfView = kCameraFieldOfView, .background = Color::rgba(0.02f, 0.03f, 0.06f),
+                                              .sunAt = Vec3{0.0f, 4.0f, -5.0f}, .sunEuler = Vec3{48.0f, 18.0f, 0.0f},
+                                              .sunIntensity = 0.95f};
+    return LaneSceneBuilder::buildCamera(rig, setup, ProLaneSceneBuilder::cameraClips());
 }
 
 }  // namespace
 
 std::vector<AnimationClip> ProLaneSceneBuilder::cameraClips() {
-    std::vector<AnimationClip> clips;
-    AnimationClip back("MoveBack");
-    back.interpolation = Interpolation::Smooth;
-    back.positionKey(0.0f, GameController::CAMERA_START).positionKey(1.3f, inRig(cameraPlayWorld()));
-    clips.push_back(back);
-    AnimationClip forward("MoveForward");
-    forward.interpolation = Interpolation::Smooth;
-    forward.positionKey(0.0f, inRig(cameraPlayWorld())).positionKey(1.3f, inRig(cameraFollowWorld()));
-    clips.push_back(forward);
-    AnimationClip overBack("GameOverMoveBack");
-    overBack.interpolation = Interpolation::Smooth;
-    overBack.positionKey(0.0f, inRig(cameraFollowWorld())).positionKey(1.0f, inRig(cameraPlayWorld()));
-    clips.push_back(overBack);
-    // The shakes are the classic lane's: they move the camera from where it stands and back.
-    for (AnimationClip& clip : LaneSceneBuilder::cameraClips()) {
-        if (clip.name.rfind("CamShake_", 0) == 0) clips.push_back(std::move(clip));
-    }
-    return clips;
+    // The moves start from the round's opening place and keep to the rig; the shakes are the
+    // classic lane's, moving the camera from where it stands and back.
+    return LaneSceneBuilder::cameraClips({.back = "MoveBack", .forward = "MoveForward", .overBack = "GameOverMoveBack",
+                                          .start = GameController::CAMERA_START, .play = inRig(cameraPlayWorld()),
+                                          .follow = inRig(cameraFollowWorld()), .forwardSeconds = 1.3f});
 }
 
 void ProLaneSceneBuilder::build(SceneBuild& build) {
@@ -296,7 +220,8 @@ void ProLaneSceneBuilder::build(SceneBuild& build) {
     build.step([looks, rollers] {
         GameObject* root = GameObject::create("Lane");
         *rollers = buildLane(root, *looks);
-        buildLights(root, *looks);
+        // Four rows of five chasing lights along the longer lane's walls.
+        LaneSceneBuilder::buildLights(root, laneShape(), 0.06f, 0.092f, looks->bulbOn, looks->bulbOff);
         buildRail(root, *looks);
     });
     build.step([looks, scoreboard] {
@@ -311,23 +236,10 @@ void ProLaneSceneBuilder::build(SceneBuild& build) {
     build.step([] { LaneScreenBuilder::build(); });
     build.step([looks, scoreboard, rollers] {
         // The Pro skin keeps the lane's own textures; the judge still keeps one lane model.
-        GameObject* dress = GameObject::create("SceneTextureJudge");
-        auto* judge = dress->addComponent<SceneTextureJudge_Script>();
-        judge->SceneTexs_01 = LaneArt::sceneTextureSet(0);
-        judge->SceneTexs_02 = LaneArt::sceneTextureSet(1);
-        judge->SceneTexs_03 = LaneArt::sceneTextureSet(2);
-        judge->SceneTexs_04 = LaneArt::sceneTextureSet(3);
-        judge->SceneTexs_05 = LaneArt::sceneTextureSet(4);
-        judge->SceneTexs_06 = LaneArt::sceneTextureSet(5);
-        judge->SceneMat = looks->scene;
-        judge->Roller_Model = *rollers;
+        LaneSceneBuilder::buildSkinJudge(looks->scene, *rollers);
         // The ball skin's texture on this lane's balls.
         auto* balls = GameObject::create("SceneTexManager")->addComponent<SceneTexManager_GamePro>();
         balls->BallMat = LaneArt::proBallMaterial();
-        GameObject* rounds = GameObject::create("GameController");
-        auto* controller = rounds->addComponent<GameController>();
-        controller->trailmats = LaneArt::trailMaterials();
-        controller->title_mat = *scoreboard;
-        controller->title_tex = LaneArt::digitTextures();
+        LaneSceneBuilder::buildRoundController(*scoreboard);
     });
 }
