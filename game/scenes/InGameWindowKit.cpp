@@ -14,6 +14,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISlider.h"
+#include "engine/ui/UIScreenFit.h"
 #include "engine/ui/UISprite.h"
 
 using vt::Color;
@@ -156,6 +157,7 @@ GameObject* InGameWindowKit::mask(GameObject* root) {
     m->addComponent<vt::UIPanel>()->setDepth(kMaskDepth);
     // Clear: it only takes the presses.
     sprite(m, "UI_White", Vec2{480.0f, 800.0f}, Color::rgba(0, 0, 0, 0.0f), 0);
+    fillScreen(m);
     m->addComponent<vt::UIBoxCollider>()->fullScreen = true;
     m->setActive(false);
     return m;
@@ -176,6 +178,7 @@ GameObject* InGameWindowKit::loadingWindow(GameObject* root) {
     GameObject* l = GameObject::create("GameWindow_Loading", root);
     l->addComponent<vt::UIPanel>()->setDepth(kLoadingDepth);
     sprite(l, "UI_White", Vec2{480.0f, 800.0f}, Color::rgba(0.1f, 0.04f, 0.14f, 1.0f), 0);
+    fillScreen(l);
     sprite(child(l, "Glow", Vec2{0.0f, 120.0f}), "UI_Circle", Vec2{560.0f, 560.0f}, Color::rgba(0.55f, 0.18f, 0.55f, 0.3f), 1);
     label(l, "Title", "VANTREL", 72, Vec2{0.0f, 140.0f}, kGold, 3)->setGradient(true);
     label(l, "Text", "Loading...", 28, Vec2{0.0f, -140.0f}, Color::white(), 3);
@@ -271,6 +274,7 @@ void InGameWindowKit::rateDialog(GameObject* ui) {
     auto* shade = black->addComponent<vt::UISprite>("UI_White");
     shade->setSize(Vec2{480.0f, 800.0f});
     shade->setColor(Color::rgba(0.02f, 0.0f, 0.04f, 0.7f));
+    fillScreen(black);
     // Nothing beneath the dialog can be pressed through it.
     black->addComponent<vt::UIBoxCollider>()->fullScreen = true;
     black->setActive(false);
@@ -298,9 +302,15 @@ void InGameWindowKit::bannerSlot(GameObject* ui) {
     auto* back = slot->addComponent<vt::UISprite>("UI_White");
     back->setSize(Vec2{480.0f, 50.0f});
     back->setColor(Color::rgba(0.08f, 0.03f, 0.1f, 0.85f));
+    // Along the foot of the window, whatever its shape, where the host draws its banner.
+    slot->addComponent<vt::UIScreenFit>()->set(vt::UIScreenFit::Edge::Bottom, vt::UIScreenFit::Fill::Width);
     label(slot, "Text", "Advertisement", 18, Vec2{0.0f}, Color::rgba(1, 1, 1, 0.45f), 2);
 }
 
+
+void InGameWindowKit::fillScreen(GameObject* o) { o->addComponent<vt::UIScreenFit>()->set(vt::UIScreenFit::Edge::None, vt::UIScreenFit::Fill::Screen); }
+
+void InGameWindowKit::pinToTop(GameObject* o) { o->addComponent<vt::UIScreenFit>()->set(vt::UIScreenFit::Edge::Top); }
 
 void InGameWindowKit::ownPanel(GameObject* o, int above) {
     const GameObject* parent = o->parent();

@@ -43,6 +43,7 @@ void shade(GameObject* window, float alpha) {
     vt::UISprite* s = picture(window, "Shade", "UI_White", Vec2{0.0f}, Vec2{480.0f, 800.0f}, Color::rgba(0.05f, 0.0f, 0.08f, alpha), 0);
     s->gameObject().addComponent<vt::UIPanel>()->setDepth(Kit::kWindowDepth - 1);
     s->gameObject().addComponent<vt::UIBoxCollider>()->fullScreen = true;
+    Kit::fillScreen(&s->gameObject());
 }
 
 // A label whose text starts at `at` and runs right.
@@ -234,6 +235,7 @@ void pauseWindow(GameObject* ui) {
 void inGameBar(GameObject* ui) {
     GameObject* bar = node(ui, "GameWindow_InGame");
     bar->addComponent<vt::UIPanel>()->setDepth(Kit::kBarDepth);
+    Kit::pinToTop(bar);
     iconButton(bar, "HelpBtn", "Icon_Help", Vec2{196.0f, 352.0f}, Vec2{64.0f, 64.0f}, Kit::kPurple);
 
     Kit::giftButton(bar, Vec2{196.0f, 270.0f});
@@ -284,15 +286,17 @@ GameObject* LaneScreenBuilder::build() {
     InGameWindowKit::registerSprites();
     LaneScreenArt::registerSprites();
     vt::UIRoot* root = vt::UIRoot::create("LaneScreen");
+    // The whole window is the screen's: on a taller or wider one than the reference the bars keep to
+    // its edges and the shades cover it.
+    root->letterbox = false;
     // Over the lane's pop-ups (their root draws at 20), so no pop-up shows through a window.
     root->setCameraDepth(kScreenCameraDepth);
     GameObject* ui = &root->gameObject();
     Kit::bannerSlot(ui);
     inGameBar(ui);
-    iconButton(ui, "PauseBtn", "Icon_Pause", Vec2{-196.0f, 352.0f}, Vec2{64.0f, 64.0f}, Kit::kPurple)
-        ->gameObject()
-        .addComponent<vt::UIPanel>()
-        ->setDepth(Kit::kBarDepth);
+    GameObject* pause = &iconButton(ui, "PauseBtn", "Icon_Pause", Vec2{-196.0f, 352.0f}, Vec2{64.0f, 64.0f}, Kit::kPurple)->gameObject();
+    pause->addComponent<vt::UIPanel>()->setDepth(Kit::kBarDepth);
+    Kit::pinToTop(pause);
     tutorialWindow(ui);
     pauseWindow(ui);
     roundEndWindow(ui, "GameWindow_GameOver", "GameOver", false);

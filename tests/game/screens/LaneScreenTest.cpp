@@ -16,6 +16,8 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Animation.h"
 #include "engine/ui/UI.h"
+#include "engine/ui/UIHierarchy.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISlider.h"
@@ -24,6 +26,7 @@
 #include "game/foundation/GameUtility.h"
 #include "game/hall/MainSceneUIController.h"
 #include "game/native/NativeHostSetup.h"
+#include "game/scenes/LaneLayout.h"
 #include "game/screens/GameSceneUIController.h"
 #include "tests/game/lane/LaneFixture.h"
 
@@ -154,6 +157,47 @@ TEST_F(LaneScreenTest, TheRoundEndWindowsButtonsStandInsideTheirCard) {
             EXPECT_GE(r.y, card.y + border) << w.name << " " << name << ": bottom " << r.y << ", card bottom " << card.y;
             EXPECT_LE(r.y + r.height, card.y + card.height - border) << w.name << " " << name;
         }
+    }
+}
+
+// On a taller phone or a tablet the screen keeps to the window's edges: the waiting ball stands
+// clear above the banner slot, the pause button keeps its place below the top, and a round-end shade
+// covers the whole window (on a tall phone the banner, held to the reference rectangle, once hid the
+// ball, and shades and the loading screen left the lane bright above and below them).
+TEST_F(LaneScreenTest, OnATallPhoneAndATabletTheBarsKeepToTheEdgesAndTheBallToTheLane) {
+    struct Shape {
+        int width, height;
+    };
+    for (const Shape s : {Shape{480, 800}, Shape{440, 950}, Shape{768, 1024}}) {
+        SCOPED_TRACE(testing::Message() << s.width << " x " << s.height);
+        engine.setScreenSize(s.width, s.height);
+        start(false, 0, [] { GameDate::whetherRemoveAds = false; });
+        driver.step();
+        const auto* root = vt::ui_hierarchy::rootOf(*ui("GameWindow_AdUnit"));
+        ASSERT_NE(root, nullptr);
+        const float ppu = root->pixelsPerUnit();
+        // The banner: along the foot of the window, across its width.
+        vt::GameObject* slot = ui("GameWindow_AdUnit");
+        const auto* band = slot->getComponent<vt::UISprite>();
+        const vt::Vec2 bandCentre = vt::UI::screenPointOf(*slot);
+        const float bandTop = bandCentre.y + band->size().y * 0.5f * ppu;
+        EXPECT_NEAR(bandCentre.y - band->size().y * 0.5f * ppu, 0.0f, 1.0f);
+        EXPECT_GE(band->size().x * ppu, static_cast<float>(s.width) - 1.0f);
+        // The ball's lowest point on screen, above the banner.
+        const BallMoveController* ball = waitingBall();
+        ASSERT_NE(ball, nullptr);
+        const vt::Vec3 foot = ball->transform().position() - vt::Vec3{0.0f, LaneLayout::kBallRadius, 0.0f};
+        const vt::Vec3 seen = vt::Camera::main()->worldToScreenPoint(foot);
+        EXPECT_GT(seen.y, bandTop) << "ball foot at " << seen.y << " px, banner top at " << bandTop << " px";
+        // The pause button: as far below the window's top as on the reference screen.
+        const vt::Vec2 pause = vt::UI::screenPointOf(*ui("PauseBtn"));
+        EXPECT_NEAR((static_cast<float>(s.height) - pause.y) / ppu, 400.0f - 352.0f, 1.0f);
+        // A round-end shade covers the window.
+        const auto* shade = ui("GameWindow_GameOver", "Shade")->getComponent<vt::UISprite>();
+        EXPECT_GE(shade->size().x * ppu, static_cast<float>(s.width) - 1.0f);
+        EXPECT_GE(shade->size().y * ppu, static_cast<float>(s.height) - 1.0f);
+        TearDown();
+        SetUp();
     }
 }
 

@@ -1,0 +1,53 @@
+#include "engine/ui/UIScreenFit.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/UIHierarchy.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UIWidget.h"
+
+namespace vt {
+
+void UIScreenFit::set(Edge edge, Fill fill) {
+    edge_ = edge;
+    fill_ = fill;
+    apply();
+}
+
+void UIScreenFit::apply() {
+    const UIRoot* root = ui_hierarchy::rootOf(gameObject());
+    if (!root) return;
+    const Rect visible = root->visibleRect();
+    const float halfHeight = UIRoot::kReferenceHeight * 0.5f;
+
+    float shift = 0.0f;
+    if (edge_ == Edge::Top) shift = std::max(0.0f, visible.y + visible.height - halfHeight);
+    if (edge_ == Edge::Bottom) shift = std::min(0.0f, visible.y + halfHeight);
+    if (shift != shift_) {
+        // The root's vertical step, in the parent's space (the parent may be moved or scaled).
+        Transform& t = transform();
+        const Transform& rt = root->transform();
+        const Vec3 a = rt.transformPoint(Vec3{0.0f, 0.0f, 0.0f});
+        const Vec3 b = rt.transformPoint(Vec3{0.0f, shift - shift_, 0.0f});
+        const Transform* parent = t.parent();
+        const Vec3 step = parent ? parent->inverseTransformPoint(b) - parent->inverseTransformPoint(a) : b - a;
+        t.setLocalPosition(t.localPosition() + step);
+        shift_ = shift;
+    }
+
+    UIWidget* widget = gameObject().getComponent<UIWidget>();
+    if (!widget || fill_ == Fill::None) return;
+    if (baseSize_.x <= 0.0f || widget->size() != filledSize_) baseSize_ = widget->size();
+    Vec2 size = baseSize_;
+    if (fill_ == Fill::Width) {
+        size.x = std::max(baseSize_.x, visible.width);
+    } else if (baseSize_.x > 0.0f && baseSize_.y > 0.0f) {
+        const float grow = std::max({1.0f, visible.width / baseSize_.x, visible.height / baseSize_.y});
+        size = baseSize_ * grow;
+    }
+    filledSize_ = size;
+    if (widget->size() != size) widget->setSize(size);
+}
+
+}  // namespace vt

@@ -1,0 +1,37 @@
+#pragma once
+// Fits a UI object to a window whose shape differs from the 480 × 800 reference screen, under a root
+// that shows beyond the reference rectangle (letterbox off). A bar pinned to the top or bottom edge
+// keeps its distance from that edge of the window while the rest of the layout stays centred; a
+// widget set to fill grows to the window's width, or (uniformly, so a picture keeps its shape) until
+// it covers the whole window. In a window of the reference shape, or under a letterboxed root,
+// nothing moves. The fit is applied when the object is enabled and again every frame, so a window
+// that changes size is followed; it adds to wherever other code put the object.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+
+namespace vt {
+
+class UIScreenFit final : public Behaviour {
+public:
+    enum class Edge { None, Top, Bottom };
+    enum class Fill { None, Width, Screen };
+
+    void set(Edge edge, Fill fill = Fill::None);
+    Edge edge() const { return edge_; }
+    Fill fill() const { return fill_; }
+    // Fits the object to the window now.
+    void apply();
+
+protected:
+    void OnEnable() override { apply(); }
+    void LateUpdate() override { apply(); }
+
+private:
+    Edge edge_ = Edge::None;
+    Fill fill_ = Fill::None;
+    float shift_ = 0.0f;         // how far the pin has moved the object, in UI units of its root
+    Vec2 baseSize_{0.0f};        // the widget's size before any fill
+    Vec2 filledSize_{0.0f};      // the size the fill last set (to tell when others change it)
+};
+
+}  // namespace vt

@@ -1,0 +1,72 @@
+// Bars pinned to the window's edges and backdrops filling it, in windows of other shapes than the
+// reference screen.
+#include <gtest/gtest.h>
+
+#include "engine/ui/UIScreenFit.h"
+#include "tests/engine/ui/UITestFixture.h"
+
+namespace vt {
+namespace {
+
+class ScreenFitTest : public UITestFixture {
+protected:
+    UISprite* sprite(const char* name, Vec2 at, Vec2 size, GameObject* parent = nullptr) {
+        GameObject* o = GameObject::create(name, parent ? parent : &root->gameObject());
+        o->transform().setLocalPosition(Vec3{at, 0.0f});
+        auto* s = o->addComponent<UISprite>("UI_White");
+        s->setSize(size);
+        return s;
+    }
+    static UIScreenFit* fit(UISprite* s, UIScreenFit::Edge edge, UIScreenFit::Fill fill = UIScreenFit::Fill::None) {
+        auto* f = s->gameObject().addComponent<UIScreenFit>();
+        f->set(edge, fill);
+        return f;
+    }
+    static float y(const UISprite* s) { return s->transform().localPosition().y; }
+};
+
+TEST_F(ScreenFitTest, BarsKeepTheirDistanceFromTheWindowsEdgeAndBackdropsCoverIt) {
+    root->letterbox = false;
+    GameObject* bar = GameObject::create("Bar", &root->gameObject());
+    UISprite* pause = sprite("Pause", {-196, 352}, {64, 64}, bar);
+    bar->addComponent<UIScreenFit>()->set(UIScreenFit::Edge::Top);
+    UISprite* banner = sprite("Banner", {0, -375}, {480, 50});
+    fit(banner, UIScreenFit::Edge::Bottom, UIScreenFit::Fill::Width);
+    UISprite* backdrop = sprite("Backdrop", {0, 0}, {480, 800});
+    fit(backdrop, UIScreenFit::Edge::None, UIScreenFit::Fill::Screen);
+    UISprite* middle = sprite("Middle", {0, 40}, {100, 100});
+
+    struct Shape {
+        int width, height;
+        float top, bottom, visibleWidth, visibleHeight;
+    };
+    // The reference shape, a tall phone (440 × 950 shows 480 × 1036), a tablet (768 × 1024 shows
+    // 600 × 800), and the reference shape again: the fit follows the window both ways.
+    for (const Shape& s : {Shape{480, 800, 400, -400, 480, 800}, Shape{440, 950, 518.18f, -518.18f, 480, 1036.36f},
+                           Shape{768, 1024, 400, -400, 600, 800}, Shape{480, 800, 400, -400, 480, 800}}) {
+        SCOPED_TRACE(testing::Message() << s.width << " x " << s.height);
+        engine.setScreenSize(s.width, s.height);
+        frame();
+        const float pauseTop = bar->transform().localPosition().y + y(pause) + 32.0f;
+        EXPECT_NEAR(s.top - pauseTop, 400.0f - 384.0f, 0.05f);
+        EXPECT_NEAR(y(banner) - 25.0f - s.bottom, 0.0f, 0.05f);
+        EXPECT_NEAR(banner->size().x, s.visibleWidth, 0.05f);
+        EXPECT_FLOAT_EQ(banner->size().y, 50.0f);
+        EXPECT_GE(backdrop->size().x, s.visibleWidth - 0.05f);
+        EXPECT_GE(backdrop->size().y, s.visibleHeight - 0.05f);
+        EXPECT_NEAR(backdrop->size().x / backdrop->size().y, 480.0f / 800.0f, 1e-4f);
+        EXPECT_FLOAT_EQ(y(middle), 40.0f);
+    }
+}
+
+TEST_F(ScreenFitTest, UnderALetterboxedRootNothingMoves) {
+    UISprite* banner = sprite("Banner", {0, -375}, {480, 50});
+    fit(banner, UIScreenFit::Edge::Bottom, UIScreenFit::Fill::Width);
+    engine.setScreenSize(440, 950);
+    frame();
+    EXPECT_FLOAT_EQ(y(banner), -375.0f);
+    EXPECT_FLOAT_EQ(banner->size().x, 480.0f);
+}
+
+}  // namespace
+}  // namespace vt
