@@ -7,6 +7,8 @@
 
 namespace {
 
+std::string Named(int pid) { return "level " + std::to_string(static_cast<long long>(pid) + 1) + " (pid " + std::to_string(pid) + ")"; }
+
 std::string Fixed(double v) {
     char text[32];
     std::snprintf(text, sizeof text, "%.3f", v);
@@ -25,7 +27,8 @@ void CrazyModeRules::Check(const std::vector<P_CrazyModeData>& rows, const TsvTa
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const P_CrazyModeData& row = rows[i];
         const int line = i < source.rows().size() ? source.rows()[i].line : 0;
-        const std::string level = "level " + std::to_string(row.GetPid()) + ": ";
+        // Named as the player numbers the level, beside the table's own pid.
+        const std::string level = Named(row.GetPid()) + ": ";
         if (row.GetPid() != static_cast<int>(i)) {
             report.Error(line, "pid " + std::to_string(row.GetPid()) + " in record " + std::to_string(i) +
                                    "; levels run 0 to 254 in order");
@@ -60,7 +63,7 @@ void CrazyModeRules::Check(const std::vector<P_CrazyModeData>& rows, const TsvTa
         if (targets.score != -1) {
             if (lastScore > 0 && (targets.score > kMaxScoreRatio * lastScore || lastScore > kMaxScoreRatio * targets.score)) {
                 report.Error(line, level + "a score of " + std::to_string(targets.score) + " after " + std::to_string(lastScore) +
-                                       " at level " + std::to_string(lastScoreLevel) + " (at most " + Fixed(kMaxScoreRatio) +
+                                       " at " + Named(lastScoreLevel) + " (at most " + Fixed(kMaxScoreRatio) +
                                        " times more or less)");
             }
             lastScore = targets.score;
@@ -82,8 +85,9 @@ void CrazyModeRules::Check(const std::vector<P_CrazyModeData>& rows, const TsvTa
         for (std::size_t i = start; i < start + kBlock; ++i) sum += difficulty[i];
         const double mean = sum / kBlock;
         if (mean <= previous) {
-            report.Error(source.rows()[start].line, "levels " + std::to_string(start) + "-" + std::to_string(start + kBlock - 1) +
-                                                        " average difficulty " + Fixed(mean) + ", not above the " +
+            report.Error(source.rows()[start].line, "levels " + std::to_string(start + 1) + "-" + std::to_string(start + kBlock) +
+                                                        " (pids " + std::to_string(start) + "-" + std::to_string(start + kBlock - 1) +
+                                                        ") average difficulty " + Fixed(mean) + ", not above the " +
                                                         Fixed(previous) + " of the levels before");
         }
         previous = mean;

@@ -58,13 +58,13 @@ TEST(ContentRules, CrazyLevels) {
     ExpectFault("P_CrazyMode", 254, "targeCombo", "10", "cannot all be met within 9 balls");
     ExpectFault("P_CrazyMode", 0, "targetScore", "500", "the first 10 levels stay at or below");
     ExpectFault("P_CrazyMode", 100, "targetTickets", "5", "difficulty jumps from");
-    ExpectFault("P_CrazyMode", 3, "Document", "", "no note naming the level's idea");
+    ExpectFault("P_CrazyMode", 3, "Document", "", "level 4 (pid 3): no note naming the level's idea");
     // Level 15 is score 190, one ticket hole, one extra ball: the two flashing holes score 60 on their
     // own. Level 100 asks for a multiplier of x2, a combo of 2 and two ticket holes.
     ExpectFault("P_CrazyMode", 15, "targetScore", "60", "a score of 60 is met by its other targets, which score at least 60");
     ExpectFault("P_CrazyMode", 100, "targeCombo", "1", "a combo of 1 is met by its other targets");
-    ExpectFault("P_CrazyMode", 1, "targetScore", "400", "a score of 400 after 160 at level 0");
-    ExpectFault("P_CrazyMode", 2, "targetScore", "50", "a score of 50 after 170 at level 1");
+    ExpectFault("P_CrazyMode", 1, "targetScore", "400", "level 2 (pid 1): a score of 400 after 160 at level 1 (pid 0)");
+    ExpectFault("P_CrazyMode", 2, "targetScore", "50", "a score of 50 after 170 at level 2 (pid 1)");
     ExpectFault("P_CrazyMode", 7, "pid", "300", "levels run 0 to 254 in order");
     ExpectFault("P_CrazyMode", 7, "pid", "6", "pid 6 appears again in record 7");
     // The extremes of a 32-bit cell are refused, not summed into a wrapped count or a crash.
