@@ -54,7 +54,17 @@ int main(int argc, char** argv) {
     app.add_option("-o,--output", output, "the binary table to write (one source)");
     app.add_flag("--check", checkOnly, "check the sources, write nothing");
     app.add_option("--dump", dump, "print this binary table as source text");
-    CLI11_PARSE(app, argc, argv);
+    // A bad command line is answered in one line with code 2, as the game answers one.
+    constexpr int kBadArgument = 2;
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "tablec: " << e.what() << " (--help for more)\n";
+        return kBadArgument;
+    }
 
     if (!dump.empty()) {
         std::string bytes;
@@ -70,8 +80,8 @@ int main(int argc, char** argv) {
         return ok ? 0 : 1;
     }
     if (sources.empty() || (!checkOnly && (output.empty() || sources.size() != 1))) {
-        std::cerr << app.help();
-        return 2;
+        std::cerr << "tablec: give SOURCE.tsv -o OUTPUT, --check SOURCE.tsv..., or --dump FILE (--help for more)\n";
+        return kBadArgument;
     }
     bool allSound = true;
     for (const std::string& source : sources) {
