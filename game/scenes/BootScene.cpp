@@ -32,9 +32,13 @@ bool loops(AudioName name) {
 void BootScene::buildTitle() {
     HallArt::registerSprites();
     vt::UIRoot* root = vt::UIRoot::create("Boot UI");
+    // The backdrop covers a window of any shape; the title stays centred.
+    root->letterbox = false;
     vt::GameObject* ui = &root->gameObject();
     using W = HallWidgets;
-    W::sprite(ui, "Background", HallArt::kBackground, vt::Vec2{0.0f}, vt::Vec2{480.0f, 800.0f}, -10)->setSliced(false);
+    vt::UISprite* bg = W::sprite(ui, "Background", HallArt::kBackground, vt::Vec2{0.0f}, vt::Vec2{480.0f, 800.0f}, -10);
+    bg->setSliced(false);
+    W::fillScreen(&bg->gameObject());
     W::sprite(ui, "TitleBoard", HallArt::kMarquee, vt::Vec2{0.0f, 60.0f}, vt::Vec2{360.0f, 124.0f})->setSliced(false);
     vt::UILabel* title = W::label(ui, "Title", "VANTREL", 72, vt::Vec2{0.0f, 70.0f}, vt::Color::white());
     title->setGradient(true);

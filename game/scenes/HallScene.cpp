@@ -39,7 +39,11 @@ void HallScene::build(vt::SceneBuild& build) {
         cam->cullingMask &= ~((1u << vt::UIRoot::kLayer) | (1u << HallBallPackages::kLayer));
         HallArt::registerSprites();
         parts->hall = GameObject::create("Hall");
-        parts->ui = &vt::UIRoot::create("UI Root", parts->hall)->gameObject();
+        vt::UIRoot* root = vt::UIRoot::create("UI Root", parts->hall);
+        // The whole window is the hall's: on a taller or wider one the backdrops cover it and the
+        // top bar and banner keep to its edges, the rest centred.
+        root->letterbox = false;
+        parts->ui = &root->gameObject();
         HallMainWindow::build(parts->ui);
         HallOverlays::buildSnow(parts->ui);
     });

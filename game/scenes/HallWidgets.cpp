@@ -9,6 +9,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UIScreenFit.h"
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UISprite.h"
 #include "game/scenes/HallArt.h"
@@ -79,8 +80,21 @@ vt::UISprite* HallWidgets::backdrop(GameObject* window, std::string_view spriteN
     s->setSliced(false);
     auto* blocker = s->gameObject().addComponent<vt::UIBoxCollider>();
     blocker->fullScreen = true;
+    fillScreen(&s->gameObject());
     return s;
 }
+
+void HallWidgets::fillScreen(GameObject* o) {
+    o->addComponent<vt::UIScreenFit>()->set(vt::UIScreenFit::Edge::None, vt::UIScreenFit::Fill::Screen);
+}
+
+void HallWidgets::pinToTop(GameObject* o) { o->addComponent<vt::UIScreenFit>()->set(vt::UIScreenFit::Edge::Top); }
+
+void HallWidgets::fillWidth(GameObject* o) {
+    o->addComponent<vt::UIScreenFit>()->set(vt::UIScreenFit::Edge::None, vt::UIScreenFit::Fill::Width);
+}
+
+void HallWidgets::pinToFoot(GameObject* o) { o->addComponent<vt::UIScreenFit>()->set(vt::UIScreenFit::Edge::Bottom); }
 
 GameObject* HallWidgets::frame(GameObject* window, Vec2 at, Vec2 size) {
     vt::UISprite* s = sprite(window, "Frame", HallArt::kPanel, at, size, kFrameDepth);

@@ -24,6 +24,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Animation.h"
 #include "engine/ui/UI.h"
+#include "engine/ui/UIHierarchy.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
@@ -120,6 +121,50 @@ protected:
     HeadlessDriver driver{engine};
     RecordingHost* host = nullptr;  // owned by the engine
 };
+
+// On a tall phone and a tablet the hall fills the window: every backdrop covers it (the shop's,
+// the lottery's, the chooser's and the main window's picture once ended in bands of plain colour),
+// the top bar keeps as far below the window's top as on the reference screen and stays pressable,
+// and the banner strip lies along the window's foot across its width.
+TEST_F(HallTest, OnATallPhoneAndATabletTheBackdropsCoverTheWindowAndTheBarsKeepToItsEdges) {
+    struct Shape {
+        int width, height;
+    };
+    for (const Shape s : {Shape{480, 800}, Shape{440, 950}, Shape{768, 1024}}) {
+        SCOPED_TRACE(::testing::Message() << s.width << " x " << s.height);
+        engine.setScreenSize(s.width, s.height);
+        boot();
+        GameObject* set = find("GameWindow_Hall", "SetBtn");
+        ASSERT_NE(set, nullptr);
+        const UIRoot* root = ui_hierarchy::rootOf(*set);
+        ASSERT_NE(root, nullptr);
+        const float ppu = root->pixelsPerUnit();
+        const Vec2 screen{static_cast<float>(s.width), static_cast<float>(s.height)};
+        // Every backdrop of every window, shown or not.
+        int backdrops = 0;
+        std::function<void(GameObject&)> walk = [&](GameObject& o) {
+            if (o.name() == "Backdrop" || o.name() == "Background") {
+                if (const auto* sprite = o.getComponent<UISprite>()) {
+                    ++backdrops;
+                    EXPECT_GE(sprite->size().x * ppu, screen.x - 1.0f) << o.parent()->name() << "/" << o.name();
+                    EXPECT_GE(sprite->size().y * ppu, screen.y - 1.0f) << o.parent()->name() << "/" << o.name();
+                }
+            }
+            for (std::size_t i = 0; i < o.childCount(); ++i) walk(*o.child(i));
+        };
+        walk(const_cast<UIRoot*>(root)->gameObject());
+        EXPECT_GE(backdrops, 10);
+        EXPECT_NEAR((screen.y - UI::screenPointOf(*set).y) / ppu, 400.0f - 358.0f, 1.0f);
+        EXPECT_TRUE(UI::isPressable(*set));
+        GameObject* strip = find("GameWindow_AdUnit", "Strip");
+        ASSERT_NE(strip, nullptr);
+        const auto* band = strip->getComponent<UISprite>();
+        EXPECT_NEAR(UI::screenPointOf(*strip).y - band->size().y * 0.5f * ppu, 0.0f, 1.0f);
+        EXPECT_GE(band->size().x * ppu, screen.x - 1.0f);
+        TearDown();
+        SetUp();
+    }
+}
 
 TEST_F(HallTest, ClassicStartsTheClassicLaneWithTheEquippedBall) {
     boot([] { Prefs::SetInt("Vantrel_ballTexture", 5); });
