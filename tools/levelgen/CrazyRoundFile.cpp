@@ -66,6 +66,11 @@ bool CrazyRoundFile::Read(const std::string& path, std::vector<Round>& rounds, s
             }
         }
         if (r.targets.Count() != 3) return fault("the level sets " + std::to_string(r.targets.Count()) + " targets, not three");
+        // No level asks what a round cannot make: such a line is damage, and would pull the fit.
+        if (!CrazyLevelModel::EasiestPlan(r.targets)) {
+            return fault(r.targets.Describe() + " cannot all be met within " + std::to_string(CrazyLevelModel::kBalls) +
+                         " balls: no level asks that");
+        }
         if (cells[5] < 0) return fault("seed " + std::to_string(cells[5]) + " is negative");
         if (cells[6] != 0 && cells[6] != 1) return fault("passed " + std::to_string(cells[6]) + " is neither 0 nor 1");
         r.seed = static_cast<unsigned>(cells[5]);

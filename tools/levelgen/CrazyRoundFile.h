@@ -22,7 +22,8 @@ public:
 
     static TsvTable MakeTable(const std::vector<Round>& rounds);
     // Adds the rounds of `path` to `rounds`. False, with "FILE:LINE: what is wrong" in `error`, when
-    // the file cannot be read, is not such a table, holds a bad cell or a level that does not set
-    // exactly three targets, or holds no round at all; `rounds` is then left as it was.
+    // the file cannot be read, is not such a table, holds a bad cell, a level that does not set
+    // exactly three targets or whose targets no round can meet, or holds no round at all; `rounds`
+    // is then left as it was.
     static bool Read(const std::string& path, std::vector<Round>& rounds, std::string& error);
 };

@@ -185,6 +185,9 @@ TEST(CrazyPassFit, RefusesFilesThatHoldNoRounds) {
         {"passed.tsv", header + good + "90\t-1\t2\t1\t-1\t1\t2\t140\n", "passed.tsv:4: passed 2 is neither 0 nor 1"},
         {"two.tsv", header + "90\t-1\t2\t-1\t-1\t1\t1\t140\n", "two.tsv:3: the level sets 2 targets, not three"},
         {"zero.tsv", header + "0\t-1\t2\t1\t-1\t1\t1\t140\n", "zero.tsv:3: score 0 is neither -1"},
+        {"unmeetable.tsv", header + good + "2147483647\t-1\t2\t1\t-1\t1\t0\t140\n",
+         "unmeetable.tsv:4: score 2147483647, combo 2, 1 ticket hole cannot all be met within 9 balls"},
+        {"combo.tsv", header + "-1\t-1\t10\t1\t1\t1\t0\t140\n", "combo.tsv:3: combo 10, 1 ticket hole, 1 extra ball cannot"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
