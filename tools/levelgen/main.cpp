@@ -30,6 +30,9 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <system_error>
+
+#include <unistd.h>
 
 #include "tools/levelgen/CrazyLevelDesigner.h"
 #include "tools/levelgen/CrazyLevelPlayer.h"
@@ -40,11 +43,19 @@
 
 namespace {
 
+// Writes `table` to `path` whole or not at all: into a file beside it, then put in its place, so a
+// write that fails (a full disk) leaves the file as it was and nothing else behind. What is not a
+// plain file (a device, a pipe) is written straight.
 int Write(const std::string& path, const TsvTable& table) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::error_code ec;
+    const bool straight = std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec);
+    const std::string into = straight ? path : path + ".partial-" + std::to_string(getpid());
+    std::ofstream out(into, std::ios::binary | std::ios::trunc);
     out << table.ToText();
     out.close();  // a small file is only written here: a full disk shows at the close
-    if (!out) {
+    if (out && !straight) std::filesystem::rename(into, path, ec);
+    if (!out || ec) {
+        if (!straight) std::filesystem::remove(into, ec);
         std::cerr << path << ": cannot write the file\n";
         return 1;
     }

@@ -97,7 +97,9 @@ int main(int argc, char** argv) {
         {
             std::ofstream out(partial, std::ios::binary | std::ios::trunc);
             out.write(reinterpret_cast<const char*>(compiled.data()), static_cast<std::streamsize>(compiled.size()));
+            out.close();
             if (!out) {
+                std::filesystem::remove(partial, ec);  // nothing half written is left behind
                 std::cerr << output << ": cannot write the file\n";
                 return 1;
             }
@@ -105,6 +107,7 @@ int main(int argc, char** argv) {
         std::filesystem::rename(partial, output, ec);
         if (ec) {
             std::cerr << output << ": cannot write the file: " << ec.message() << '\n';
+            std::filesystem::remove(partial, ec);
             return 1;
         }
     }

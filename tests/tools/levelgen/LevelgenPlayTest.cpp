@@ -195,6 +195,17 @@ TEST(LevelgenPlay, ResultsThatCannotBeWrittenAreAnError) {
         EXPECT_EQ(ran.exitCode, 1);
         EXPECT_NE(ran.err.find("/dev/full: cannot write the file"), std::string::npos) << ran.err;
     }
+    // A table written over one that is there: on a write that fails (here a file-size limit of
+    // 4 KB), the old file stays whole and nothing half written is left beside it.
+    const fs::path tables = dir / "tables";
+    fs::create_directories(tables);
+    std::ofstream(tables / "P_CrazyMode.tsv") << "old\n";
+    const Ran full = tool_run::RunTool("/bin/sh", {"-c", "trap '' XFSZ; ulimit -f 8; exec \"$0\" crazy \"$1\"", LEVELGEN_EXE,
+                                                   (tables / "P_CrazyMode.tsv").string()}, dir);
+    EXPECT_EQ(full.exitCode, 1);
+    EXPECT_NE(full.err.find("P_CrazyMode.tsv: cannot write the file"), std::string::npos) << full.err;
+    EXPECT_EQ(Slurp(tables / "P_CrazyMode.tsv"), "old\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(tables), fs::directory_iterator()), 1);
 }
 
 // Ctrl-C (or SIGTERM) in the middle: the runs under way are stopped, no more start, their folders and

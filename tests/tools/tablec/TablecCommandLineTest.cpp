@@ -45,6 +45,14 @@ TEST(TablecCommandLine, BadArgumentsAreAnsweredInOneLineWithCodeTwo) {
         }
         EXPECT_FALSE(fs::exists(dir / "out"));
     }
+    // A compiled table that cannot be written (here past a file-size limit of 4 KB) leaves nothing
+    // behind, not even its half-written part.
+    const Ran full = tool_run::RunTool("/bin/sh", {"-c", "trap '' XFSZ; ulimit -f 8; exec \"$0\" \"$1\" -o \"$2\"", TABLEC_EXE,
+                                                   source, (dir / "out").string()}, dir);
+    EXPECT_EQ(full.exitCode, 1);
+    EXPECT_NE(full.err.find("out: cannot write the file"), std::string::npos) << full.err;
+    EXPECT_FALSE(fs::exists(dir / "out"));
+    EXPECT_FALSE(fs::exists(dir / "out.partial"));
     const Ran help = tool_run::RunTool(TABLEC_EXE, {"--help"}, dir);
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("--dump"), std::string::npos) << help.out;
