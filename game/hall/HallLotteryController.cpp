@@ -15,26 +15,12 @@
 #include "game/foundation/AudioController.h"
 #include "game/foundation/GameDate.h"
 #include "game/foundation/GameUtility.h"
-#include "game/foundation/SceneFadeIn.h"
 #include "game/hall/HallShopController.h"
 #include "game/hall/LotteryChooseItem.h"
 #include "game/hall/MainSceneUIController.h"
 #include "game/hall/ShopDeals.h"
 
 using vt::GameObject;
-
-namespace {
-
-void show(GameObject* o, bool on) {
-    if (o && o->activeSelf() != on) o->setActive(on);
-}
-GameObject* of(vt::Component* c) { return c ? &c->gameObject() : nullptr; }
-
-void play(AudioName clip) {
-    if (AudioController::instance) AudioController::instance->playClip(clip);
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------------------------------------------
 // creation
@@ -55,19 +41,8 @@ void HallLotteryController::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-MainSceneUIController* HallLotteryController::hall() const { return MainSceneUIController::instance; }
-
-void HallLotteryController::fade() const {
-    if (SceneFadeIn::instance) SceneFadeIn::instance->reset(SceneFadeIn::kNormalStep);
-}
-
 void HallLotteryController::setMask(bool on) const {
     if (MainSceneUIController* h = hall()) show(h->GameWindow_Mask, on);
-}
-
-vt::Coroutine HallLotteryController::WaitTo(Action action) {
-    co_await vt::WaitForSeconds{MainSceneUIController::kClickDelay};
-    (this->*action)();
 }
 
 void HallLotteryController::findWidgets() {
@@ -125,9 +100,6 @@ void HallLotteryController::findWidgets() {
 }
 
 void HallLotteryController::hookHandlers() {
-    const auto hook = [](vt::UIButton* b, std::function<void()> f) {
-        if (b) b->addOnClick(std::move(f));
-    };
     hook(Lottery_BackBtn, [this] { Lottery_BackBtnClick(); });
     hook(Lottery_PlusBtn, [this] { Lottery_PlusBtnClick(); });
     hook(Lottery_PlayBtn, [this] { Lottery_PlayBtnClick(); });
@@ -191,11 +163,7 @@ void HallLotteryController::ShowLottery() {
     MainSceneUIController::currentScene = GameWindowState::Lottery;
     RefreshLotteryItem();
     showTotals();
-    if (MainSceneUIController* h = hall()) {
-        h->ShowWindow(GameWindow_Lottery);
-    } else {
-        show(GameWindow_Lottery, true);
-    }
+    showWindow(GameWindow_Lottery);
 }
 
 void HallLotteryController::HideLottery() {
@@ -207,8 +175,7 @@ void HallLotteryController::HideLottery() {
 void HallLotteryController::Lottery_BackBtnClick() {
     if (!flagCalOnce) return;  // under the mask while the wheel turns
     GameDate::internalEscapseCanWork(true);
-    if (MainSceneUIController* h = hall()) h->ShowEffect(Lottery_BackBtnEffect);
-    StartCoroutine(WaitTo(&HallLotteryController::backAction));
+    press(Lottery_BackBtnEffect, [this] { backAction(); });
 }
 
 void HallLotteryController::backAction() {
@@ -217,8 +184,7 @@ void HallLotteryController::backAction() {
 }
 
 void HallLotteryController::Lottery_PlusBtnClick() {
-    if (MainSceneUIController* h = hall()) h->ShowEffect(Lottery_PlusBtnEffect);
-    StartCoroutine(WaitTo(&HallLotteryController::plusAction));
+    press(Lottery_PlusBtnEffect, [this] { plusAction(); });
 }
 
 void HallLotteryController::plusAction() { ShowBuyLottery(); }
@@ -326,11 +292,7 @@ void HallLotteryController::ShowTanChuang() {
             break;
     }
     showTotals();
-    if (MainSceneUIController* h = hall()) {
-        h->ShowWindow(Lottery_Reard);
-    } else {
-        show(Lottery_Reard, true);
-    }
+    showWindow(Lottery_Reard);
     play(AudioName::reward);
     StartCoroutine(PopUpCor());
 }
@@ -353,11 +315,7 @@ void HallLotteryController::ShowBuyLottery() {
     if (BuyLottery_BuyNormalPrice) {
         BuyLottery_BuyNormalPrice->setText(GameDate::lotteryPrice.empty() ? std::string("Loading") : GameDate::lotteryPrice);
     }
-    if (MainSceneUIController* h = hall()) {
-        h->ShowWindow(GameWindow_BuyLottery);
-    } else {
-        show(GameWindow_BuyLottery, true);
-    }
+    showWindow(GameWindow_BuyLottery);
     if (BuyLottery_Animation) BuyLottery_Animation->play("GameWindow_BuyDialoge_Show");
 }
 
@@ -378,8 +336,7 @@ vt::Coroutine HallLotteryController::HideBuyLotteryCor() {
 }
 
 void HallLotteryController::BuyLottery_BackBtnClick() {
-    if (MainSceneUIController* h = hall()) h->ShowEffect(BuyLottery_BackBtnEffect);
-    StartCoroutine(WaitTo(&HallLotteryController::buyBackAction));
+    press(BuyLottery_BackBtnEffect, [this] { buyBackAction(); });
 }
 
 void HallLotteryController::buyBackAction() { HideBuyLottery(); }

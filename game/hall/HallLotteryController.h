@@ -6,8 +6,8 @@
 // keeps both. It lives on the hall's root beside MainSceneUIController and hooks itself in.
 #include <array>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Coroutine.h"
+#include "game/hall/HallWindowController.h"
 #include "game/hall/LotteryDraw.h"
 
 namespace vt {
@@ -20,9 +20,8 @@ class UISprite;
 class UIWrapContent;
 }  // namespace vt
 class LotteryChooseItem;
-class MainSceneUIController;
 
-class HallLotteryController final : public vt::Behaviour {
+class HallLotteryController final : public HallWindowController {
 public:
     static inline HallLotteryController* instance = nullptr;
 
@@ -113,17 +112,12 @@ protected:
     void OnDestroy() override;
 
 private:
-    using Action = void (HallLotteryController::*)();
-
     void findWidgets();
     void hookHandlers();
     void setUpLabels();
     void showTotals();
     void showPercentLabels(bool on);
-    MainSceneUIController* hall() const;
-    void fade() const;
     void setMask(bool on) const;
-    vt::Coroutine WaitTo(Action action);
     vt::Coroutine PopUpCor();
     vt::Coroutine BulbHelpCor();
     vt::Coroutine HideBuyLotteryCor();

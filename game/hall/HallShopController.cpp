@@ -14,10 +14,8 @@
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWrapContent.h"
-#include "game/foundation/AudioController.h"
 #include "game/foundation/GameDate.h"
 #include "game/foundation/GameUtility.h"
-#include "game/foundation/SceneFadeIn.h"
 #include "game/hall/HallGameController.h"
 #include "game/hall/HallLotteryController.h"
 #include "game/hall/MainSceneUIController.h"
@@ -37,11 +35,6 @@ constexpr int kFirstStoreScene = 6;
 constexpr int kBallList = 38;
 constexpr float kPanelStartAlpha = 0.01f;
 constexpr vt::Vec2 kTicketIconSize{70.0f, 70.0f};
-
-void show(GameObject* o, bool on) {
-    if (o && o->activeSelf() != on) o->setActive(on);
-}
-GameObject* of(vt::Component* c) { return c ? &c->gameObject() : nullptr; }
 
 void setCollider(vt::UIButton* button, bool on) {
     if (!button) return;
@@ -77,16 +70,6 @@ void HallShopController::Start() {
 void HallShopController::OnDestroy() {
     NativeCallbackTargets::unregisterHall(this);
     if (instance == this) instance = nullptr;
-}
-
-MainSceneUIController* HallShopController::hall() const { return MainSceneUIController::instance; }
-
-void HallShopController::fade() const {
-    if (SceneFadeIn::instance) SceneFadeIn::instance->reset(SceneFadeIn::kNormalStep);
-}
-
-void HallShopController::playClip(int clip) const {
-    if (AudioController::instance) AudioController::instance->playClip(static_cast<AudioName>(clip));
 }
 
 void HallShopController::findWidgets() {
@@ -185,9 +168,6 @@ void HallShopController::findWidgets() {
 }
 
 void HallShopController::hookHandlers() {
-    const auto hook = [](vt::UIButton* b, std::function<void()> f) {
-        if (b) b->addOnClick(std::move(f));
-    };
     hook(Shop_BackBtn, [this] { Shop_BackBtnClick(); });
     hook(Shop_PlusBtn, [this] { Shop_PlusBtnClick(); });
     hook(Shop_BuyBallSkinModeBtn, [this] { Shop_BuyBallSkinModeBtnClick(); });
@@ -212,21 +192,12 @@ void HallShopController::hookHandlers() {
     }
 }
 
-vt::Coroutine HallShopController::WaitTo(Action action) {
-    co_await vt::WaitForSeconds{MainSceneUIController::kClickDelay};
-    (this->*action)();
-}
-
 // ---------------------------------------------------------------------------------------------------
 // opening, leaving, tabs
 
 void HallShopController::openShop() {
     fade();
-    if (MainSceneUIController* h = hall()) {
-        h->ShowWindow(GameWindow_Shop);
-    } else {
-        show(GameWindow_Shop, true);
-    }
+    showWindow(GameWindow_Shop);
     ShopCaptions::fill(Shop_BuyBallSkinModeBtn_E, nullptr, ShopCaptions::kBallTabRow);
     ShopCaptions::fill(Shop_BuySceneSkinModeBtn_E, nullptr, ShopCaptions::kSceneTabRow);
     ShopCaptions::fill(Shop_UpgradeLevelModeBtn_E, nullptr, ShopCaptions::kUpgradeTabRow);
@@ -245,8 +216,7 @@ void HallShopController::openShop() {
 
 void HallShopController::Shop_BackBtnClick() {
     GameDate::internalEscapseCanWork(true);
-    if (MainSceneUIController* h = hall()) h->ShowEffect(Shop_BackBtnEffect);
-    StartCoroutine(WaitTo(&HallShopController::backAction));
+    press(Shop_BackBtnEffect, [this] { backAction(); });
 }
 
 void HallShopController::backAction() {
@@ -256,8 +226,7 @@ void HallShopController::backAction() {
 }
 
 void HallShopController::Shop_PlusBtnClick() {
-    if (MainSceneUIController* h = hall()) h->ShowEffect(Shop_PlusBtnEffect);
-    StartCoroutine(WaitTo(&HallShopController::plusAction));
+    press(Shop_PlusBtnEffect, [this] { plusAction(); });
 }
 
 void HallShopController::plusAction() {
@@ -355,14 +324,14 @@ void HallShopController::equipBall(int index) {
     if (index < 0 || index >= GameDate::ballSkinCount || GameDate::ballLock[static_cast<std::size_t>(index)]) return;
     GameDate::saveBallTexture(index);
     RefreshShopBall();
-    playClip(static_cast<int>(AudioName::Equip));
+    play(AudioName::Equip);
 }
 
 void HallShopController::equipScene(int index) {
     if (index < 0 || index >= GameDate::sceneSkinCount || GameDate::sceneLock[static_cast<std::size_t>(index)]) return;
     GameDate::saveSceneTexture(index);
     RefreshShopScene();
-    playClip(static_cast<int>(AudioName::Equip));
+    play(AudioName::Equip);
 }
 
 void HallShopController::Shop_BuyBallItemBuyClick(int index) {
@@ -384,11 +353,7 @@ void HallShopController::Shop_BuySceneItemBuyClick(int index) {
 void HallShopController::Shop_ShowSceneBig(int index) {
     if (index < 0 || index >= GameDate::sceneSkinCount) return;
     for (int i = 0; i < 8; ++i) show(Shop_SceneBigItems[static_cast<std::size_t>(i)], i == index);
-    if (MainSceneUIController* h = hall()) {
-        h->ShowWindow(Shop_SceneBig);
-    } else {
-        show(Shop_SceneBig, true);
-    }
+    showWindow(Shop_SceneBig);
     MainSceneUIController::currentScene = GameWindowState::ShopToBigScene;
 }
 
@@ -423,16 +388,11 @@ void HallShopController::BallPreView_Show(int index) {
     if (BallPreView_Zhantai) BallPreView_Zhantai->setSpriteName("BallPreViewbg_0");
     if (BallPreView_Container) BallPreView_Container->setAlpha(kPanelStartAlpha);
     fade();
-    if (MainSceneUIController* h = hall()) {
-        h->ShowWindow(GameWindow_BallPreView);
-    } else {
-        show(GameWindow_BallPreView, true);
-    }
+    showWindow(GameWindow_BallPreView);
 }
 
 void HallShopController::BallPreView_BackBtnClick() {
-    if (MainSceneUIController* h = hall()) h->ShowEffect(BallPreView_BackBtnEffect);
-    StartCoroutine(WaitTo(&HallShopController::previewBackAction));
+    press(BallPreView_BackBtnEffect, [this] { previewBackAction(); });
 }
 
 void HallShopController::previewBackAction() {
@@ -464,7 +424,7 @@ void HallShopController::Shop_UpgradeLevel_UpgradeBtnClick() {
             break;
         case Result::Done:
             RefreshShopBasic();
-            playClip(static_cast<int>(AudioName::Error));
+            play(AudioName::Error);
             GameDate::internalShowDialoge(kUpgradeMessage);
             break;
         default: break;
@@ -484,11 +444,7 @@ void HallShopController::ShowBuyDialoge(int index) {
     // 2-3.
     refreshBuyDialogInfo();
     // 4.
-    if (MainSceneUIController* h = hall()) {
-        h->ShowWindow(GameWindow_BuyDialoge);
-    } else {
-        show(GameWindow_BuyDialoge, true);
-    }
+    showWindow(GameWindow_BuyDialoge);
     if (BuyDialoge_Animation) BuyDialoge_Animation->play("GameWindow_BuyDialoge_Show");
 }
 
@@ -564,7 +520,7 @@ void HallShopController::BuyDialoge_BuyNormalBtnClick() {
             }
             if (BuyDialoge_TotalTickets) BuyDialoge_TotalTickets->setText(std::to_string(GameDate::totalTickets));
             HideBuyDialoge();
-            playClip(static_cast<int>(AudioName::Error));
+            play(AudioName::Error);
             GameDate::internalShowDialoge(kUnlockedMessage);
             break;
         case Result::TooFewTickets:
@@ -599,7 +555,7 @@ void HallShopController::unlockedInDialog() {
     RefreshShopScene();
     RefreshShopBall();
     HideBuyDialoge();
-    playClip(static_cast<int>(AudioName::Error));
+    play(AudioName::Error);
     GameDate::internalShowDialoge(kUnlockedMessage);
 }
 
@@ -635,11 +591,7 @@ void HallShopController::BallPackage_Show(int index) {
         show(BallPackage_PackageInfo, true);
     }
     // 4.
-    if (MainSceneUIController* h = hall()) {
-        h->ShowWindow(GameWindow_BallPackage);
-    } else {
-        show(GameWindow_BallPackage, true);
-    }
+    showWindow(GameWindow_BallPackage);
     cachePackageIndex = index;
     if (HallGameController* display = HallGameController::instance) {
         if (index == 0) {
@@ -675,15 +627,14 @@ void HallShopController::BallPackage_WatchAdsBtnClickCallBack() {
 void HallShopController::packageUnlocked() {
     RefreshShopBall();
     hidePackageControls();
-    playClip(static_cast<int>(AudioName::Error));
+    play(AudioName::Error);
     GameDate::internalShowDialoge(kPackageMessage);
 }
 
 void HallShopController::BallPackage_BuySuccess() { hidePackageControls(); }
 
 void HallShopController::BallPackage_BackBtnClick() {
-    if (MainSceneUIController* h = hall()) h->ShowEffect(BallPackage_BackBtnEffect);
-    StartCoroutine(WaitTo(&HallShopController::packageBackAction));
+    press(BallPackage_BackBtnEffect, [this] { packageBackAction(); });
 }
 
 void HallShopController::packageBackAction() {

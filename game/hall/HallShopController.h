@@ -7,9 +7,9 @@
 #include <array>
 #include <string>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Coroutine.h"
 #include "game/hall/GameWindowState.h"
+#include "game/hall/HallWindowController.h"
 #include "game/native/HallCallbacks.h"
 
 namespace vt {
@@ -23,11 +23,10 @@ class UIScrollView;
 class UISprite;
 class UIWrapContent;
 }  // namespace vt
-class MainSceneUIController;
 class ShopBallItem;
 class ShopSceneItem;
 
-class HallShopController final : public vt::Behaviour, public HallCallbacks {
+class HallShopController final : public HallWindowController, public HallCallbacks {
 public:
     static inline HallShopController* instance = nullptr;
 
@@ -187,8 +186,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    using Action = void (HallShopController::*)();
-
     void findWidgets();
     void hookHandlers();
     void setTab(int part);
@@ -196,10 +193,6 @@ private:
     void unlockedInDialog();
     void packageUnlocked();
     void hidePackageControls();
-    void playClip(int clip) const;
-    MainSceneUIController* hall() const;
-    void fade() const;
-    vt::Coroutine WaitTo(Action action);
     vt::Coroutine HideBuyDialogeCor();
 
     void backAction();

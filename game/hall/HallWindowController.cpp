@@ -1,0 +1,47 @@
+#include "game/hall/HallWindowController.h"
+
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/UIButton.h"
+#include "game/foundation/AudioController.h"
+#include "game/foundation/SceneFadeIn.h"
+#include "game/hall/MainSceneUIController.h"
+
+MainSceneUIController* HallWindowController::hall() const { return MainSceneUIController::instance; }
+
+void HallWindowController::fade() const {
+    if (SceneFadeIn::instance) SceneFadeIn::instance->reset(SceneFadeIn::kNormalStep);
+}
+
+void HallWindowController::showWindow(vt::GameObject* window) const {
+    if (MainSceneUIController* h = hall()) {
+        h->ShowWindow(window);
+    } else {
+        show(window, true);
+    }
+}
+
+void HallWindowController::press(vt::GameObject* effect, std::function<void()> action) {
+    if (MainSceneUIController* h = hall()) h->ShowEffect(effect);
+    StartCoroutine(afterClickDelay(std::move(action)));
+}
+
+vt::Coroutine HallWindowController::afterClickDelay(std::function<void()> action) {
+    co_await vt::WaitForSeconds{MainSceneUIController::kClickDelay};
+    action();
+}
+
+void HallWindowController::show(vt::GameObject* o, bool on) {
+    if (o && o->activeSelf() != on) o->setActive(on);
+}
+
+vt::GameObject* HallWindowController::of(vt::Component* c) { return c ? &c->gameObject() : nullptr; }
+
+void HallWindowController::hook(vt::UIButton* button, std::function<void()> onClick) {
+    if (button) button->addOnClick(std::move(onClick));
+}
+
+void HallWindowController::play(AudioName clip) {
+    if (AudioController::instance) AudioController::instance->playClip(clip);
+}
