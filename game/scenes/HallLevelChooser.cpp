@@ -39,15 +39,10 @@ GameObject* HallLevelChooser::build(GameObject* ui) {
     bg->setDepth(-10);
     W::sprite(window, "GridFrame", HallArt::kPanel, Vec2{0.0f, -49.0f}, Vec2{472.0f, 670.0f});
 
-    vt::UILabel* title = W::label(window, "Title", "CRAZY LEVELS", 34, Vec2{24.0f, 352.0f}, Color::white());
-    title->setGradient(true);
-    title->setGradientTop(Color::rgba(1.0f, 0.95f, 0.55f));
-    title->setGradientBottom(Color::rgba(1.0f, 0.62f, 0.12f));
+    W::goldTitle(window, "Title", "CRAZY LEVELS", 34, Vec2{24.0f, 352.0f});
     W::label(window, "Hint", "Open a level's gift for lottery tickets", 15, Vec2{24.0f, 318.0f},
              Color::rgba(0.8f, 0.9f, 1.0f, 0.85f));
-    vt::UIButton* back = W::button(window, "BackBtn", HallArt::kButtonRed, Vec2{-190.0f, 340.0f}, Vec2{76.0f, 60.0f});
-    W::sprite(&back->gameObject(), "Icon", HallArt::kBack, Vec2{0.0f}, Vec2{32.0f, 32.0f}, W::kTextDepth);
-    W::pressEffect(&back->gameObject(), Vec2{90.0f, 74.0f});
+    W::backButton(window, Vec2{-190.0f, 340.0f});
 
     // The scrolling grid: a clipping panel that fades in each time the chooser opens.
     GameObject* list = W::node("LevelChoose", window);
@@ -66,10 +61,7 @@ GameObject* HallLevelChooser::build(GameObject* ui) {
     sheet->gameObject().addComponent<vt::UIBoxCollider>();
     sheet->gameObject().addComponent<DragRelay>()->setTarget(scroll);
     sheet->gameObject().setSiblingIndex(list->siblingIndex());
-    auto* fade = list->addComponent<vt::Animation>();
-    fade->addClip(W::panelFadeIn());
-    fade->playOnEnable = "PanelFadeIn";
-    fade->unscaledTime = true;
+    W::fadeInOnShow(list);
     return window;
 }
 

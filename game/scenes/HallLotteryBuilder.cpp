@@ -36,20 +36,11 @@ constexpr float kDegrees = 3.14159265f / 180.0f;
 constexpr Rect kChoiceClip{-200.0f, -338.0f, 400.0f, 92.0f};
 constexpr int kChoiceViews = 6;
 
+// The wheel's titles are the hall's gold, outlined so they stand out on its lights.
 vt::UILabel* goldTitle(GameObject* parent, const char* name, std::string text, int size, Vec2 at) {
-    vt::UILabel* l = W::label(parent, name, std::move(text), size, at, Color::white());
-    l->setGradient(true);
-    l->setGradientTop(Color::rgba(1.0f, 0.95f, 0.55f));
-    l->setGradientBottom(Color::rgba(1.0f, 0.62f, 0.12f));
+    vt::UILabel* l = W::goldTitle(parent, name, std::move(text), size, at);
     l->setEffect(vt::UILabelEffect::Outline, Color::rgba(0.35f, 0.12f, 0.0f, 1.0f), Vec2{1.5f, 1.5f});
     return l;
-}
-
-GameObject* backButton(GameObject* parent, Vec2 at) {
-    vt::UIButton* back = W::button(parent, "BackBtn", HallArt::kButtonRed, at, Vec2{76.0f, 60.0f});
-    W::sprite(&back->gameObject(), "Icon", HallArt::kBack, Vec2{0.0f}, Vec2{32.0f, 32.0f}, W::kTextDepth);
-    W::pressEffect(&back->gameObject(), Vec2{90.0f, 74.0f});
-    return &back->gameObject();
 }
 
 // Sector k's place on the wheel: clockwise from the top by 45 k degrees.
@@ -78,18 +69,6 @@ std::shared_ptr<const vt::AnimationClip> pointerTick() {
         return c;
     }();
     return clip;
-}
-
-std::shared_ptr<const vt::AnimationClip> dialogClip(const char* name, bool show) {
-    auto c = std::make_shared<vt::AnimationClip>(name);
-    c->interpolation = vt::Interpolation::Smooth;
-    if (show) {
-        c->scaleKey(0.0f, Vec3{0.8f}).scaleKey(0.12f, Vec3{1.04f}).scaleKey(0.2f, Vec3{1.0f});
-    } else {
-        c->scaleKey(0.0f, Vec3{1.0f}).scaleKey(0.15f, Vec3{0.8f});
-        c->alphaKey(0.0f, 1.0f).alphaKey(0.15f, 0.0f);
-    }
-    return c;
 }
 
 void buildWheel(GameObject* window) {
@@ -139,18 +118,11 @@ void buildChoices(GameObject* window) {
     W::label(window, "ChooseCaption", "CHOOSE YOUR PRIZE", 17, Vec2{0.0f, -226.0f}, HallArt::kGold);
     W::sprite(window, "ChoiceFrame", HallArt::kPanel, Vec2{0.0f, kChoiceClip.y + kChoiceClip.height * 0.5f},
               Vec2{kChoiceClip.width + 24.0f, kChoiceClip.height + 16.0f}, W::kFrameDepth);
-    GameObject* view = W::node("ChoiceView", window);
-    auto* panel = view->addComponent<vt::UIPanel>();
-    panel->setDepth(21);
-    panel->setClipping(true);
-    panel->setClipRegion(kChoiceClip);
-    view->addComponent<vt::UIScrollView>()->movement = vt::UIScrollMovement::Horizontal;
-    // A pad under the tiles as wide as the whole list, so drags between them scroll too.
+    GameObject* view = W::scrollArea(window, "ChoiceView", 21, kChoiceClip, vt::UIScrollMovement::Horizontal);
+    // The drag pad is as wide as the whole list.
     const float width = HallLotteryBuilder::kChoiceSize * static_cast<float>(GameDate::lotteryChoiceCount);
-    vt::UISprite* pad = W::sprite(view, "DragArea", vt::SpriteAtlas::kWhite,
-                                  Vec2{kChoiceClip.x + width * 0.5f, kChoiceClip.y + kChoiceClip.height * 0.5f},
-                                  Vec2{width, kChoiceClip.height}, W::kBackdropDepth, Color::clear());
-    pad->gameObject().addComponent<vt::UIBoxCollider>();
+    W::dragArea(view, Vec2{kChoiceClip.x + width * 0.5f, kChoiceClip.y + kChoiceClip.height * 0.5f},
+                Vec2{width, kChoiceClip.height});
     const float step = HallLotteryBuilder::kChoiceSize;
     GameObject* grid = W::node("Grid", view, Vec2{kChoiceClip.x + step * 0.5f, kChoiceClip.y + kChoiceClip.height * 0.5f});
     for (int i = 0; i < kChoiceViews; ++i) {
@@ -202,14 +174,12 @@ void HallLotteryBuilder::build(GameObject* ui) {
     GameObject* window = W::window(ui, "GameWindow_Lottery", 20);
     vt::UISprite* bg = W::backdrop(window, HallArt::kBackground, Color::white());
     bg->setDepth(-10);
-    backButton(window, Vec2{-190.0f, 340.0f});
+    W::backButton(window, Vec2{-190.0f, 340.0f});
     goldTitle(window, "Title", "LUCKY WHEEL", 34, Vec2{-22.0f, 344.0f});
     W::sprite(window, "LotteryBack", HallArt::kPill, Vec2{150.0f, 300.0f}, Vec2{140.0f, 46.0f});
     W::sprite(window, "LotteryIcon", ShopArt::kLotteryTicket, Vec2{104.0f, 300.0f}, Vec2{42.0f, 32.0f}, W::kTextDepth);
     W::label(window, "TotalLottery", "0", 24, Vec2{152.0f, 300.0f}, HallArt::kGold);
-    vt::UIButton* plus = W::button(window, "PlusBtn", HallArt::kPlus, Vec2{208.0f, 300.0f}, Vec2{38.0f, 38.0f});
-    plus->gameObject().getComponent<vt::UIBoxCollider>()->size = Vec2{54.0f, 54.0f};
-    W::pressEffect(&plus->gameObject(), Vec2{58.0f, 58.0f});
+    W::plusButton(window, Vec2{208.0f, 300.0f}, true);
 
     buildWheel(window);
 
@@ -234,9 +204,7 @@ void HallLotteryBuilder::build(GameObject* ui) {
     GameObject* buy = W::window(ui, "GameWindow_BuyLottery", 32);
     W::backdrop(buy, vt::SpriteAtlas::kWhite, Color::rgba(0.0f, 0.0f, 0.0f, 0.6f));
     GameObject* f = W::frame(buy, Vec2{0.0f}, Vec2{400.0f, 400.0f});
-    auto* anim = f->getComponent<vt::Animation>();
-    anim->addClip(dialogClip("GameWindow_BuyDialoge_Show", true));
-    anim->addClip(dialogClip("GameWindow_BuyDialoge_Hide", false));
+    W::buyDialogClips(f, false);
     goldTitle(f, "Title", "LOTTERY TICKETS", 28, Vec2{0.0f, 148.0f});
     W::sprite(f, "Icon", ShopArt::kLotteryTicket, Vec2{-36.0f, 90.0f}, Vec2{56.0f, 42.0f}, W::kTextDepth)->setSliced(false);
     W::label(f, "TotalLottery", "0", 30, Vec2{24.0f, 90.0f}, HallArt::kGold);

@@ -19,14 +19,6 @@ using W = HallWidgets;
 
 namespace {
 constexpr Color kText = Color::rgba(1.0f, 0.96f, 0.86f, 1.0f);
-
-vt::UILabel* goldTitle(GameObject* parent, const char* name, const char* text, int size, Vec2 at) {
-    vt::UILabel* t = W::label(parent, name, text, size, at, Color::white());
-    t->setGradient(true);
-    t->setGradientTop(Color::rgba(1.0f, 0.95f, 0.55f));
-    t->setGradientBottom(Color::rgba(1.0f, 0.62f, 0.12f));
-    return t;
-}
 }  // namespace
 
 void HallOverlays::buildSnow(GameObject* ui) {
@@ -53,11 +45,11 @@ void HallOverlays::buildRateDialoge(GameObject* ui) {
                   Vec2{42.0f, 42.0f}, W::kTextDepth);
     }
     GameObject* e = W::node("E", f);
-    goldTitle(e, "Title", "ENJOYING VANTREL?", 28, Vec2{0.0f, 58.0f});
+    W::goldTitle(e, "Title", "ENJOYING VANTREL?", 28, Vec2{0.0f, 58.0f});
     vt::UILabel* body = W::label(e, "Text", "Give us five stars and get\n2000 tickets as thanks!", 20, Vec2{0.0f, 2.0f}, kText);
     body->setSpacing(0.0f, 6.0f);
     GameObject* c = W::node("C", f);
-    goldTitle(c, "Title", "喜欢这个游戏吗？", 28, Vec2{0.0f, 58.0f});
+    W::goldTitle(c, "Title", "喜欢这个游戏吗？", 28, Vec2{0.0f, 58.0f});
     W::label(c, "Text", "给我们五星好评，奖励2000门票！", 20, Vec2{0.0f, 2.0f}, kText);
 
     vt::UIButton* confirm = W::button(f, "ConfirmBtn", HallArt::kButtonGreen, Vec2{-92.0f, -104.0f}, Vec2{170.0f, 68.0f});
@@ -74,7 +66,7 @@ void HallOverlays::buildLoading(GameObject* ui) {
     bg->setDepth(-10);
     vt::UISprite* board = W::sprite(loading, "TitleBoard", HallArt::kMarquee, Vec2{0.0f, 120.0f}, Vec2{340.0f, 116.0f});
     board->setSliced(false);
-    vt::UILabel* title = goldTitle(loading, "Title", "VANTREL", 66, Vec2{0.0f, 128.0f});
+    vt::UILabel* title = W::goldTitle(loading, "Title", "VANTREL", 66, Vec2{0.0f, 128.0f});
     title->setEffect(vt::UILabelEffect::Outline, Color::rgba(0.35f, 0.12f, 0.0f, 1.0f), Vec2{2.0f, 2.0f});
     W::label(loading, "Caption", "LOADING", 22, Vec2{0.0f, -92.0f}, kText);
     W::sprite(loading, "BarBack", HallArt::kBarBack, Vec2{0.0f, -130.0f}, Vec2{330.0f, 30.0f});
@@ -89,7 +81,7 @@ void HallOverlays::buildMaskAndAdNotice(GameObject* ui) {
     GameObject* ad = W::window(ui, "GameWindow_Ad", 70);
     W::backdrop(ad, vt::SpriteAtlas::kWhite, Color::rgba(0.0f, 0.0f, 0.0f, 0.45f));
     GameObject* f = W::frame(ad, Vec2{0.0f}, Vec2{360.0f, 150.0f});
-    goldTitle(f, "Title", "FREE REWARD", 26, Vec2{0.0f, 26.0f});
+    W::goldTitle(f, "Title", "FREE REWARD", 26, Vec2{0.0f, 26.0f});
     W::label(f, "Text", "A short video is on its way...", 18, Vec2{0.0f, -20.0f}, kText);
 
     // Over everything: takes every press while a button's press plays out.

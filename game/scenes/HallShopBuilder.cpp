@@ -36,21 +36,6 @@ constexpr Color kDim = Color::rgba(0.85f, 0.8f, 1.0f, 0.8f);
 constexpr Rect kListClip{-226.0f, -255.0f, 452.0f, 480.0f};
 constexpr float kListTop = -255.0f + 480.0f;
 
-vt::UILabel* goldTitle(GameObject* parent, const char* name, std::string text, int size, Vec2 at) {
-    vt::UILabel* l = W::label(parent, name, std::move(text), size, at, Color::white());
-    l->setGradient(true);
-    l->setGradientTop(Color::rgba(1.0f, 0.95f, 0.55f));
-    l->setGradientBottom(Color::rgba(1.0f, 0.62f, 0.12f));
-    return l;
-}
-
-GameObject* backButton(GameObject* parent, Vec2 at) {
-    vt::UIButton* back = W::button(parent, "BackBtn", HallArt::kButtonRed, at, Vec2{76.0f, 60.0f});
-    W::sprite(&back->gameObject(), "Icon", HallArt::kBack, Vec2{0.0f}, Vec2{32.0f, 32.0f}, W::kTextDepth);
-    W::pressEffect(&back->gameObject(), Vec2{90.0f, 74.0f});
-    return &back->gameObject();
-}
-
 // The ticket counter with its "+": the pill, the icon, "ToTalTickets" and "PlusBtn".
 void ticketCounter(GameObject* parent, Vec2 at, bool effect) {
     W::sprite(parent, "TicketsBack", HallArt::kPill, at, Vec2{180.0f, 46.0f});
@@ -58,9 +43,7 @@ void ticketCounter(GameObject* parent, Vec2 at, bool effect) {
     vt::UILabel* total = W::label(parent, "ToTalTickets", "0", 24, at + Vec2{4.0f, 0.0f}, HallArt::kGold);
     total->setOverflow(vt::UILabelOverflow::Box);
     total->setSize(Vec2{96.0f, 34.0f});
-    vt::UIButton* plus = W::button(parent, "PlusBtn", HallArt::kPlus, at + Vec2{74.0f, 0.0f}, Vec2{38.0f, 38.0f});
-    plus->gameObject().getComponent<vt::UIBoxCollider>()->size = Vec2{54.0f, 54.0f};
-    if (effect) W::pressEffect(&plus->gameObject(), Vec2{58.0f, 58.0f});
+    W::plusButton(parent, at + Vec2{74.0f, 0.0f}, effect);
 }
 
 // A captioned button: "E" and "C" labels (one is emptied by language), and an optional icon.
@@ -127,23 +110,12 @@ void sceneRow(GameObject* grid, int scene) {
 
 // A clipping, scrolling list area with a "Grid" under it.
 GameObject* listArea(GameObject* content, int depth, float contentHeight) {
-    GameObject* view = W::node("ScrollView", content);
-    auto* panel = view->addComponent<vt::UIPanel>();
-    panel->setDepth(depth);
-    panel->setClipping(true);
-    panel->setClipRegion(kListClip);
-    view->addComponent<vt::UIScrollView>()->movement = vt::UIScrollMovement::Vertical;
-    // Drags between the rows scroll too: a pad under the rows' buttons, as long as the whole list
-    // (it moves with the rows; the panel clips it to the window).
+    GameObject* view = W::scrollArea(content, "ScrollView", depth, kListClip, vt::UIScrollMovement::Vertical);
+    // The drag pad is as long as the whole list (it moves with the rows; the panel clips it to the
+    // window).
     const float height = std::max(contentHeight, kListClip.height);
-    vt::UISprite* pad = W::sprite(view, "DragArea", vt::SpriteAtlas::kWhite,
-                                  Vec2{kListClip.x + kListClip.width * 0.5f, kListTop - height * 0.5f},
-                                  Vec2{kListClip.width, height}, W::kBackdropDepth, Color::clear());
-    pad->gameObject().addComponent<vt::UIBoxCollider>();
-    auto* fade = view->addComponent<vt::Animation>();
-    fade->addClip(W::panelFadeIn());
-    fade->playOnEnable = "PanelFadeIn";
-    fade->unscaledTime = true;
+    W::dragArea(view, Vec2{kListClip.x + kListClip.width * 0.5f, kListTop - height * 0.5f}, Vec2{kListClip.width, height});
+    W::fadeInOnShow(view);
     return view;
 }
 
@@ -156,19 +128,6 @@ std::shared_ptr<const vt::AnimationClip> gridSlide() {
         return c;
     }();
     return clip;
-}
-
-std::shared_ptr<const vt::AnimationClip> dialogClip(const char* name, bool show) {
-    auto c = std::make_shared<vt::AnimationClip>(name);
-    c->interpolation = vt::Interpolation::Smooth;
-    if (show) {
-        c->scaleKey(0.0f, Vec3{0.8f}).scaleKey(0.12f, Vec3{1.04f}).scaleKey(0.2f, Vec3{1.0f});
-        c->alphaKey(0.0f, 0.2f).alphaKey(0.12f, 1.0f);
-    } else {
-        c->scaleKey(0.0f, Vec3{1.0f}).scaleKey(0.15f, Vec3{0.8f});
-        c->alphaKey(0.0f, 1.0f).alphaKey(0.15f, 0.0f);
-    }
-    return c;
 }
 
 void tab(GameObject* window, const char* name, float x, const char* caption, const char* sprite) {
@@ -184,8 +143,8 @@ void HallShopBuilder::buildShop(GameObject* ui) {
     GameObject* window = W::window(ui, "GameWindow_Shop", 20);
     vt::UISprite* bg = W::backdrop(window, HallArt::kBackground, Color::white());
     bg->setDepth(-10);
-    goldTitle(window, "Title", "SHOP", 40, Vec2{-40.0f, 344.0f});
-    backButton(window, Vec2{-190.0f, 340.0f});
+    W::goldTitle(window, "Title", "SHOP", 40, Vec2{-40.0f, 344.0f});
+    W::backButton(window, Vec2{-190.0f, 340.0f});
     ticketCounter(window, Vec2{122.0f, 342.0f}, true);
     tab(window, "BuyBallSkinModeBtn", -152.0f, "BALLS", "Shop_BuyModeBtnChoose");
     tab(window, "BuySceneSkinModeBtn", 0.0f, "SCENES", "Shop_BuySceneModeBtnUnChoose");
@@ -220,7 +179,7 @@ void HallShopBuilder::buildShop(GameObject* ui) {
         ->setSliced(false);
     vt::UISprite* ball = W::sprite(basic, "BallIcon", "Shop_Ball_1", Vec2{0.0f, 120.0f}, Vec2{130.0f, 130.0f}, W::kButtonDepth);
     ball->setSliced(false);
-    goldTitle(basic, "BallCountInfo", "X9", 46, Vec2{0.0f, 8.0f});
+    W::goldTitle(basic, "BallCountInfo", "X9", 46, Vec2{0.0f, 8.0f});
     W::label(basic, "Level", "Lv1.", 28, Vec2{0.0f, -40.0f}, kText);
     W::label(basic, "About", "Every lane round starts with more balls", 17, Vec2{0.0f, -78.0f}, kDim);
     vt::UIButton* up = W::button(basic, "UpgradeBtn", HallArt::kButtonGreen, Vec2{0.0f, -150.0f}, Vec2{250.0f, 78.0f});
@@ -228,7 +187,7 @@ void HallShopBuilder::buildShop(GameObject* ui) {
     W::sprite(&up->gameObject(), "Ticket", "InGame_Ticket", Vec2{-44.0f, -16.0f}, Vec2{30.0f, 30.0f}, W::kTextDepth);
     W::label(&up->gameObject(), "Cost", "X5000", 20, Vec2{18.0f, -16.0f}, HallArt::kGold);
     GameObject* max = W::node("Max", basic, Vec2{0.0f, -150.0f});
-    goldTitle(max, "Caption", "MAX", 40, Vec2{0.0f});
+    W::goldTitle(max, "Caption", "MAX", 40, Vec2{0.0f});
     basic->setActive(false);
 
     // A scene skin shown large.
@@ -241,7 +200,7 @@ void HallShopBuilder::buildShop(GameObject* ui) {
         vt::UISprite* pic = W::sprite(scene, "Picture", "Shop_Scene_0" + std::to_string(i + 1), Vec2{0.0f, 50.0f},
                                       Vec2{360.0f, 360.0f}, W::kButtonDepth);
         pic->setSliced(false);
-        goldTitle(scene, "Caption", "SCENE " + std::to_string(i + 1), 30, Vec2{0.0f, -170.0f});
+        W::goldTitle(scene, "Caption", "SCENE " + std::to_string(i + 1), 30, Vec2{0.0f, -170.0f});
         scene->setActive(false);
     }
     vt::UIButton* small = W::button(big, "ToSmallBtn", HallArt::kButtonRed, Vec2{0.0f, -290.0f}, Vec2{200.0f, 64.0f});
@@ -256,10 +215,8 @@ void HallShopBuilder::buildDialogs(GameObject* ui) {
         GameObject* dialog = W::window(ui, "GameWindow_BuyDialoge", 32);
         W::backdrop(dialog, vt::SpriteAtlas::kWhite, Color::rgba(0.0f, 0.0f, 0.0f, 0.6f));
         GameObject* f = W::frame(dialog, Vec2{0.0f, 0.0f}, Vec2{410.0f, 430.0f});
-        auto* anim = f->getComponent<vt::Animation>();
-        anim->addClip(dialogClip("GameWindow_BuyDialoge_Show", true));
-        anim->addClip(dialogClip("GameWindow_BuyDialoge_Hide", false));
-        goldTitle(f, "Title", "UNLOCK", 34, Vec2{0.0f, 160.0f});
+        W::buyDialogClips(f, true);
+        W::goldTitle(f, "Title", "UNLOCK", 34, Vec2{0.0f, 160.0f});
         ticketCounter(f, Vec2{-20.0f, 100.0f}, true);
         vt::UIButton* close = W::button(f, "BackBtn", HallArt::kButtonRed, Vec2{170.0f, 182.0f}, Vec2{56.0f, 56.0f});
         W::label(&close->gameObject(), "X", "X", 26, Vec2{0.0f}, kText);
@@ -280,12 +237,9 @@ void HallShopBuilder::buildDialogs(GameObject* ui) {
         bg->setDepth(-10);
         GameObject* container = W::node("Container", window);
         container->addComponent<vt::UIPanel>()->setDepth(26);
-        auto* fade = container->addComponent<vt::Animation>();
-        fade->addClip(W::panelFadeIn());
-        fade->playOnEnable = "PanelFadeIn";
-        fade->unscaledTime = true;
+        W::fadeInOnShow(container);
         W::sprite(container, "Frame", HallArt::kPanel, Vec2{0.0f, 40.0f}, Vec2{440.0f, 600.0f}, W::kFrameDepth);
-        goldTitle(container, "Title", "BALL PACKAGE", 30, Vec2{30.0f, 296.0f});
+        W::goldTitle(container, "Title", "BALL PACKAGE", 30, Vec2{30.0f, 296.0f});
         // The six balls turn on the hall's 3D stand above; a glow marks their place.
         W::sprite(container, "Stage", HallArt::kGiftBgNormal, Vec2{0.0f, 160.0f}, Vec2{420.0f, 260.0f}, W::kFrameDepth + 1)
             ->setSliced(false);
@@ -299,7 +253,7 @@ void HallShopBuilder::buildDialogs(GameObject* ui) {
         W::sprite(&ads->gameObject(), "Icon", ShopArt::kVideo, Vec2{-104.0f, 0.0f}, Vec2{42.0f, 32.0f}, W::kTextDepth);
         W::label(&ads->gameObject(), "Caption", "WATCH VIDEOS", 20, Vec2{10.0f, 12.0f}, kText);
         W::label(&ads->gameObject(), "info", "0/40", 22, Vec2{10.0f, -14.0f}, HallArt::kGold);
-        backButton(container, Vec2{-170.0f, 296.0f});
+        W::backButton(container, Vec2{-170.0f, 296.0f});
     }
     // The ball preview: the skin on its turning stand of lights.
     {
@@ -308,11 +262,8 @@ void HallShopBuilder::buildDialogs(GameObject* ui) {
         bg->setDepth(-10);
         GameObject* container = W::node("Container", window);
         container->addComponent<vt::UIPanel>()->setDepth(26);
-        auto* fade = container->addComponent<vt::Animation>();
-        fade->addClip(W::panelFadeIn());
-        fade->playOnEnable = "PanelFadeIn";
-        fade->unscaledTime = true;
-        goldTitle(container, "Title", "PREVIEW", 36, Vec2{0.0f, 300.0f});
+        W::fadeInOnShow(container);
+        W::goldTitle(container, "Title", "PREVIEW", 36, Vec2{0.0f, 300.0f});
         W::sprite(container, "Rays", ShopArt::kRays, Vec2{0.0f, 80.0f}, Vec2{360.0f, 360.0f}, W::kFrameDepth)->setSliced(false);
         W::sprite(container, "Zhantai", "BallPreViewbg_0", Vec2{0.0f, -40.0f}, Vec2{300.0f, 120.0f}, W::kFrameDepth + 1)
             ->setSliced(false);
@@ -323,6 +274,6 @@ void HallShopBuilder::buildDialogs(GameObject* ui) {
         GameObject* owned = W::node("Owned", container, Vec2{0.0f, -150.0f});
         W::sprite(owned, "Check", ShopArt::kCheck, Vec2{-60.0f, 0.0f}, Vec2{40.0f, 40.0f}, W::kTextDepth);
         W::label(owned, "Caption", "OWNED", 30, Vec2{16.0f, 0.0f}, Color::rgba(0.55f, 1.0f, 0.65f, 1.0f));
-        backButton(window, Vec2{-190.0f, 340.0f});
+        W::backButton(window, Vec2{-190.0f, 340.0f});
     }
 }

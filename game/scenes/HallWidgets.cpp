@@ -10,6 +10,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UIScreenFit.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UISprite.h"
 #include "game/scenes/HallArt.h"
@@ -118,6 +119,65 @@ vt::UISlider* HallWidgets::slider(GameObject* parent, std::string_view name, Vec
     s->setForeground(fore);
     s->setThumb(&thumb->gameObject());
     return s;
+}
+
+vt::UILabel* HallWidgets::goldTitle(GameObject* parent, std::string_view name, std::string text, int size, Vec2 at) {
+    vt::UILabel* l = label(parent, name, std::move(text), size, at, Color::white());
+    l->setGradient(true);
+    l->setGradientTop(Color::rgba(1.0f, 0.95f, 0.55f));
+    l->setGradientBottom(Color::rgba(1.0f, 0.62f, 0.12f));
+    return l;
+}
+
+GameObject* HallWidgets::backButton(GameObject* parent, Vec2 at) {
+    vt::UIButton* back = button(parent, "BackBtn", HallArt::kButtonRed, at, Vec2{76.0f, 60.0f});
+    sprite(&back->gameObject(), "Icon", HallArt::kBack, Vec2{0.0f}, Vec2{32.0f, 32.0f}, kTextDepth);
+    pressEffect(&back->gameObject(), Vec2{90.0f, 74.0f});
+    return &back->gameObject();
+}
+
+vt::UIButton* HallWidgets::plusButton(GameObject* parent, Vec2 at, bool effect) {
+    vt::UIButton* plus = button(parent, "PlusBtn", HallArt::kPlus, at, Vec2{38.0f, 38.0f});
+    plus->gameObject().getComponent<vt::UIBoxCollider>()->size = Vec2{54.0f, 54.0f};
+    if (effect) pressEffect(&plus->gameObject(), Vec2{58.0f, 58.0f});
+    return plus;
+}
+
+GameObject* HallWidgets::scrollArea(GameObject* parent, std::string_view name, int depth, vt::Rect clip,
+                                    vt::UIScrollMovement movement) {
+    GameObject* view = node(name, parent);
+    auto* panel = view->addComponent<vt::UIPanel>();
+    panel->setDepth(depth);
+    panel->setClipping(true);
+    panel->setClipRegion(clip);
+    view->addComponent<vt::UIScrollView>()->movement = movement;
+    return view;
+}
+
+void HallWidgets::dragArea(GameObject* view, Vec2 at, Vec2 size) {
+    vt::UISprite* pad = sprite(view, "DragArea", vt::SpriteAtlas::kWhite, at, size, kBackdropDepth, Color::clear());
+    pad->gameObject().addComponent<vt::UIBoxCollider>();
+}
+
+void HallWidgets::fadeInOnShow(GameObject* o) {
+    auto* fade = o->addComponent<vt::Animation>();
+    fade->addClip(panelFadeIn());
+    fade->playOnEnable = "PanelFadeIn";
+    fade->unscaledTime = true;
+}
+
+void HallWidgets::buyDialogClips(GameObject* frame, bool fadeIn) {
+    auto* anim = frame->getComponent<vt::Animation>();
+    auto show = std::make_shared<vt::AnimationClip>("GameWindow_BuyDialoge_Show");
+    show->interpolation = vt::Interpolation::Smooth;
+    show->scaleKey(0.0f, Vec3{0.8f}).scaleKey(0.12f, Vec3{1.04f}).scaleKey(0.2f, Vec3{1.0f});
+    if (fadeIn) show->alphaKey(0.0f, 0.2f).alphaKey(0.12f, 1.0f);
+    anim->addClip(show);
+    auto hide = std::make_shared<vt::AnimationClip>("GameWindow_BuyDialoge_Hide");
+    hide->interpolation = vt::Interpolation::Smooth;
+    hide->scaleKey(0.0f, Vec3{1.0f}).scaleKey(0.15f, Vec3{0.8f});
+    hide->alphaKey(0.0f, 1.0f).alphaKey(0.15f, 0.0f);
+    anim->addClip(hide);
 }
 
 std::shared_ptr<const vt::AnimationClip> HallWidgets::pressFlash() {

@@ -4,6 +4,7 @@
 // full-screen backdrops that keep presses from the window beneath, sliders, and the small animations
 // (press flash, window pop, panel fade, gift shake). The shop, lottery and ticket-shop windows use
 // them too, so the whole hall looks one.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "engine/core/Math.h"
 
 namespace vt {
+enum class UIScrollMovement : std::uint8_t;
 class AnimationClip;
 class GameObject;
 class UIButton;
@@ -54,6 +56,22 @@ public:
     static vt::GameObject* frame(vt::GameObject* window, vt::Vec2 at, vt::Vec2 size);
     // A bar slider: "<name>" with its bar, a filled foreground and a thumb.
     static vt::UISlider* slider(vt::GameObject* parent, std::string_view name, vt::Vec2 at, float width);
+    // A title in the hall's gold: its letters shade from yellow at the top to orange at the foot.
+    static vt::UILabel* goldTitle(vt::GameObject* parent, std::string_view name, std::string text, int size, vt::Vec2 at);
+    // The red "BackBtn" with its arrow and press effect, as the top corner of a full window has it.
+    static vt::GameObject* backButton(vt::GameObject* parent, vt::Vec2 at);
+    // The small "PlusBtn" beside a counter, easier to hit than it looks, flashing when pressed if `effect`.
+    static vt::UIButton* plusButton(vt::GameObject* parent, vt::Vec2 at, bool effect);
+    // A clipping list area named `name`, its panel at `depth` showing `clip`, scrolled by `movement`.
+    static vt::GameObject* scrollArea(vt::GameObject* parent, std::string_view name, int depth, vt::Rect clip,
+                                      vt::UIScrollMovement movement);
+    // A clear pad on a list area, under its items, so that drags between the items scroll too.
+    static void dragArea(vt::GameObject* view, vt::Vec2 at, vt::Vec2 size);
+    // `o` fades in ("PanelFadeIn") each time it is switched on.
+    static void fadeInOnShow(vt::GameObject* o);
+    // The buy dialogs' clips on `frame`'s animation: "GameWindow_BuyDialoge_Show" pops it in (fading it
+    // in too when `fadeIn`) and "GameWindow_BuyDialoge_Hide" shrinks and fades it out.
+    static void buyDialogClips(vt::GameObject* frame, bool fadeIn);
 
     // Shared clips.
     static std::shared_ptr<const vt::AnimationClip> pressFlash();
