@@ -38,6 +38,7 @@
 #include "game/helix/Helix_ShadowPoolManager.h"
 #include "game/scenes/HelixLayout.h"
 #include "game/scenes/HelixScreenBuilder.h"
+#include "game/scenes/InGameWindowKit.h"
 #include "game/scenes/LaneArt.h"
 #include "game/scenes/SceneParts.h"
 #include "game/scenes/TexturePainting.h"
@@ -387,6 +388,9 @@ Prefab scorePopupPrefab() {
 
 void buildOverlay(const Looks& looks) {
     UIRoot* root = UIRoot::create("UI Root");
+    // The whole window is the screen's: on a taller or wider one the bars keep to its edges and the
+    // shades cover it.
+    root->letterbox = false;
     GameObject* ui = &root->gameObject();
     GameObject* effects = make("HelixEffects", ui, Vec3{0.0f});
     GameObject* bounce = pool(effects, "Helix_BounceEffectPoolManager");
@@ -398,6 +402,8 @@ void buildOverlay(const Looks& looks) {
     GameObject* popups = pool(effects, "Helix_ScoreGetItemPoolManager", Vec3{0.0f, 196.0f, 0.0f});
     // The rising pop-ups change every frame: a panel of their own keeps the rest still.
     popups->addComponent<UIPanel>()->setDepth(12);
+    // They rise from under the score, which keeps below the window's top.
+    InGameWindowKit::pinToTop(popups);
     addTemplate(popups, "Helix_ScoreGetItem", scorePopupPrefab(), 3);
     popups->addComponent<Helix_ScoreGetItemPoolManager>();
     effects->setLayerRecursively(UIRoot::kLayer);

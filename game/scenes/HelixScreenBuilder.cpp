@@ -89,6 +89,9 @@ void inGameBar(GameObject* ui) {
     mist->setSize(Vec2{480.0f, 220.0f});
     mist->setColor(Color::rgba(1.0f, 0.93f, 0.95f, 0.55f));
     mist->setDepth(1);
+    // On a taller or wider window than the reference the fog keeps to the foot, across the width.
+    Kit::pinToFoot(fogPanel);
+    Kit::fillWidth(fog);
 
     // The level row: this level, the descent bar, the next level.
     GameObject* top = node(bar, "TopPart", Vec2{0.0f, 330.0f});
@@ -118,6 +121,10 @@ void inGameBar(GameObject* ui) {
         vt::UIButton* dev = Kit::button(bar, name, caption, Vec2{-196.0f, y}, Vec2{72.0f, 44.0f}, Color::rgba(0.3f, 0.3f, 0.3f));
         dev->gameObject().setActive(false);
     }
+    // The level row, score, pause and gift keep below the top of a taller window than the reference.
+    for (std::size_t i = 0; i < bar->childCount(); ++i) {
+        if (bar->child(i) != fogPanel) Kit::pinToTop(bar->child(i));
+    }
 }
 
 // A setting row's caption on the left of the pause window.
@@ -127,10 +134,11 @@ void caption(GameObject* window, const char* name, const char* text, float y) {
 
 void pauseWindow(GameObject* ui) {
     GameObject* outer = node(ui, "GameWindow_Pause");
-    Kit::picture(outer, "Shade", "UI_White", Vec2{0.0f}, Vec2{480.0f, 800.0f}, Color::rgba(0.05f, 0.0f, 0.08f, 0.6f), 0)
-        ->gameObject()
-        .addComponent<vt::UIPanel>()
-        ->setDepth(Kit::kWindowDepth - 1);
+    GameObject* pauseShade =
+        &Kit::picture(outer, "Shade", "UI_White", Vec2{0.0f}, Vec2{480.0f, 800.0f}, Color::rgba(0.05f, 0.0f, 0.08f, 0.6f), 0)
+             ->gameObject();
+    pauseShade->addComponent<vt::UIPanel>()->setDepth(Kit::kWindowDepth - 1);
+    Kit::fillScreen(pauseShade);
     // Five rows: the window is as tall as they and the buttons need.
     GameObject* w = Kit::window(outer, "Pause", Vec2{440.0f, 500.0f});
     Kit::ribbon(w, "Title", "Paused", Vec2{0.0f, 236.0f}, 280.0f, 20);
@@ -159,10 +167,11 @@ void pauseWindow(GameObject* ui) {
 // A round-end window ("GameWindow_GameOver" or "GameWindow_PassLevel") with its panel `panelName`.
 void roundEndWindow(GameObject* ui, const char* windowName, const char* panelName, bool passLevel) {
     GameObject* window = node(ui, windowName);
-    Kit::picture(window, "Shade", "UI_White", Vec2{0.0f}, Vec2{480.0f, 800.0f}, Color::rgba(0.05f, 0.0f, 0.08f, 0.55f), 0)
-        ->gameObject()
-        .addComponent<vt::UIPanel>()
-        ->setDepth(Kit::kWindowDepth - 1);
+    GameObject* shade =
+        &Kit::picture(window, "Shade", "UI_White", Vec2{0.0f}, Vec2{480.0f, 800.0f}, Color::rgba(0.05f, 0.0f, 0.08f, 0.55f), 0)
+             ->gameObject();
+    shade->addComponent<vt::UIPanel>()->setDepth(Kit::kWindowDepth - 1);
+    Kit::fillScreen(shade);
     GameObject* panel = Kit::window(window, panelName, Vec2{420.0f, 560.0f});
     Kit::ribbon(panel, "Title", passLevel ? "Level Complete!" : "Game Over", Vec2{0.0f, 270.0f}, 340.0f, 20);
     // The tower, three rings high, in the middle of the card.

@@ -310,7 +310,11 @@ void InGameWindowKit::bannerSlot(GameObject* ui) {
 
 void InGameWindowKit::fillScreen(GameObject* o) { o->addComponent<vt::UIScreenFit>()->set(vt::UIScreenFit::Edge::None, vt::UIScreenFit::Fill::Screen); }
 
+void InGameWindowKit::fillWidth(GameObject* o) { o->addComponent<vt::UIScreenFit>()->set(vt::UIScreenFit::Edge::None, vt::UIScreenFit::Fill::Width); }
+
 void InGameWindowKit::pinToTop(GameObject* o) { o->addComponent<vt::UIScreenFit>()->set(vt::UIScreenFit::Edge::Top); }
+
+void InGameWindowKit::pinToFoot(GameObject* o) { o->addComponent<vt::UIScreenFit>()->set(vt::UIScreenFit::Edge::Bottom); }
 
 void InGameWindowKit::ownPanel(GameObject* o, int above) {
     const GameObject* parent = o->parent();

@@ -79,7 +79,9 @@ public:
     // For windows of other shapes than the reference screen (under a root that shows beyond it): a
     // backdrop or shade grows to cover the whole window, a bar keeps its place below the window's top.
     static void fillScreen(vt::GameObject* o);
+    static void fillWidth(vt::GameObject* o);
     static void pinToTop(vt::GameObject* o);
+    static void pinToFoot(vt::GameObject* o);
 
     // Gives `o` a panel of its own, drawn `above` steps over the nearest panel above it: a part that
     // moves or changes every frame then rebuilds alone, not the whole window it sits in.

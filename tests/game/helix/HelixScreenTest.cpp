@@ -6,6 +6,9 @@
 #include "engine/core/Time.h"
 #include "engine/render/Animation.h"
 #include "engine/ui/UI.h"
+#include "engine/ui/UIHierarchy.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UIWidget.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISlider.h"
@@ -227,6 +230,53 @@ TEST_F(HelixScreenTest, TheScorePopsWhenTheScoreChangesAndNotWhileItRuns) {
     driver.step();
     EXPECT_TRUE(pop.isPlaying());
     EXPECT_LT(pop.clipTime(), running);
+}
+
+// On a tall phone and a tablet the screen keeps to the window's edges: the level row, score and
+// pause stay as far below the top as on the reference screen with the score pop-ups under the score,
+// the banner slot and the fog lie along the foot across the width, and the shades cover the window
+// (the banner once floated over the tower well above the foot of a tall phone).
+TEST_F(HelixScreenTest, OnATallPhoneAndATabletTheBarsKeepToTheEdgesAndTheShadesCoverTheWindow) {
+    struct Shape {
+        int width, height;
+    };
+    for (const Shape s : {Shape{480, 800}, Shape{440, 950}, Shape{768, 1024}}) {
+        SCOPED_TRACE(::testing::Message() << s.width << " x " << s.height);
+        engine.setScreenSize(s.width, s.height);
+        startHelix(1);
+        driver.step();
+        vt::GameObject* pause = widget("GameWindow_InGame", "PauseBtn");
+        ASSERT_NE(pause, nullptr);
+        const vt::UIRoot* root = vt::ui_hierarchy::rootOf(*pause);
+        ASSERT_NE(root, nullptr);
+        const float ppu = root->pixelsPerUnit();
+        const vt::Vec2 screenSize{static_cast<float>(s.width), static_cast<float>(s.height)};
+        EXPECT_NEAR((screenSize.y - vt::UI::screenPointOf(*pause).y) / ppu, 400.0f - 262.0f, 1.0f);
+        EXPECT_TRUE(vt::UI::isPressable(*pause));
+        const vt::GameObject* score = widget("GameWindow_InGame", "Score");
+        const vt::GameObject* popups = vt::GameObject::find("Helix_ScoreGetItemPoolManager");
+        ASSERT_NE(score, nullptr);
+        ASSERT_NE(popups, nullptr);
+        EXPECT_NEAR(score->transform().position().y - popups->transform().position().y, 254.0f - 196.0f, 0.5f);
+        for (const char* name : {"GameWindow_AdUnit", "FogMove"}) {
+            vt::GameObject* o = vt::GameObject::find(name);
+            ASSERT_NE(o, nullptr) << name;
+            const auto* w = o->getComponent<vt::UIWidget>();
+            ASSERT_NE(w, nullptr) << name;
+            EXPECT_LE(vt::UI::screenPointOf(*o).y - w->size().y * 0.5f * ppu, 0.5f) << name;
+            EXPECT_GE(w->size().x * ppu, screenSize.x - 1.0f) << name;
+        }
+        for (const char* window : {"GameWindow_Pause", "GameWindow_GameOver", "GameWindow_PassLevel"}) {
+            vt::GameObject* w0 = GameUtility::FindDeepChild(&const_cast<vt::UIRoot*>(root)->gameObject(), window);
+            const vt::GameObject* shade = w0 ? GameUtility::FindDeepChild(w0, "Shade") : nullptr;
+            ASSERT_NE(shade, nullptr) << window;
+            const auto* w = shade->getComponent<vt::UISprite>();
+            EXPECT_GE(w->size().x * ppu, screenSize.x - 1.0f) << window;
+            EXPECT_GE(w->size().y * ppu, screenSize.y - 1.0f) << window;
+        }
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(HelixScreenTest, TheTurnSpeedSliderStoresItsOwnValue) {
