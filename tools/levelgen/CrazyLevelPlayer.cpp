@@ -33,7 +33,8 @@ struct Job {
     std::filesystem::path folder;
 };
 
-// What the run's report says about the round of `run.level`.
+// What the run's report says about the round of `run.level`. A report of another shape (another
+// version of the game, a damaged file) gives no result rather than a wrong one.
 void ReadReport(const std::filesystem::path& report, CrazyLevelPlayer::Run& run) {
     std::ifstream in(report, std::ios::binary);
     if (!in) {
@@ -41,17 +42,37 @@ void ReadReport(const std::filesystem::path& report, CrazyLevelPlayer::Run& run)
         return;
     }
     const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.contains("rounds") || !doc["rounds"].is_array()) {
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("rounds") || !doc["rounds"].is_array()) {
         run.error = "an unreadable report";
         return;
     }
+    const auto field = [](const nlohmann::json& round, const char* name) -> const nlohmann::json* {
+        const auto it = round.find(name);
+        return it == round.end() ? nullptr : &*it;
+    };
     for (const auto& round : doc["rounds"]) {
-        if (round.value("mode", "") != "crazy" || round.value("level", -1) != run.level) continue;
+        if (!round.is_object()) continue;
+        const nlohmann::json* mode = field(round, "mode");
+        const nlohmann::json* level = field(round, "level");
+        if (!mode || !mode->is_string() || *mode != "crazy" || !level || !level->is_number_integer() ||
+            *level != run.level) {
+            continue;
+        }
+        const nlohmann::json* passed = field(round, "passed");
+        const nlohmann::json* score = field(round, "score");
+        if (!passed || !passed->is_boolean() || !score || !score->is_number_integer()) {
+            run.error = "the level's round in the report has no result";
+            return;
+        }
+        const auto whole = [&](const char* name) {
+            const nlohmann::json* v = field(round, name);
+            return v && v->is_number_integer() ? v->get<int>() : 0;
+        };
         run.played = true;
-        run.passed = round.value("passed", false);
-        run.score = round.value("score", 0);
-        run.multiplier = round.value("bonus", 0);
-        run.extraBalls = round.value("extra_balls", 0);
+        run.passed = passed->get<bool>();
+        run.score = score->get<int>();
+        run.multiplier = whole("bonus");
+        run.extraBalls = whole("extra_balls");
         return;
     }
     run.error = "no round of the level in the report";

@@ -183,6 +183,42 @@ TEST(LevelgenPlay, CountsOnlyRunsTheGameEndedWellOnTheLevelsAsked) {
     EXPECT_TRUE(fs::is_empty(tmp));
 }
 
+// A report of another shape (another version of the game, a damaged file) gives no result, named on
+// stderr, rather than stopping levelgen or counting a wrong round.
+TEST(LevelgenPlay, AReportOfAnotherShapeGivesNoResult) {
+    const fs::path dir = FreshDir("levelgen-play-reports");
+    const fs::path tmp = dir / "tmp";
+    fs::create_directories(tmp);
+    fs::create_directory_symlink(VANTREL_ASSETS, dir / "assets");
+    const fs::path game = dir / "game", text = dir / "report.txt";
+    std::ofstream(game) << "#!/bin/sh\n"
+                           "while [ $# -gt 0 ]; do case \"$1\" in --report) report=$2; shift ;; esac; shift; done\n"
+                           "cat '" << text.string() << "' > \"$report\"\n";
+    fs::permissions(game, fs::perms::owner_all);
+    const struct {
+        const char* report;
+        const char* says;
+    } cases[] = {
+        {"not json", "an unreadable report"},
+        {"[]", "an unreadable report"},
+        {"{\"rounds\":{}}", "an unreadable report"},
+        {"{\"rounds\":[1, \"x\", null]}", "no round of the level in the report"},
+        {"{\"rounds\":[{\"mode\":\"crazy\",\"level\":\"0\",\"passed\":true,\"score\":5}]}", "no round of the level"},
+        {"{\"rounds\":[{\"mode\":7,\"level\":0,\"passed\":true,\"score\":5}]}", "no round of the level"},
+        {"{\"rounds\":[{\"mode\":\"crazy\",\"level\":0,\"passed\":1,\"score\":5}]}", "the level's round in the report has no result"},
+        {"{\"rounds\":[{\"mode\":\"crazy\",\"level\":0,\"passed\":true}]}", "the level's round in the report has no result"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.report);
+        std::ofstream(text, std::ios::trunc) << c.report;
+        const Ran ran = Levelgen({"play", game.string(), "--levels", "1", "--seeds", "1"}, dir, tmp);
+        EXPECT_EQ(ran.exitCode, 1);
+        EXPECT_NE(ran.err.find(std::string("level 1 seed 1: ") + c.says), std::string::npos) << ran.err;
+        EXPECT_NE(ran.out.find("    1  0/0"), std::string::npos) << ran.out;
+        EXPECT_TRUE(fs::is_empty(tmp));
+    }
+}
+
 // A file of results that cannot be written is an error, however small it is (a full disk shows only
 // when the file is closed).
 TEST(LevelgenPlay, ResultsThatCannotBeWrittenAreAnError) {
