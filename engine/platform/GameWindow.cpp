@@ -5,11 +5,8 @@
 #include <thread>
 
 #include "engine/core/Application.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/render/GlBackend.h"
 #include "engine/platform/SdlLibrary.h"
-#include "engine/render/Renderer.h"
 
 namespace vt {
 namespace {
@@ -20,15 +17,10 @@ const SdlLibrary& sdl() { return SdlLibrary::get(); }
 }  // namespace
 
 std::unique_ptr<GameWindow> GameWindow::open(const WindowConfig& config, std::string* error) {
-    auto fail = [&](std::string message) -> std::unique_ptr<GameWindow> {
-        if (error) *error = message;
-        Log::errorf("Window: %s", message.c_str());
-        return nullptr;
-    };
     std::string missing;
-    if (!SdlLibrary::load(missing)) return fail(missing);
+    if (!SdlLibrary::load(missing)) return failed(missing, error);
     if (sdl().InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        return fail(std::string("no display: ") + sdl().GetError());
+        return failed(std::string("no display: ") + sdl().GetError(), error);
     }
     sdl().GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     sdl().GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -47,13 +39,13 @@ std::unique_ptr<GameWindow> GameWindow::open(const WindowConfig& config, std::st
     if (!w->window_) {
         const std::string message = std::string("cannot open a window: ") + sdl().GetError();
         sdl().QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        return fail(message);
+        return failed(message, error);
     }
     w->context_ = sdl().GL_CreateContext(w->window_);
     if (!w->context_) {
         const std::string message = std::string("no OpenGL ES 3.0 context: ") + sdl().GetError();
         w.reset();
-        return fail(message);
+        return failed(message, error);
     }
     sdl().GL_MakeCurrent(w->window_, static_cast<SDL_GLContext>(w->context_));
     sdl().GL_SetSwapInterval(config.vsync ? 1 : 0);
@@ -70,39 +62,18 @@ std::unique_ptr<GameWindow> GameWindow::open(const WindowConfig& config, std::st
 }
 
 GameWindow::~GameWindow() {
-    if (engine_ && Engine::currentOrNull() == engine_) {
-        // The GL backend must go while its context is still there.
-        if (Renderer* r = engine_->system<Renderer>()) r->setBackend(nullptr);
-    }
+    releaseBackend();
     if (context_) sdl().GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_) sdl().DestroyWindow(window_);
     sdl().QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-void GameWindow::attach(Engine& engine) {
-    engine_ = &engine;
-    sdl().GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
-    engine.setScreenSize(width_, height_);
-    Renderer& renderer = engine.ensureSystem<Renderer>();
-    std::unique_ptr<GlBackend> backend = GlBackend::create();
-    if (!backend) {
-        Log::error("Window: GL backend unavailable, drawing nothing");
-        return;
-    }
-    renderer.setBackend(std::move(backend));
-}
-
-int GameWindow::drawableWidth() const { return width_; }
-int GameWindow::drawableHeight() const { return height_; }
+void GameWindow::makeCurrent() { sdl().GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_)); }
 
 bool GameWindow::refreshSize() {
     int w = 0, h = 0;
     sdl().GL_GetDrawableSize(window_, &w, &h);
-    const bool changed = w != width_ || h != height_;
-    width_ = w;
-    height_ = h;
-    if (changed && engine_) engine_->setScreenSize(width_, height_);
-    return changed;
+    return takeDrawableSize(w, h);
 }
 
 void GameWindow::requestSize(int width, int height) { sdl().SetWindowSize(window_, width, height); }

@@ -52,6 +52,15 @@ public:
 private:
     GameWindow() = default;
 
+    // What every platform's window does alike (GameWindowCommon.cpp): an open that failed, logged
+    // and told in `error`; the drawable size taken in and passed on; the GL backend taken back out of
+    // the attached engine's renderer while the context is still there.
+    static std::unique_ptr<GameWindow> failed(const std::string& message, std::string* error);
+    bool takeDrawableSize(int width, int height);
+    void releaseBackend();
+    // This platform's: its GL context made the current one.
+    void makeCurrent();
+
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     Engine* engine_ = nullptr;

@@ -4,10 +4,7 @@
 #include <emscripten/html5.h>
 #include <epoxy/gl.h>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/render/GlBackend.h"
-#include "engine/render/Renderer.h"
 
 // The browser's window: the page's canvas (the element with id "canvas") with a WebGL 2 context. The
 // page lays the canvas out at the game's aspect and sets its size in pixels; the drawable size is
@@ -20,11 +17,6 @@ constexpr const char* kCanvas = "#canvas";
 }  // namespace
 
 std::unique_ptr<GameWindow> GameWindow::open(const WindowConfig& config, std::string* error) {
-    auto fail = [&](std::string message) -> std::unique_ptr<GameWindow> {
-        if (error) *error = message;
-        Log::errorf("Window: %s", message.c_str());
-        return nullptr;
-    };
     // The page keeps the canvas at this aspect, letterboxed in the browser's window.
     EM_ASM({ if (Module.vantrelSetAspect) Module.vantrelSetAspect($0, $1, $2); }, config.width, config.height,
            config.resizable ? 1 : 0);
@@ -41,10 +33,10 @@ std::unique_ptr<GameWindow> GameWindow::open(const WindowConfig& config, std::st
     attributes.preserveDrawingBuffer = EM_FALSE;
     attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_DEFAULT;
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
-    if (context <= 0) return fail("no WebGL 2 context (error " + std::to_string(static_cast<int>(context)) + ")");
+    if (context <= 0) return failed("no WebGL 2 context (error " + std::to_string(static_cast<int>(context)) + ")", error);
     if (emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) {
         emscripten_webgl_destroy_context(context);
-        return fail("cannot make the WebGL 2 context current");
+        return failed("cannot make the WebGL 2 context current", error);
     }
 
     std::unique_ptr<GameWindow> w(new GameWindow());
@@ -60,39 +52,20 @@ std::unique_ptr<GameWindow> GameWindow::open(const WindowConfig& config, std::st
 }
 
 GameWindow::~GameWindow() {
-    if (engine_ && Engine::currentOrNull() == engine_) {
-        // The GL backend must go while its context is still there.
-        if (Renderer* r = engine_->system<Renderer>()) r->setBackend(nullptr);
-    }
+    releaseBackend();
     if (context_) {
         emscripten_webgl_destroy_context(static_cast<EMSCRIPTEN_WEBGL_CONTEXT_HANDLE>(reinterpret_cast<std::intptr_t>(context_)));
     }
 }
 
-void GameWindow::attach(Engine& engine) {
-    engine_ = &engine;
-    engine.setScreenSize(width_, height_);
-    Renderer& renderer = engine.ensureSystem<Renderer>();
-    std::unique_ptr<GlBackend> backend = GlBackend::create();
-    if (!backend) {
-        Log::error("Window: GL backend unavailable, drawing nothing");
-        return;
-    }
-    renderer.setBackend(std::move(backend));
-}
-
-int GameWindow::drawableWidth() const { return width_; }
-int GameWindow::drawableHeight() const { return height_; }
+// The page's context is the current one from the open on.
+void GameWindow::makeCurrent() {}
 
 bool GameWindow::refreshSize() {
     int w = 0, h = 0;
     emscripten_get_canvas_element_size(kCanvas, &w, &h);
     if (w <= 0 || h <= 0) return false;
-    const bool changed = w != width_ || h != height_;
-    width_ = w;
-    height_ = h;
-    if (changed && engine_) engine_->setScreenSize(width_, height_);
-    return changed;
+    return takeDrawableSize(w, h);
 }
 
 void GameWindow::requestSize(int width, int height) {
