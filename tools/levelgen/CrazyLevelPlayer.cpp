@@ -7,6 +7,7 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -27,6 +28,19 @@ namespace {
 volatile std::sig_atomic_t interrupted = 0;
 
 void OnInterrupt(int) { interrupted = 1; }
+
+// The first line the run's game wrote on stderr that says something (its cause comes first: a bad
+// argument, a sanitizer's report), as ": LINE" cut to a line's length, or nothing.
+std::string FirstWords(const std::filesystem::path& folder) {
+    std::ifstream in(folder / "stderr.txt", std::ios::binary);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (std::none_of(line.begin(), line.end(), [](unsigned char c) { return std::isalpha(c); })) continue;
+        constexpr std::size_t kLongest = 200;
+        return ": " + (line.size() > kLongest ? line.substr(0, kLongest) + "..." : line);
+    }
+    return {};
+}
 
 struct Job {
     CrazyLevelPlayer::Run run;
@@ -116,7 +130,9 @@ std::vector<CrazyLevelPlayer::Run> CrazyLevelPlayer::Play(int first, int last, i
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        // What the game says on stderr is kept in the run's folder, to tell why a run failed.
+        const std::string errors = (job.folder / "stderr.txt").string();
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         pid_t pid = 0;
         const int failed = posix_spawn(&pid, game_.c_str(), &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
@@ -156,9 +172,9 @@ std::vector<CrazyLevelPlayer::Run> CrazyLevelPlayer::Play(int first, int last, i
         if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
             ReadReport(job.folder / "report.json", job.run);
         } else if (WIFEXITED(status)) {
-            job.run.error = "the game exited with code " + std::to_string(WEXITSTATUS(status));
+            job.run.error = "the game exited with code " + std::to_string(WEXITSTATUS(status)) + FirstWords(job.folder);
         } else {
-            job.run.error = "the game was killed by signal " + std::to_string(WTERMSIG(status));
+            job.run.error = "the game was killed by signal " + std::to_string(WTERMSIG(status)) + FirstWords(job.folder);
         }
         std::filesystem::remove_all(job.folder, ec);
     }

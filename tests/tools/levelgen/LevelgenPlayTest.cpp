@@ -56,7 +56,7 @@ fs::path FakeGame(const fs::path& dir, bool slow = false) {
                            "printf '{\"rounds\":[{\"mode\":\"crazy\",\"level\":%s,\"passed\":true,\"score\":%s}]}\\n' "
                            "\"$level\" \"$seed\" > \"$report\"\n"
                            "case $((seed % 1000)) in\n"
-                           "  2) exit 3 ;;\n"
+                           "  2) echo 'the bot is stuck' >&2; exit 3 ;;\n"
                            "  3) kill -9 $$ ;;\n"
                            "esac\n"
                            "exit 0\n";
@@ -151,8 +151,11 @@ TEST(LevelgenPlay, CountsOnlyRunsTheGameEndedWellOnTheLevelsAsked) {
     // Each chapter's line names the levels of it that were played.
     EXPECT_NE(ran.out.find("\n 15- 15   100 %  (1 of 1)"), std::string::npos) << ran.out;
     EXPECT_NE(ran.out.find("\n 16- 16   100 %  (1 of 1)"), std::string::npos) << ran.out;
-    for (const char* says : {"level 15 seed 2: the game exited with code 3", "level 15 seed 3: the game was killed by signal 9",
-                             "level 16 seed 2: the game exited with code 3", "level 16 seed 3: the game was killed by signal 9"}) {
+    // A failed run is named with what the game said last.
+    for (const char* says : {"level 15 seed 2: the game exited with code 3: the bot is stuck\n",
+                             "level 15 seed 3: the game was killed by signal 9\n",
+                             "level 16 seed 2: the game exited with code 3: the bot is stuck\n",
+                             "level 16 seed 3: the game was killed by signal 9\n"}) {
         EXPECT_NE(ran.err.find(says), std::string::npos) << says << "\n" << ran.err;
     }
     EXPECT_EQ(Lines(ran.err).size(), 5u) << ran.err;
