@@ -1,6 +1,7 @@
 #include "engine/ui/UIScreenFit.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIHierarchy.h"
@@ -43,7 +44,11 @@ void UIScreenFit::apply() {
     if (fill_ == Fill::Width) {
         size.x = std::max(baseSize_.x, visible.width);
     } else if (baseSize_.x > 0.0f && baseSize_.y > 0.0f) {
-        const float grow = std::max({1.0f, visible.width / baseSize_.x, visible.height / baseSize_.y});
+        // Centred where it stands, it must reach the farther edge of the window on each axis.
+        const Vec3 at = root->transform().inverseTransformPoint(transform().position());
+        const float needWidth = 2.0f * std::max(std::abs(visible.x - at.x), std::abs(visible.x + visible.width - at.x));
+        const float needHeight = 2.0f * std::max(std::abs(visible.y - at.y), std::abs(visible.y + visible.height - at.y));
+        const float grow = std::max({1.0f, needWidth / baseSize_.x, needHeight / baseSize_.y});
         size = baseSize_ * grow;
     }
     filledSize_ = size;

@@ -2,8 +2,8 @@
 // Fits a UI object to a window whose shape differs from the 480 × 800 reference screen, under a root
 // that shows beyond the reference rectangle (letterbox off). A bar pinned to the top or bottom edge
 // keeps its distance from that edge of the window while the rest of the layout stays centred; a
-// widget set to fill grows to the window's width, or (uniformly, so a picture keeps its shape) until
-// it covers the whole window. In a window of the reference shape, or under a letterboxed root,
+// widget set to fill grows to the window's width, or (uniformly, so a picture keeps its shape, and
+// about its centre where it stands) until it covers the whole window. In a window of the reference shape, or under a letterboxed root,
 // nothing moves. The fit is applied when the object is enabled and again every frame, so a window
 // that changes size is followed; it adds to wherever other code put the object.
 #include "engine/core/Behaviour.h"

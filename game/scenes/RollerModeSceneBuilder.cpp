@@ -188,6 +188,9 @@ void RollerModeSceneBuilder::build(SceneBuild& build) {
     });
     build.step([] {
         UIRoot* root = UIRoot::create("UIRollerMode");
+        // The whole window is the screen's: on a taller or wider one the mist covers it and the bars
+        // keep to its edges.
+        root->letterbox = false;
         root->camera()->gameObject().setName("Camera");
         RollerModeScreenBuilder::build(&root->gameObject());
         GameObject* popups = GameObject::create("ScoreGetPool", &root->gameObject());

@@ -14,6 +14,7 @@
 #include "engine/ui/UI.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIScreenFit.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISlider.h"
@@ -178,6 +179,9 @@ void buildInGame(GameObject* root) {
     fogTexture->setSize(Vec2{1000.0f, 900.0f});
     fogTexture->setColor(Color::rgba(1.0f, 1.0f, 1.0f, 0.45f));
     fogTexture->setDepth(-10);
+    // On a taller or wider window than the reference the mist covers it all, the top bar, score and
+    // combo keep below its top and the hint button above its foot.
+    Kit::fillScreen(fog);
 
     // The top bar: tickets, score, help and pause.
     sprite(child(w, "TopBar", Vec2{0.0f, 362.0f}), "UI_Gradient", Vec2{560.0f, 110.0f}, Color::rgba(0.08f, 0.02f, 0.14f, 0.75f), 0);
@@ -212,6 +216,10 @@ void buildInGame(GameObject* root) {
     label(combo, "comboCount", "2", 32, Vec2{-8.0f, 0.0f}, Color::white(), 6);
     label(combo, "scorePercent", "X 100%", 22, Vec2{58.0f, 0.0f}, Color::rgba(1.0f, 0.75f, 0.4f), 6);
     combo->setActive(false);
+    w->findChild("TopBar")->addComponent<UIScreenFit>()->set(UIScreenFit::Edge::Top, UIScreenFit::Fill::Width);
+    for (const char* name : {"TicketIcon", "ticketCount", "scoreGet", "PauseBtn", "HelpBtn", "ComboPart"}) {
+        Kit::pinToTop(w->findChild(name));
+    }
 
     // The grade pop-up and the burst at the box.
     GameObject* grade = child(w, "ScoreGetLevelInfo", Vec2{0.0f, 140.0f});
@@ -241,6 +249,7 @@ void buildInGame(GameObject* root) {
     UIButton* hint = button(w, "HintBtn", "", Vec2{176.0f, -318.0f}, Vec2{104.0f, 104.0f}, Kit::kGreen, 4);
     sprite(child(&hint->gameObject(), "Bulb", Vec2{0.0f, 10.0f}), "RollerMode_Bulb", Vec2{52.0f, 52.0f}, Color::white(), 6);
     label(&hint->gameObject(), "hintCountInfo", "X 0", 22, Vec2{0.0f, -32.0f}, Color::white(), 7);
+    Kit::pinToFoot(&hint->gameObject());
     GameObject* armed = child(&hint->gameObject(), "InUseMask", Vec2{0.0f});
     sprite(armed, "RollerMode_Ring", Vec2{132.0f, 132.0f}, Color::rgba(0.55f, 1.0f, 0.95f, 1.0f), 8);
     auto* armedAnim = armed->addComponent<Animation>();
@@ -396,8 +405,12 @@ void buildRate(GameObject* root) {
 
 void buildAdSlot(GameObject* root) {
     GameObject* slot = panelWindow(root, "GameWindow_AdUnit", kSlotDepth);
-    sprite(child(slot, "Banner", Vec2{0.0f, -372.0f}), "UI_White", Vec2{480.0f, 56.0f}, Color::rgba(0.05f, 0.02f, 0.08f, 0.85f), 0);
+    GameObject* banner = child(slot, "Banner", Vec2{0.0f, -372.0f});
+    sprite(banner, "UI_White", Vec2{480.0f, 56.0f}, Color::rgba(0.05f, 0.02f, 0.08f, 0.85f), 0);
     label(slot, "Text", "Advert", 20, Vec2{0.0f, -372.0f}, Color::rgba(1.0f, 1.0f, 1.0f, 0.5f), 1);
+    // Along the foot of the window, whatever its shape, where the host draws its banner.
+    Kit::pinToFoot(slot);
+    Kit::fillWidth(banner);
     slot->setActive(false);
 }
 

@@ -35,6 +35,9 @@ TEST_F(ScreenFitTest, BarsKeepTheirDistanceFromTheWindowsEdgeAndBackdropsCoverIt
     UISprite* backdrop = sprite("Backdrop", {0, 0}, {480, 800});
     fit(backdrop, UIScreenFit::Edge::None, UIScreenFit::Fill::Screen);
     UISprite* middle = sprite("Middle", {0, 40}, {100, 100});
+    // Off the centre, a fill grows about where it stands until it reaches the farther edge.
+    UISprite* mist = sprite("Mist", {0, -40}, {1000, 900});
+    fit(mist, UIScreenFit::Edge::None, UIScreenFit::Fill::Screen);
 
     struct Shape {
         int width, height;
@@ -56,6 +59,9 @@ TEST_F(ScreenFitTest, BarsKeepTheirDistanceFromTheWindowsEdgeAndBackdropsCoverIt
         EXPECT_GE(backdrop->size().y, s.visibleHeight - 0.05f);
         EXPECT_NEAR(backdrop->size().x / backdrop->size().y, 480.0f / 800.0f, 1e-4f);
         EXPECT_FLOAT_EQ(y(middle), 40.0f);
+        EXPECT_GE(-40.0f + mist->size().y * 0.5f, s.top - 0.05f);
+        EXPECT_LE(-40.0f - mist->size().y * 0.5f, s.bottom + 0.05f);
+        EXPECT_GE(mist->size().x, s.visibleWidth - 0.05f);
     }
 }
 

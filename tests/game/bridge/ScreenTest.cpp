@@ -4,10 +4,15 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Time.h"
+#include "engine/ui/UI.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIHierarchy.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UIWidget.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/host/SimulatedHost.h"
+#include "game/foundation/GameUtility.h"
 #include "game/hall/MainSceneUIController.h"
 #include "game/screens/UIRollerModeManager.h"
 #include "tests/game/bridge/BridgeFixture.h"
@@ -307,6 +312,53 @@ TEST_F(BridgeScreenTest, ThePauseWindowStopsTheBridge) {
     EXPECT_FALSE(shown("GameWindow_Pause"));
     EXPECT_FALSE(rules()._isPause);
     EXPECT_TRUE(rules()._whetherCanChangeBridgeLength);
+}
+
+// On a tall phone and a tablet the screen keeps to the window's edges: the tickets, score, help and
+// pause stay as far below the top as on the reference screen and the hint button as far above the
+// foot, both still pressable, the mist covers the whole window and the banner lies along its foot
+// (on a tall phone a band of bare background once showed above the mist and the bar).
+TEST_F(BridgeScreenTest, OnATallPhoneAndATabletTheBarsKeepToTheEdgesAndTheMistCoversTheWindow) {
+    struct Shape {
+        int width, height;
+    };
+    for (const Shape s : {Shape{480, 800}, Shape{440, 950}, Shape{768, 1024}}) {
+        SCOPED_TRACE(::testing::Message() << s.width << " x " << s.height);
+        engine.setScreenSize(s.width, s.height);
+        startPlayed();
+        driver.step();
+        vt::GameObject* bar = vt::GameObject::find("GameWindow_InGame");
+        ASSERT_NE(bar, nullptr);
+        const vt::UIRoot* root = vt::ui_hierarchy::rootOf(*bar);
+        ASSERT_NE(root, nullptr);
+        const float ppu = root->pixelsPerUnit();
+        const vt::Vec2 size{static_cast<float>(s.width), static_cast<float>(s.height)};
+        // Each as far below the top as on the reference screen (y there: 362 for the bar, 290 the score).
+        for (const auto& [name, y] : {std::pair{"PauseBtn", 362.0f}, std::pair{"HelpBtn", 362.0f},
+                                      std::pair{"scoreGet", 290.0f}}) {
+            vt::GameObject* o = bar->findChild(name);
+            ASSERT_NE(o, nullptr) << name;
+            EXPECT_NEAR((size.y - vt::UI::screenPointOf(*o).y) / ppu, 400.0f - y, 1.0f) << name;
+        }
+        EXPECT_NEAR(vt::UI::screenPointOf(*bar->findChild("HintBtn")).y / ppu, 400.0f - 318.0f, 1.0f);
+        for (const char* name : {"PauseBtn", "HintBtn"}) EXPECT_TRUE(vt::UI::isPressable(*bar->findChild(name))) << name;
+        const auto* mist = bar->findChild("FogMove")->getComponent<vt::UIWidget>();
+        const vt::Vec2 mistAt = vt::UI::screenPointOf(*bar->findChild("FogMove"));
+        EXPECT_LE(mistAt.y - mist->size().y * 0.5f * ppu, 0.5f);
+        EXPECT_GE(mistAt.y + mist->size().y * 0.5f * ppu, size.y - 0.5f);
+        EXPECT_LE(mistAt.x - mist->size().x * 0.5f * ppu, 0.5f);
+        EXPECT_GE(mistAt.x + mist->size().x * 0.5f * ppu, size.x - 0.5f);
+        vt::GameObject* slot = GameUtility::FindDeepChild(&const_cast<vt::UIRoot*>(root)->gameObject(), "GameWindow_AdUnit");
+        ASSERT_NE(slot, nullptr);
+        slot->setActive(true);
+        driver.step();
+        vt::GameObject* banner = slot->findChild("Banner");
+        const auto* band = banner->getComponent<vt::UISprite>();
+        EXPECT_NEAR(vt::UI::screenPointOf(*banner).y - band->size().y * 0.5f * ppu, 0.0f, 1.0f);
+        EXPECT_GE(band->size().x * ppu, size.x - 1.0f);
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(BridgeScreenTest, HintsArmFromTheButtonAndHelpLeavesTheGameRunning) {
