@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <cstdio>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -45,6 +47,8 @@ std::string FirstWords(const std::filesystem::path& folder) {
 struct Job {
     CrazyLevelPlayer::Run run;
     std::filesystem::path folder;
+    std::chrono::steady_clock::time_point started{};
+    bool stopped = false;  // ran past the limit
 };
 
 // What the run's report says about the round of `run.level`. A report of another shape (another
@@ -141,6 +145,7 @@ std::vector<CrazyLevelPlayer::Run> CrazyLevelPlayer::Play(int first, int last, i
             std::filesystem::remove_all(job.folder, ec);
             return;
         }
+        job.started = std::chrono::steady_clock::now();
         running[pid] = static_cast<std::size_t>(&job - queue.data());
     };
     const InterruptCatcher catcher;
@@ -159,6 +164,14 @@ std::vector<CrazyLevelPlayer::Run> CrazyLevelPlayer::Play(int first, int last, i
         int status = 0;
         const pid_t done = waitpid(-1, &status, WNOHANG);
         if (done == 0 || (done < 0 && errno == EINTR)) {
+            const auto now = std::chrono::steady_clock::now();
+            for (const auto& [pid, index] : running) {
+                Job& job = queue[index];
+                if (!job.stopped && std::chrono::duration<double>(now - job.started).count() > runLimitSeconds_) {
+                    job.stopped = true;
+                    kill(pid, SIGKILL);
+                }
+            }
             usleep(2000);
             continue;
         }
@@ -169,7 +182,11 @@ std::vector<CrazyLevelPlayer::Run> CrazyLevelPlayer::Play(int first, int last, i
         running.erase(it);
         // A report is only believed from a game that ended well: one that stopped with an error (a
         // stuck bot, a failed write) or was killed may have left a round it did not finish properly.
-        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+        if (job.stopped) {
+            char limit[32];
+            std::snprintf(limit, sizeof limit, "%g", runLimitSeconds_);
+            job.run.error = std::string("the game ran longer than ") + limit + " s and was stopped" + FirstWords(job.folder);
+        } else if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
             ReadReport(job.folder / "report.json", job.run);
         } else if (WIFEXITED(status)) {
             job.run.error = "the game exited with code " + std::to_string(WEXITSTATUS(status)) + FirstWords(job.folder);

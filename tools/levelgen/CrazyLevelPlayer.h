@@ -33,6 +33,9 @@ public:
     // and its report holds the level's round. An interrupt (Ctrl-C, SIGTERM) stops the runs under
     // way, starts no more and removes their folders; Interrupted() then tells it.
     std::vector<Run> Play(int first, int last, int seeds, int jobs, unsigned seedOffset = 0) const;
+    // A run still going after this many seconds is a game that hangs: it is stopped and gives no
+    // result (a round takes well under a second; the game's own check ends a stuck bot's run).
+    void SetRunLimit(double seconds) { runLimitSeconds_ = seconds; }
 
     // The crazy levels as the game with `assets` plays them (its compiled P_CrazyMode), by the
     // table's 0-based level. False, with why in `error`, when the table is missing, damaged or holds
@@ -58,5 +61,6 @@ public:
 private:
     std::string game_;
     std::string plan_;
+    double runLimitSeconds_ = 600.0;
     std::string assets_;
 };

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "tools/levelgen/CrazyLevelDesigner.h"
+#include "tools/levelgen/CrazyLevelPlayer.h"
 #include "tools/levelgen/CrazyRoundFile.h"
 #include "tools/tablec/RuleReport.h"
 #include "tools/tablec/TableCompiler.h"
@@ -219,6 +220,22 @@ TEST(LevelgenPlay, AReportOfAnotherShapeGivesNoResult) {
         EXPECT_NE(ran.err.find(std::string("level 1 seed 1: ") + c.says), std::string::npos) << ran.err;
         EXPECT_NE(ran.out.find("    1  0/0"), std::string::npos) << ran.out;
         EXPECT_TRUE(fs::is_empty(tmp));
+    }
+}
+
+// A game that hangs is stopped once a run takes longer than the limit, and its run gives no result.
+TEST(LevelgenPlay, AGameThatHangsIsStopped) {
+    const fs::path dir = FreshDir("levelgen-play-hang");
+    const fs::path game = FakeGame(dir, true);
+    CrazyLevelPlayer player(game.string(), "human");
+    player.SetRunLimit(0.5);
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<CrazyLevelPlayer::Run> runs = player.Play(3, 4, 1, 2);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    ASSERT_EQ(runs.size(), 2u);
+    for (const CrazyLevelPlayer::Run& run : runs) {
+        EXPECT_FALSE(run.played);
+        EXPECT_EQ(run.error, "the game ran longer than 0.5 s and was stopped");
     }
 }
 
