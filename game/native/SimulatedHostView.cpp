@@ -23,6 +23,8 @@ constexpr vt::Vec2 kToastPadding{24.0f, 14.0f};
 SimulatedHostView* SimulatedHostView::create() {
     vt::UIRoot* root = vt::UIRoot::create("SimulatedHostView");
     root->setCameraDepth(kCameraDepth);
+    // The stand-in advert darkens the whole window, whatever its shape, as a real one fills the screen.
+    root->letterbox = false;
     vt::GameObject& top = root->gameObject();
     vt::GameObject::dontDestroyOnLoad(&top);
     auto* view = top.addComponent<SimulatedHostView>();

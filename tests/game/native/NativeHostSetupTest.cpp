@@ -16,6 +16,9 @@
 #include "engine/platform/HeadlessDriver.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/UIHierarchy.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
 #include "game/foundation/GameDate.h"
 #include "game/native/NativeHostSetup.h"
 #include "game/native/SimulatedHostView.h"
@@ -99,6 +102,27 @@ TEST_F(SetupFixture, AnAdvertThroughTheProfileIsShownCountedDownAndRewarded) {
     EXPECT_FALSE(view()->advertShown());
     // The reward, then the player closes the finished video.
     EXPECT_EQ(receiver->got, (std::vector<std::string>{"receiveVedioAdsSuccess:20", "didVedioAdsClosed:"}));
+}
+
+// On a tall phone the stand-in advert darkens the whole window, not only the reference rectangle in
+// its middle (the game's screens fill the window, so they once showed bright above and below it).
+TEST_F(SetupFixture, TheStandInAdvertCoversAWindowOfAnyShape) {
+    engine.setScreenSize(440, 950);
+    ASSERT_TRUE(NativeHostSetup::install(engine, "sim", dir, false));
+    play();
+    GameDate::internalShowVedioAds();
+    driver.step();
+    ASSERT_TRUE(view()->advertShown());
+    const UIRoot* root = ui_hierarchy::rootOf(view()->gameObject());
+    ASSERT_NE(root, nullptr);
+    const Rect seen = root->visibleRect();
+    EXPECT_GE(seen.height * root->pixelsPerUnit(), 949.0f);
+    EXPECT_GE(seen.width * root->pixelsPerUnit(), 439.0f);
+    const GameObject* advert = view()->gameObject().findChild("Advert");
+    ASSERT_NE(advert, nullptr);
+    const auto* dim = advert->getComponent<UISprite>();
+    EXPECT_GE(dim->size().x, seen.width);
+    EXPECT_GE(dim->size().y, seen.height);
 }
 
 TEST_F(SetupFixture, MessageBoxesAreToastsThatGoAway) {
