@@ -65,7 +65,8 @@ LaneBot::LaneBot(Plan plan, int count, bool expert, bool human)
       count_(count),
       expert_(expert),
       human_(human),
-      // The hand's own draws, so the game's shared sequence is the same with or without it.
+      // The hand draws from a stream of its own, seeded by one draw of the game's, so however many
+      // swipes it scatters the game's sequence moves on by that one draw only.
       hand_(human ? Random::next() : 0u),
       gapAfterLaunch_(kGapAfterLaunch),
       sweepMoments_(plan == Plan::Sweep ? Random::next() : 0u),
