@@ -1,5 +1,6 @@
 #include "game/screens/UIRollerModeManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -191,6 +192,7 @@ void UIRollerModeManager::Bind() {
     GameOver_RemoveAdsBtnEffect = effectOf(GameOver_RemoveAdsBtn.get());
     GameOver_TicketsGet = widget<UILabel>(GameWindow_GameOver, "Tickets");
     GameOver_Record = widget<UILabel>(GameWindow_GameOver, "Record");
+    GameOver_Frame = widget<UISprite>(GameWindow_GameOver, "Frame");
     if (UIButton* b = GameOver_RemoveAdsBtn.get()) {
         if (GameObject* price = b->gameObject().findChild("Price")) GameOver_RemoveAdsPrice = price->getComponent<UILabel>();
     }
@@ -820,6 +822,7 @@ void UIRollerModeManager::ShowGameOver() {
         b->gameObject().setActive(!GameDate::whetherRemoveAds && GameDate::hasStore());
         if (UILabel* price = GameOver_RemoveAdsPrice.get()) price->setText(priceOr(GameDate::removeAdsPrice));
     }
+    FitGameOverCard();
     // 6.
     show(GameWindow_GameOver, true);
     StartCoroutine(ReportWhenOpen(GameWindow_GameOver));
@@ -839,6 +842,28 @@ void UIRollerModeManager::ShowTicketShop() {
 
 void UIRollerModeManager::RemoveAdsBtnClickCallBack() {
     if (UIButton* b = GameOver_RemoveAdsBtn.get()) b->gameObject().setActive(false);
+    FitGameOverCard();
+}
+
+void UIRollerModeManager::FitGameOverCard() {
+    UISprite* frame = GameOver_Frame.get();
+    if (!frame) return;
+    constexpr float kMargin = 26.0f;  // below the lowest button
+    float lowest = 0.0f;
+    bool any = false;
+    for (UIButton* b : {GameOver_RemoveAdsBtn.get(), GameOver_ExitBtn.get(), GameOver_ShopBtn.get()}) {
+        if (!b || !b->gameObject().activeSelf()) continue;
+        const auto* face = b->gameObject().getComponent<UISprite>();
+        const float bottom = b->transform().localPosition().y - (face ? face->size().y * 0.5f : 0.0f);
+        lowest = any ? std::min(lowest, bottom) : bottom;
+        any = true;
+    }
+    if (!any) return;
+    Transform& t = frame->transform();
+    const float top = t.localPosition().y + frame->size().y * 0.5f;
+    const float height = top - (lowest - kMargin);
+    frame->setSize(Vec2{frame->size().x, height});
+    t.setLocalPosition(Vec3{t.localPosition().x, top - height * 0.5f, t.localPosition().z});
 }
 
 // ---- leaving ----

@@ -92,6 +92,7 @@ public:
     vt::Ref<vt::GameObject> GameOver_ExitBtnEffect, GameOver_RetryBtnEffect, GameOver_ShopBtnEffect,
         GameOver_RemoveAdsBtnEffect;
     vt::Ref<vt::UILabel> GameOver_TicketsGet, GameOver_Record, GameOver_RemoveAdsPrice;
+    vt::Ref<vt::UISprite> GameOver_Frame;
 
     // ---- dialog ----
     vt::Ref<vt::GameObject> Dialoge_Container, Dialoge_ContinueGameTitle, Dialoge_BuyHintTitle;
@@ -188,6 +189,9 @@ private:
     void ShowRateDialoge();
     void HideRateDialoge();
     void ShowGameOver();
+    // The game-over card keeps its top and reaches just below its lowest button shown (Remove Ads,
+    // else Exit and Shop), so no empty band is left at its foot once adverts are removed.
+    void FitGameOverCard();
     void ShowTicketShop();
 
     // Leaving.

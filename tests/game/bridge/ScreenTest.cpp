@@ -1,6 +1,9 @@
 // The bridge screen as a player meets it: the tutorial of the first game, the combo badge, the
 // counts, and above all the revive dialog: one decision per fall, whoever comes first, and a dialog
 // that opens even when the host never answers.
+#include <algorithm>
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Time.h"
@@ -271,6 +274,49 @@ TEST_F(BridgeScreenTest, GameOverPaysTheRewardAndTheFifthDeclineAsksForARating) 
     EXPECT_FLOAT_EQ(vt::Time::timeScale(), 1.0f);
     EXPECT_EQ(rules().GetScore(), 0);
     EXPECT_FALSE(rules()._isPause);
+}
+
+// The game-over card reaches just below its lowest button: Remove Ads when adverts are on, Exit and
+// Shop once they are removed (the card once kept Remove Ads' room as an empty band at its foot), and
+// every button stands inside it.
+TEST_F(BridgeScreenTest, TheGameOverCardEndsJustBelowItsLowestButton) {
+    for (const bool removed : {false, true}) {
+        SCOPED_TRACE(removed ? "adverts removed" : "adverts on");
+        startPlayed();
+        GameDate::saveWhetherRemoveAds(removed);
+        GameDate::saveRateApp(true);
+        ASSERT_TRUE(fallAndWaitForTheDialog());
+        ASSERT_TRUE(pressButton("GameWindow_Dialoge", "BackBtn"));
+        ASSERT_TRUE(waitForGameOver());
+        driver.stepSeconds(0.5);
+        vt::GameObject* window = vt::GameObject::find("GameWindow_GameOver");
+        ASSERT_NE(window, nullptr);
+        // A sprite's rectangle in the window's space.
+        auto rectOf = [window](const vt::GameObject& o) {
+            const auto* sprite = o.getComponent<vt::UISprite>();
+            const vt::Rect r = sprite ? sprite->localRect() : vt::Rect{};
+            const vt::Vec3 a = window->transform().inverseTransformPoint(o.transform().transformPoint(vt::Vec3{r.x, r.y, 0.0f}));
+            const vt::Vec3 b = window->transform().inverseTransformPoint(
+                o.transform().transformPoint(vt::Vec3{r.x + r.width, r.y + r.height, 0.0f}));
+            return vt::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+        };
+        const vt::Rect card = rectOf(*window->findChild("Frame"));
+        float lowest = 1e9f;
+        for (const char* name : {"RetryBtn", "ExitBtn", "ShopBtn", "RemoveAdsBtn"}) {
+            vt::GameObject* b = window->findChild(name);
+            ASSERT_NE(b, nullptr) << name;
+            if (!b->activeSelf()) continue;
+            const vt::Rect r = rectOf(*b);
+            EXPECT_GE(r.y, card.y + 10.0f) << name;
+            EXPECT_LE(r.x + r.width, card.x + card.width - 10.0f) << name;
+            EXPECT_GE(r.x, card.x + 10.0f) << name;
+            lowest = std::min(lowest, r.y);
+        }
+        EXPECT_EQ(window->findChild("RemoveAdsBtn")->activeSelf(), !removed);
+        EXPECT_LE(lowest - card.y, 40.0f) << "an empty band below the lowest button";
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(BridgeScreenTest, TheTicketLabelCountsTowardTheTotalEitherWay) {
