@@ -423,6 +423,7 @@ void RollerModeScreenBuilder::registerSprites() {
     addWord("RollerMode_Good_E", "GOOD", Color::rgba(0.3f, 0.7f, 1.0f), Color::rgba(0.85f, 1.0f, 1.0f));
     addWord("RollerMode_Great_E", "GREAT", Color::rgba(1.0f, 0.45f, 0.1f), Color::rgba(1.0f, 0.92f, 0.55f));
     addWord("RollerMode_Excellent_E", "EXCELLENT", Color::rgba(1.0f, 0.35f, 0.55f), Color::rgba(1.0f, 0.95f, 0.45f));
+    addStars("RollerMode_NoStar", 0, kGood);
     addStars("RollerMode_Good_C", 1, kGood);
     addStars("RollerMode_Great_C", 2, kGreat);
     addStars("RollerMode_Excellent_C", 3, kExcellent);

@@ -193,6 +193,7 @@ void UIRollerModeManager::Bind() {
     GameOver_TicketsGet = widget<UILabel>(GameWindow_GameOver, "Tickets");
     GameOver_Record = widget<UILabel>(GameWindow_GameOver, "Record");
     GameOver_Frame = widget<UISprite>(GameWindow_GameOver, "Frame");
+    GameOver_Stars = widget<UISprite>(GameWindow_GameOver, "Stand");
     if (UIButton* b = GameOver_RemoveAdsBtn.get()) {
         if (GameObject* price = b->gameObject().findChild("Price")) GameOver_RemoveAdsPrice = price->getComponent<UILabel>();
     }
@@ -816,6 +817,11 @@ void UIRollerModeManager::ShowGameOver() {
     // 4.
     if (UILabel* l = GameOver_TicketsGet.get()) l->setText(std::to_string(reward));
     if (UILabel* l = GameOver_Record.get()) l->setText(std::to_string(GameDate::bestScoreRollerMode));
+    if (UISprite* stars = GameOver_Stars.get()) {
+        static constexpr const char* kStars[] = {"RollerMode_NoStar", "RollerMode_Good_C", "RollerMode_Great_C",
+                                                 "RollerMode_Excellent_C"};
+        stars->setSpriteName(kStars[GameOverStars(score, GameDate::bestScoreRollerMode)]);
+    }
     // 5.
     if (UIButton* b = GameOver_RemoveAdsBtn.get()) {
         // With no store (a plain desktop) the removal cannot be bought and its price never comes.
@@ -843,6 +849,12 @@ void UIRollerModeManager::ShowTicketShop() {
 void UIRollerModeManager::RemoveAdsBtnClickCallBack() {
     if (UIButton* b = GameOver_RemoveAdsBtn.get()) b->gameObject().setActive(false);
     FitGameOverCard();
+}
+
+int UIRollerModeManager::GameOverStars(int score, int best) {
+    if (score <= 0) return 0;
+    if (score >= best) return 3;
+    return score * 2 >= best ? 2 : 1;
 }
 
 void UIRollerModeManager::FitGameOverCard() {

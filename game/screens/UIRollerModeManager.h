@@ -92,7 +92,7 @@ public:
     vt::Ref<vt::GameObject> GameOver_ExitBtnEffect, GameOver_RetryBtnEffect, GameOver_ShopBtnEffect,
         GameOver_RemoveAdsBtnEffect;
     vt::Ref<vt::UILabel> GameOver_TicketsGet, GameOver_Record, GameOver_RemoveAdsPrice;
-    vt::Ref<vt::UISprite> GameOver_Frame;
+    vt::Ref<vt::UISprite> GameOver_Frame, GameOver_Stars;
 
     // ---- dialog ----
     vt::Ref<vt::GameObject> Dialoge_Container, Dialoge_ContinueGameTitle, Dialoge_BuyHintTitle;
@@ -192,6 +192,9 @@ private:
     // The game-over card keeps its top and reaches just below its lowest button shown (Remove Ads,
     // else Exit and Shop), so no empty band is left at its foot once adverts are removed.
     void FitGameOverCard();
+    // The stars over the game-over figures: none for no score, then one, two, or three for a game
+    // that reached the best.
+    static int GameOverStars(int score, int best);
     void ShowTicketShop();
 
     // Leaving.

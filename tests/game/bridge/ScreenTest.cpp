@@ -319,6 +319,32 @@ TEST_F(BridgeScreenTest, TheGameOverCardEndsJustBelowItsLowestButton) {
     }
 }
 
+// The stars over the game-over figures tell the game against the best: none for no score (three
+// full stars once crowned every game, a score of 0 among them), three for a game that reached it.
+TEST_F(BridgeScreenTest, TheGameOverStarsTellTheGameAgainstTheBest) {
+    struct Case {
+        int score, best;
+        const char* stars;
+    };
+    for (const Case& c : {Case{0, 0, "RollerMode_NoStar"}, Case{0, 500, "RollerMode_NoStar"},
+                          Case{240, 1000, "RollerMode_Good_C"}, Case{500, 1000, "RollerMode_Great_C"},
+                          Case{900, 1000, "RollerMode_Great_C"}, Case{240, 240, "RollerMode_Excellent_C"}}) {
+        SCOPED_TRACE(::testing::Message() << c.score << " against a best of " << c.best);
+        startPlayed();
+        GameDate::saveWhetherRemoveAds(true);
+        GameDate::saveRateApp(true);
+        GameDate::saveBestScoreRollerMode(c.best);
+        ASSERT_TRUE(fallAndWaitForTheDialog());
+        rules()._scoreGet = c.score;
+        ASSERT_TRUE(pressButton("GameWindow_Dialoge", "BackBtn"));
+        ASSERT_TRUE(waitForGameOver());
+        ASSERT_NE(screen().GameOver_Stars.get(), nullptr);
+        EXPECT_EQ(screen().GameOver_Stars->spriteName(), c.stars);
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(BridgeScreenTest, TheTicketLabelCountsTowardTheTotalEitherWay) {
     startPlayed();
     struct Case {
