@@ -1,5 +1,8 @@
 #include "game/hall/HallGameController.h"
 
+#include <cmath>
+
+#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
@@ -25,6 +28,20 @@ void HallGameController::Update() {
         vt::Transform& t = stand->transform();
         t.setRotation(vt::math::angleAxis(degrees, vt::Vec3{0.0f, 1.0f, 0.0f}) * t.rotation());
     }
+}
+
+void HallGameController::LateUpdate() {
+    if (!Cam_Ball || !Cam_Ball->activeSelf()) return;
+    auto* camera = Cam_Ball->getComponent<vt::Camera>();
+    if (!camera) return;
+    constexpr float kReferenceAspect = 480.0f / 800.0f;
+    const float aspect = camera->aspect();
+    float fov = kFieldOfView;
+    if (aspect > 0.0f && aspect < kReferenceAspect) {
+        const float halfTan = std::tan(kFieldOfView * 0.5f * vt::math::kDeg2Rad) * kReferenceAspect / aspect;
+        fov = 2.0f * std::atan(halfTan) / vt::math::kDeg2Rad;
+    }
+    camera->fieldOfView = fov;
 }
 
 void HallGameController::EnableBallPackage1() {

@@ -11,6 +11,9 @@ class HallGameController final : public vt::Behaviour {
 public:
     static inline HallGameController* instance = nullptr;
     static constexpr float kDegreesPerSecond = 3.0f;
+    // The camera's view upwards on the reference screen; on a narrower one it widens so the stand is
+    // as wide a part of the screen (and of the package window, which is as wide as the screen).
+    static constexpr float kFieldOfView = 40.0f;
 
     vt::GameObject* Cam_Ball = nullptr;                  // "Camera_Ball"
     vt::GameObject* BallContainer_Package_1 = nullptr;  // "BallContainer_Package_1"
@@ -24,5 +27,6 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 };

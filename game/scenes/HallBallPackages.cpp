@@ -19,7 +19,7 @@ using vt::Vec3;
 namespace {
 // Far from everything else of the hall, so nothing else stands in the picture.
 constexpr Vec3 kStage{0.0f, -500.0f, 0.0f};
-constexpr float kRing = 1.3f;
+constexpr float kRing = 1.15f;  // the nearest ball clears the package window's sides
 constexpr float kBallRadius = 0.42f;
 }  // namespace
 
@@ -36,7 +36,7 @@ GameObject* HallBallPackages::build() {
     camera->clearFlags = vt::CameraClear::Depth;
     camera->cullingMask = 1u << kLayer;
     camera->depth = 30.0f;  // over the hall's windows
-    camera->fieldOfView = 40.0f;
+    camera->fieldOfView = HallGameController::kFieldOfView;
     cameraObject->setActive(false);
 
     static const std::shared_ptr<vt::Mesh> ball = vt::MeshBuilder::sphere(kBallRadius, 20, 14);

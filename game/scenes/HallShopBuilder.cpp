@@ -238,7 +238,8 @@ void HallShopBuilder::buildDialogs(GameObject* ui) {
         GameObject* container = W::node("Container", window);
         container->addComponent<vt::UIPanel>()->setDepth(26);
         W::fadeInOnShow(container);
-        W::sprite(container, "Frame", HallArt::kPanel, Vec2{0.0f, 40.0f}, Vec2{440.0f, 600.0f}, W::kFrameDepth);
+        // Down far enough to hold the Watch Videos button, which stood across its lower edge.
+        W::sprite(container, "Frame", HallArt::kPanel, Vec2{0.0f, 25.0f}, Vec2{440.0f, 630.0f}, W::kFrameDepth);
         W::goldTitle(container, "Title", "BALL PACKAGE", 30, Vec2{30.0f, 296.0f});
         // The six balls turn on the hall's 3D stand above; a glow marks their place.
         W::sprite(container, "Stage", HallArt::kGiftBgNormal, Vec2{0.0f, 160.0f}, Vec2{420.0f, 260.0f}, W::kFrameDepth + 1)

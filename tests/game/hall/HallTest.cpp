@@ -15,6 +15,7 @@
 #include <string>
 
 #include "engine/core/Application.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunReport.h"
@@ -712,6 +713,73 @@ TEST_F(HallTest, TheBallPackageStandsTurnSlowlyAndShowOneAtATime) {
     display->DisableBllPackage2();
     EXPECT_FALSE(display->Cam_Ball->activeSelf());
     EXPECT_FALSE(display->BallContainer_Package_2->activeSelf());
+}
+
+// Whichever way the stand has turned, every ball of a package stays inside the package window's
+// card, on the reference screen, a tall phone and a tablet (the nearest ball once stood across the
+// card's side, and on a tall phone well past it).
+TEST_F(HallTest, TheBallPackagesBallsStayInsideTheirCardOnEveryScreenShape) {
+    struct Shape {
+        int width, height;
+    };
+    for (const Shape s : {Shape{480, 800}, Shape{440, 950}, Shape{768, 1024}}) {
+        SCOPED_TRACE(::testing::Message() << s.width << " x " << s.height);
+        engine.setScreenSize(s.width, s.height);
+        boot();
+        HallGameController* display = HallGameController::instance;
+        ASSERT_NE(display, nullptr);
+        display->EnableBallPackage1();
+        driver.step();
+        const auto* camera = display->Cam_Ball->getComponent<Camera>();
+        ASSERT_NE(camera, nullptr);
+        GameObject* frame = find("GameWindow_BallPackage", "Frame");
+        ASSERT_NE(frame, nullptr);
+        const UIRoot* root = ui_hierarchy::rootOf(*frame);
+        const float ppu = root->pixelsPerUnit();
+        const float halfWidth = frame->getComponent<UISprite>()->size().x * 0.5f * ppu;
+        const float centre = UI::screenPointOf(*frame).x;
+        // The ball's radius, from its mesh's bounds.
+        GameObject* stand = display->BallContainer_Package_1;
+        const Vec3 right = camera->transform().transformDirection(Vec3{1.0f, 0.0f, 0.0f});
+        for (int step = 0; step < 36; ++step) {
+            stand->transform().setRotation(math::angleAxis(static_cast<float>(step) * 10.0f, Vec3{0.0f, 1.0f, 0.0f}));
+            for (std::size_t i = 0; i < stand->childCount(); ++i) {
+                const Vec3 at = stand->child(i)->transform().position();
+                for (const float side : {-1.0f, 1.0f}) {
+                    const float x = camera->worldToScreenPoint(at + right * (0.42f * side)).x;
+                    EXPECT_GT(x, centre - halfWidth + 8.0f) << "turn " << step * 10 << ", ball " << i;
+                    EXPECT_LT(x, centre + halfWidth - 8.0f) << "turn " << step * 10 << ", ball " << i;
+                }
+            }
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+// The package window's buttons stand on its card, clear of its border (Watch Videos once stood
+// across the card's lower edge).
+TEST_F(HallTest, ThePackageWindowsButtonsStandInsideItsCard) {
+    boot();
+    GameObject* frame = find("GameWindow_BallPackage", "Frame");
+    ASSERT_NE(frame, nullptr);
+    auto edges = [](const GameObject& o) {
+        const auto* sprite = o.getComponent<UISprite>();
+        const Vec3 at = o.transform().localPosition();
+        const Vec2 half = sprite ? sprite->size() * 0.5f : Vec2{0.0f};
+        return Rect{at.x - half.x, at.y - half.y, half.x * 2.0f, half.y * 2.0f};
+    };
+    const Rect card = edges(*frame);
+    for (const char* name : {"BuyBtn", "WatchAdsBtn", "BackBtn"}) {
+        GameObject* b = find("GameWindow_BallPackage", name);
+        ASSERT_NE(b, nullptr) << name;
+        ASSERT_EQ(b->parent(), frame->parent()) << name;
+        const Rect r = edges(*b);
+        EXPECT_GE(r.y, card.y + 8.0f) << name;
+        EXPECT_LE(r.y + r.height, card.y + card.height - 8.0f) << name;
+        EXPECT_GE(r.x, card.x + 8.0f) << name;
+        EXPECT_LE(r.x + r.width, card.x + card.width - 8.0f) << name;
+    }
 }
 
 TEST_F(HallTest, TheBackKeyClosesTheChooserAndTheRateDialog) {
