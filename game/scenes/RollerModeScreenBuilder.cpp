@@ -15,6 +15,7 @@
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIScreenFit.h"
+#include "game/screens/UIRollerModeManager.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISlider.h"
@@ -330,15 +331,17 @@ void buildDialog(GameObject* root) {
     backdrop(w, 0.6f);
     GameObject* c = child(w, "Container", Vec2{0.0f, 20.0f});
     Kit::frame(c, "Frame", Vec2{450.0f, 400.0f}, Vec2{0.0f, -10.0f}, 0);
-    sprite(child(c, "ContinueGameTitle", Vec2{0.0f, 130.0f}), "RollerMode_ContinueTitle", Vec2{200.0f, 50.0f}, Color::white(), 3)
-        ->sizeToPicture();
-    sprite(child(c, "BuyHintTitle", Vec2{0.0f, 130.0f}), "RollerMode_BuyHintTitle", Vec2{200.0f, 50.0f}, Color::white(), 3)
-        ->sizeToPicture();
-    label(c, "Info", "Keep your score and combo", 22, Vec2{0.0f, 60.0f}, Kit::kCaption, 3);
-    UIButton* free = button(c, "FreeBtn", "", Vec2{-135.0f, -53.0f}, Vec2{150.0f, 86.0f}, Kit::kGreen, 4);
+    // Each title carries its own line beneath, so the line shows with the title the dialog is for.
+    GameObject* cont = child(c, "ContinueGameTitle", Vec2{0.0f, 130.0f});
+    sprite(cont, "RollerMode_ContinueTitle", Vec2{200.0f, 50.0f}, Color::white(), 3)->sizeToPicture();
+    label(cont, "Info", "Keep your score and combo", 22, Vec2{0.0f, -70.0f}, Kit::kCaption, 3);
+    GameObject* hint = child(c, "BuyHintTitle", Vec2{0.0f, 130.0f});
+    sprite(hint, "RollerMode_BuyHintTitle", Vec2{200.0f, 50.0f}, Color::white(), 3)->sizeToPicture();
+    label(hint, "Info", "See where the next bridge will reach", 22, Vec2{0.0f, -70.0f}, Kit::kCaption, 3);
+    UIButton* free = button(c, "FreeBtn", "", UIRollerModeManager::kFreeAt, Vec2{150.0f, 86.0f}, Kit::kGreen, 4);
     sprite(child(&free->gameObject(), "Video", Vec2{-40.0f, 2.0f}), "RollerMode_Video", Vec2{46.0f, 34.0f}, Color::white(), 6);
     label(&free->gameObject(), "Caption", "Free", 30, Vec2{26.0f, 2.0f}, Color::white(), 6);
-    UIButton* cost = button(c, "CostBtn", "", Vec2{135.0f, -53.0f}, Vec2{150.0f, 86.0f}, Kit::kOrange, 4);
+    UIButton* cost = button(c, "CostBtn", "", UIRollerModeManager::kCostAt, Vec2{150.0f, 86.0f}, Kit::kOrange, 4);
     sprite(child(&cost->gameObject(), "Ticket", Vec2{-42.0f, 2.0f}), "RollerMode_Ticket", Vec2{46.0f, 30.0f}, Color::white(), 6);
     label(&cost->gameObject(), "Caption", "200", 30, Vec2{26.0f, 2.0f}, Color::white(), 6);
     button(c, "BackBtn", "No thanks", Vec2{0.0f, -155.0f}, Vec2{200.0f, 56.0f}, Kit::kRed, 4);

@@ -46,8 +46,9 @@ public:
     static constexpr int kScoreCountFrames = 20;
     static constexpr float kCircleShrink = 1.0f / 172.0f;
     static constexpr float kOffscreen = -1000.0f;
-    static constexpr vt::Vec2 kFreeAt{-135.0f, -53.0f};
-    static constexpr vt::Vec2 kCostAt{135.0f, -53.0f};
+    // The dialog's two offers, clear of its card's border.
+    static constexpr vt::Vec2 kFreeAt{-118.0f, -53.0f};
+    static constexpr vt::Vec2 kCostAt{118.0f, -53.0f};
     static constexpr vt::Vec2 kCostAloneAt{0.0f, -53.0f};
 
     // ---- state ----

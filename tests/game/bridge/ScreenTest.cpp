@@ -345,6 +345,57 @@ TEST_F(BridgeScreenTest, TheGameOverStarsTellTheGameAgainstTheBest) {
     }
 }
 
+// The dialog's line beneath its title says what the dialog is for, and fits on its card: keeping
+// the score and combo for a revive, a hint's use when buying one (the hint dialog once promised to
+// keep the score and combo too); its two offers stand clear of the card's border (they touched it).
+TEST_F(BridgeScreenTest, TheDialogsLineSuitsWhatItIsForAndItsOffersStandOnItsCard) {
+    startPlayed();
+    GameDate::saveWhetherRemoveAds(true);
+    // The one line showing under the dialog's title, and the card's width.
+    auto line = [&]() -> vt::UILabel* {
+        vt::UILabel* shown = nullptr;
+        for (vt::GameObject* title : {&*screen().Dialoge_ContinueGameTitle, &*screen().Dialoge_BuyHintTitle}) {
+            vt::GameObject* info = title->findChild("Info");
+            if (info && info->activeInHierarchy()) {
+                EXPECT_EQ(shown, nullptr) << "two lines at once";
+                shown = info->getComponent<vt::UILabel>();
+            }
+        }
+        return shown;
+    };
+    auto fits = [&](vt::UILabel* l) {
+        const float card = GameUtility::FindDeepChild(&*screen().Dialoge_Container, "Frame")->getComponent<vt::UISprite>()->size().x;
+        EXPECT_LE(l->printedSize().x, card - 40.0f) << l->text();
+    };
+    GameDate::saveHintCount(0);
+    ASSERT_TRUE(pressButton("GameWindow_InGame", "HintBtn"));
+    host->answer("didAdsCacheReadyState", "0");
+    driver.step();
+    ASSERT_TRUE(screen().dialogOpen());
+    vt::UILabel* hint = line();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->text().find("score"), std::string::npos) << hint->text();
+    EXPECT_NE(hint->text().find("bridge"), std::string::npos) << hint->text();
+    fits(hint);
+    // Its two offers stand clear of the card's border.
+    {
+        const auto* frame = GameUtility::FindDeepChild(&*screen().Dialoge_Container, "Frame")->getComponent<vt::UISprite>();
+        const float cardHalf = frame->size().x * 0.5f;
+        for (vt::UIButton* b : {&*screen().Dialoge_FreeBtn, &*screen().Dialoge_CostBtn}) {
+            const float x = b->transform().localPosition().x;
+            const float half = b->gameObject().getComponent<vt::UISprite>()->size().x * 0.5f;
+            EXPECT_LE(std::abs(x) + half, cardHalf - 20.0f) << b->gameObject().name();
+        }
+    }
+    ASSERT_TRUE(pressButton("GameWindow_Dialoge", "BackBtn"));
+    driver.stepSeconds(1.0);
+    ASSERT_TRUE(fallAndWaitForTheDialog());
+    vt::UILabel* revive = line();
+    ASSERT_NE(revive, nullptr);
+    EXPECT_EQ(revive->text(), "Keep your score and combo");
+    fits(revive);
+}
+
 TEST_F(BridgeScreenTest, TheTicketLabelCountsTowardTheTotalEitherWay) {
     startPlayed();
     struct Case {
