@@ -1,5 +1,6 @@
 #include "game/native/SimulatedHostView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -15,7 +16,9 @@
 
 namespace {
 
-constexpr float kToastY = -300.0f;
+// Over the banner's place along the foot of the window, clear of the lane's waiting ball and of the
+// round-end windows' buttons (the toast stood over both).
+constexpr float kToastFromFoot = 25.0f;
 constexpr vt::Vec2 kToastPadding{24.0f, 14.0f};
 
 }  // namespace
@@ -39,7 +42,7 @@ SimulatedHostView* SimulatedHostView::create() {
     view->advert_->setActive(false);
 
     view->toast_ = vt::GameObject::create("Toast", &top);
-    view->toast_->transform().setLocalPosition({0.0f, kToastY, 0.0f});
+    view->toast_->transform().setLocalPosition({0.0f, root->visibleRect().y + kToastFromFoot, 0.0f});
     view->toastBack_ = view->toast_->addComponent<vt::UISprite>(std::string(vt::SpriteAtlas::kWhite));
     view->toastBack_->setColor(vt::Color::rgba(0.1f, 0.1f, 0.12f, 0.9f));
     vt::GameObject* text = vt::GameObject::create("Text", view->toast_);
@@ -97,5 +100,9 @@ void SimulatedHostView::Update() {
         const float swing = (vt::Time::frameCount() % 2 == 0) ? 1.0f : -1.0f;
         x = shakeLeft_ > 0.0f ? swing * kShakeUnits * shakeLeft_ / kShakeSeconds : 0.0f;
     }
-    toast_->transform().setLocalPosition({x, kToastY, 0.0f});
+    const vt::UIRoot* root = gameObject().getComponent<vt::UIRoot>();
+    const float foot = root ? root->visibleRect().y : -vt::UIRoot::kReferenceHeight * 0.5f;
+    // A toast of two lines rises so that its foot stays inside the window.
+    const float lift = std::max(kToastFromFoot, toastBack_->size().y * 0.5f + 4.0f);
+    toast_->transform().setLocalPosition({x, foot + lift, 0.0f});
 }

@@ -17,6 +17,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UIHierarchy.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "game/foundation/GameDate.h"
@@ -138,6 +139,38 @@ TEST_F(SetupFixture, MessageBoxesAreToastsThatGoAway) {
     EXPECT_TRUE(view()->toastShown());
     driver.stepSeconds(1.0);
     EXPECT_FALSE(view()->toastShown());
+}
+
+// A toast stands over the banner's place at the foot of the window, whatever the window's shape:
+// clear of the lane's waiting ball and of the round-end windows' buttons above it (it stood over
+// both), and inside the window.
+TEST_F(SetupFixture, ToastsStandAtTheFootOfTheWindow) {
+    ASSERT_TRUE(NativeHostSetup::install(engine, "sim", dir, false));
+    play();
+    struct Case {
+        int width, height;
+        const char* text;  // one line, or two (the rate button's note on the desktop wraps)
+    };
+    for (const Case& c : {Case{480, 800, "Upgrade successfully!"},
+                          Case{480, 800, "The store page of the game would open here, for a rating"},
+                          Case{440, 950, "The store page of the game would open here, for a rating"},
+                          Case{768, 1024, "Purchase Success!"}}) {
+        SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height << ": " << c.text);
+        engine.setScreenSize(c.width, c.height);
+        GameDate::internalShowDialoge(c.text);
+        driver.step();
+        ASSERT_TRUE(view()->toastShown());
+        const UIRoot* root = ui_hierarchy::rootOf(view()->gameObject());
+        const GameObject* toast = view()->gameObject().findChild("Toast");
+        ASSERT_NE(toast, nullptr);
+        ASSERT_EQ(toast->findChild("Text")->getComponent<UILabel>()->text(), c.text);
+        const float half = toast->getComponent<UISprite>()->size().y * 0.5f;
+        const float y = toast->transform().localPosition().y;
+        const float foot = root->visibleRect().y;
+        EXPECT_GE(y - half, foot) << "inside the window";
+        EXPECT_LE(y - half, foot + 10.0f) << "at the foot";
+        EXPECT_LE(y + half, foot + 90.0f) << "below the round-end windows' buttons";
+    }
 }
 
 TEST_F(SetupFixture, APurchaseIsAnsweredWithItsOrderAndRemembered) {
