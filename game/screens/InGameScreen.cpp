@@ -308,7 +308,8 @@ void InGameScreen::FillRoundEndWindow(const RoundEndWidgets& w, bool passLevel) 
     setText(w.Tickets, std::to_string(winThisRound_));
     setText(w.ToTalTickets, std::to_string(totalBefore_));
     // 11.-12.
-    show(w.DoubleBtn, GameDate::whetherAdsCacheReady);
+    // A round that won no tickets has nothing to double: no video is offered for it.
+    show(w.DoubleBtn, GameDate::whetherAdsCacheReady && winThisRound_ > 0);
     show(w.Effect, false);
     show(w.ExitBtn, false);
     show(w.ShopBtn, false);

@@ -495,6 +495,29 @@ TEST_F(LaneScreenTest, TwoNextLevelTapsInOneDelayGoOnOneLevel) {
 
 // ---------------------------------------------------------------- doubling
 
+// A round that won no tickets offers no doubling video (the window once offered to double 0).
+TEST_F(LaneScreenTest, ARoundWithoutTicketsOffersNoDoubling) {
+    struct Case {
+        int rawTickets;
+        bool offered;
+    };
+    for (const Case c : {Case{0, false}, Case{30, true}}) {
+        SCOPED_TRACE(c.rawTickets);
+        start(false, 0, [] {
+            GameDate::WhetherHasRateApp = true;
+            GameDate::whetherRemoveAds = true;
+        });
+        GameDate::whetherAdsCacheReady = true;
+        endRound(300, c.rawTickets);
+        ASSERT_TRUE(waitFor(State::GameOver));
+        EXPECT_EQ(shows("GameWindow_GameOver", "DoubleBtn"), c.offered);
+        ASSERT_TRUE(waitForButtons("GameWindow_GameOver"));
+        EXPECT_EQ(shows("GameWindow_GameOver", "DoubleBtn"), c.offered);
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(LaneScreenTest, ADoublingVideoPaysTheRewardOnceMoreAndOnlyOnce) {
     start(false, 0, [] {
         GameDate::WhetherHasRateApp = true;
