@@ -16,21 +16,29 @@ void UIScreenFit::set(Edge edge, Fill fill) {
     apply();
 }
 
+void UIScreenFit::setSide(Side side) {
+    side_ = side;
+    apply();
+}
+
 void UIScreenFit::apply() {
     const UIRoot* root = ui_hierarchy::rootOf(gameObject());
     if (!root) return;
     const Rect visible = root->visibleRect();
     const float halfHeight = UIRoot::kReferenceHeight * 0.5f;
+    const float halfWidth = UIRoot::kReferenceWidth * 0.5f;
 
-    float shift = 0.0f;
-    if (edge_ == Edge::Top) shift = std::max(0.0f, visible.y + visible.height - halfHeight);
-    if (edge_ == Edge::Bottom) shift = std::min(0.0f, visible.y + halfHeight);
+    Vec2 shift{0.0f};
+    if (edge_ == Edge::Top) shift.y = std::max(0.0f, visible.y + visible.height - halfHeight);
+    if (edge_ == Edge::Bottom) shift.y = std::min(0.0f, visible.y + halfHeight);
+    if (side_ == Side::Right) shift.x = std::max(0.0f, visible.x + visible.width - halfWidth);
+    if (side_ == Side::Left) shift.x = std::min(0.0f, visible.x + halfWidth);
     if (shift != shift_) {
-        // The root's vertical step, in the parent's space (the parent may be moved or scaled).
+        // The root's step, in the parent's space (the parent may be moved or scaled).
         Transform& t = transform();
         const Transform& rt = root->transform();
         const Vec3 a = rt.transformPoint(Vec3{0.0f, 0.0f, 0.0f});
-        const Vec3 b = rt.transformPoint(Vec3{0.0f, shift - shift_, 0.0f});
+        const Vec3 b = rt.transformPoint(Vec3{shift - shift_, 0.0f});
         const Transform* parent = t.parent();
         const Vec3 step = parent ? parent->inverseTransformPoint(b) - parent->inverseTransformPoint(a) : b - a;
         t.setLocalPosition(t.localPosition() + step);

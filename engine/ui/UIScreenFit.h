@@ -5,7 +5,8 @@
 // widget set to fill grows to the window's width, or (uniformly, so a picture keeps its shape, and
 // about its centre where it stands) until it covers the whole window. In a window of the reference shape, or under a letterboxed root,
 // nothing moves. The fit is applied when the object is enabled and again every frame, so a window
-// that changes size is followed; it adds to wherever other code put the object.
+// that changes size is followed; it adds to wherever other code put the object. A side (left or
+// right) keeps a button as far from that side of a wider window as on the reference screen.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 
@@ -15,9 +16,12 @@ class UIScreenFit final : public Behaviour {
 public:
     enum class Edge { None, Top, Bottom };
     enum class Fill { None, Width, Screen };
+    enum class Side { None, Left, Right };
 
     void set(Edge edge, Fill fill = Fill::None);
+    void setSide(Side side);
     Edge edge() const { return edge_; }
+    Side side() const { return side_; }
     Fill fill() const { return fill_; }
     // Fits the object to the window now.
     void apply();
@@ -29,7 +33,8 @@ protected:
 private:
     Edge edge_ = Edge::None;
     Fill fill_ = Fill::None;
-    float shift_ = 0.0f;         // how far the pin has moved the object, in UI units of its root
+    Side side_ = Side::None;
+    Vec2 shift_{0.0f};           // how far the pins have moved the object, in UI units of its root
     Vec2 baseSize_{0.0f};        // the widget's size before any fill
     Vec2 filledSize_{0.0f};      // the size the fill last set (to tell when others change it)
 };

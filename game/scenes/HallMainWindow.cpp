@@ -126,7 +126,12 @@ GameObject* HallMainWindow::build(GameObject* ui) {
     // The tickets, snow and settings keep below the top of a taller window than the reference.
     const std::size_t beforeBar = window->childCount();
     topBar(window);
-    for (std::size_t i = beforeBar; i < window->childCount(); ++i) W::pinToTop(window->child(i));
+    for (std::size_t i = beforeBar; i < window->childCount(); ++i) {
+        GameObject* part = window->child(i);
+        W::pinToTop(part);
+        // On a wider window the tickets keep to its left side, snow and settings to its right.
+        W::pinToSide(part, part->transform().localPosition().x > 0.0f);
+    }
     titleBoard(window);
     gift(window);
 

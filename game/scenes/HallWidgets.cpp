@@ -97,6 +97,12 @@ void HallWidgets::fillWidth(GameObject* o) {
 
 void HallWidgets::pinToFoot(GameObject* o) { o->addComponent<vt::UIScreenFit>()->set(vt::UIScreenFit::Edge::Bottom); }
 
+void HallWidgets::pinToSide(GameObject* o, bool right) {
+    auto* fit = o->getComponent<vt::UIScreenFit>();
+    if (!fit) fit = o->addComponent<vt::UIScreenFit>();
+    fit->setSide(right ? vt::UIScreenFit::Side::Right : vt::UIScreenFit::Side::Left);
+}
+
 GameObject* HallWidgets::frame(GameObject* window, Vec2 at, Vec2 size) {
     vt::UISprite* s = sprite(window, "Frame", HallArt::kPanel, at, size, kFrameDepth);
     GameObject& o = s->gameObject();

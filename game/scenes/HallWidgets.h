@@ -52,6 +52,7 @@ public:
     static void fillWidth(vt::GameObject* o);
     static void pinToTop(vt::GameObject* o);
     static void pinToFoot(vt::GameObject* o);
+    static void pinToSide(vt::GameObject* o, bool right);
     // The window's frame: it pops in each time the window opens.
     static vt::GameObject* frame(vt::GameObject* window, vt::Vec2 at, vt::Vec2 size);
     // A bar slider: "<name>" with its bar, a filled foreground and a thumb.

@@ -125,6 +125,8 @@ void inGameBar(GameObject* ui) {
     for (std::size_t i = 0; i < bar->childCount(); ++i) {
         if (bar->child(i) != fogPanel) Kit::pinToTop(bar->child(i));
     }
+    // On a wider window the pause button keeps to its left side (the gift keeps to the right).
+    Kit::pinToSide(bar->findChild("PauseBtn"), false);
 }
 
 // A setting row's caption on the left of the pause window.

@@ -312,9 +312,26 @@ void InGameWindowKit::fillScreen(GameObject* o) { o->addComponent<vt::UIScreenFi
 
 void InGameWindowKit::fillWidth(GameObject* o) { o->addComponent<vt::UIScreenFit>()->set(vt::UIScreenFit::Edge::None, vt::UIScreenFit::Fill::Width); }
 
-void InGameWindowKit::pinToTop(GameObject* o) { o->addComponent<vt::UIScreenFit>()->set(vt::UIScreenFit::Edge::Top); }
+namespace {
+vt::UIScreenFit* fitOf(GameObject* o) {
+    auto* fit = o->getComponent<vt::UIScreenFit>();
+    return fit ? fit : o->addComponent<vt::UIScreenFit>();
+}
+}  // namespace
 
-void InGameWindowKit::pinToFoot(GameObject* o) { o->addComponent<vt::UIScreenFit>()->set(vt::UIScreenFit::Edge::Bottom); }
+void InGameWindowKit::pinToTop(GameObject* o) {
+    vt::UIScreenFit* fit = fitOf(o);
+    fit->set(vt::UIScreenFit::Edge::Top, fit->fill());
+}
+
+void InGameWindowKit::pinToFoot(GameObject* o) {
+    vt::UIScreenFit* fit = fitOf(o);
+    fit->set(vt::UIScreenFit::Edge::Bottom, fit->fill());
+}
+
+void InGameWindowKit::pinToSide(GameObject* o, bool right) {
+    fitOf(o)->setSide(right ? vt::UIScreenFit::Side::Right : vt::UIScreenFit::Side::Left);
+}
 
 void InGameWindowKit::ownPanel(GameObject* o, int above) {
     const GameObject* parent = o->parent();
@@ -332,10 +349,14 @@ void InGameWindowKit::giftButton(GameObject* bar, Vec2 at) {
     clip.rotationKey(0.0f, Vec3{0.0f}).rotationKey(0.1f, Vec3{0.0f, 0.0f, 14.0f}).rotationKey(0.2f, Vec3{0.0f, 0.0f, -14.0f});
     clip.rotationKey(0.3f, Vec3{0.0f, 0.0f, 8.0f}).rotationKey(0.4f, Vec3{0.0f}).rotationKey(1.4f, Vec3{0.0f});
     wobble->addClip(std::move(clip));
-    picture(bar, "BarBack", "UI_RoundedRect", at + Vec2{0.0f, -48.0f}, Vec2{76.0f, 14.0f}, Color::rgba(0, 0, 0, 0.55f), 20);
+    vt::UISprite* back = picture(bar, "BarBack", "UI_RoundedRect", at + Vec2{0.0f, -48.0f}, Vec2{76.0f, 14.0f}, Color::rgba(0, 0, 0, 0.55f), 20);
     vt::UISprite* fore = picture(bar, "BarFore", "UI_RoundedRect", at + Vec2{0.0f, -48.0f}, Vec2{72.0f, 10.0f}, kGold, 21);
     fore->setFill(vt::UIFill::Horizontal);
-    label(bar, "PlayCount", "0/10", 18, at + Vec2{0.0f, -68.0f}, Color::white());
+    vt::UILabel* count = label(bar, "PlayCount", "0/10", 18, at + Vec2{0.0f, -68.0f}, Color::white());
+    // On a wider window than the reference the gift and its bar keep to the right side.
+    for (GameObject* part : {&gift->gameObject(), &back->gameObject(), &fore->gameObject(), &count->gameObject()}) {
+        pinToSide(part, true);
+    }
     // The gift's reward, rising over the box.
     const Vec2 from = at + Vec2{-46.0f, 0.0f};
     GameObject* reward = child(bar, "Effect", from);

@@ -82,6 +82,8 @@ public:
     static void fillWidth(vt::GameObject* o);
     static void pinToTop(vt::GameObject* o);
     static void pinToFoot(vt::GameObject* o);
+    // Keeps `o` as far from the left (or right) side of a wider window as on the reference screen.
+    static void pinToSide(vt::GameObject* o, bool right);
 
     // Gives `o` a panel of its own, drawn `above` steps over the nearest panel above it: a part that
     // moves or changes every frame then rebuilds alone, not the whole window it sits in.

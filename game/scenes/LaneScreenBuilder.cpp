@@ -260,6 +260,9 @@ void inGameBar(GameObject* ui) {
         done->addClip(std::move(pop));
     }
     tasks->setActive(false);
+    // On a wider window than the reference the bar's parts keep to its sides.
+    Kit::pinToSide(bar->findChild("HelpBtn"), true);
+    Kit::pinToSide(tasks, false);
 }
 
 void tutorialWindow(GameObject* ui) {
@@ -297,6 +300,7 @@ GameObject* LaneScreenBuilder::build() {
     GameObject* pause = &iconButton(ui, "PauseBtn", "Icon_Pause", Vec2{-196.0f, 352.0f}, Vec2{64.0f, 64.0f}, Kit::kPurple)->gameObject();
     pause->addComponent<vt::UIPanel>()->setDepth(Kit::kBarDepth);
     Kit::pinToTop(pause);
+    Kit::pinToSide(pause, false);
     tutorialWindow(ui);
     pauseWindow(ui);
     roundEndWindow(ui, "GameWindow_GameOver", "GameOver", false);

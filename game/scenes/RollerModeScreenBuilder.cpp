@@ -221,6 +221,9 @@ void buildInGame(GameObject* root) {
     for (const char* name : {"TicketIcon", "ticketCount", "scoreGet", "PauseBtn", "HelpBtn", "ComboPart"}) {
         Kit::pinToTop(w->findChild(name));
     }
+    // On a wider window the tickets keep to its left side, help and pause to its right.
+    for (const char* name : {"TicketIcon", "ticketCount"}) Kit::pinToSide(w->findChild(name), false);
+    for (const char* name : {"PauseBtn", "HelpBtn"}) Kit::pinToSide(w->findChild(name), true);
 
     // The grade pop-up and the burst at the box.
     GameObject* grade = child(w, "ScoreGetLevelInfo", Vec2{0.0f, 140.0f});
@@ -251,6 +254,7 @@ void buildInGame(GameObject* root) {
     sprite(child(&hint->gameObject(), "Bulb", Vec2{0.0f, 10.0f}), "RollerMode_Bulb", Vec2{52.0f, 52.0f}, Color::white(), 6);
     label(&hint->gameObject(), "hintCountInfo", "X 0", 22, Vec2{0.0f, -32.0f}, Color::white(), 7);
     Kit::pinToFoot(&hint->gameObject());
+    Kit::pinToSide(&hint->gameObject(), true);
     GameObject* armed = child(&hint->gameObject(), "InUseMask", Vec2{0.0f});
     sprite(armed, "RollerMode_Ring", Vec2{132.0f, 132.0f}, Color::rgba(0.55f, 1.0f, 0.95f, 1.0f), 8);
     auto* armedAnim = armed->addComponent<Animation>();

@@ -35,6 +35,11 @@ TEST_F(ScreenFitTest, BarsKeepTheirDistanceFromTheWindowsEdgeAndBackdropsCoverIt
     UISprite* backdrop = sprite("Backdrop", {0, 0}, {480, 800});
     fit(backdrop, UIScreenFit::Edge::None, UIScreenFit::Fill::Screen);
     UISprite* middle = sprite("Middle", {0, 40}, {100, 100});
+    // A bar's buttons keep to the sides of a wider window, one of them to the top as well.
+    UISprite* help = sprite("Help", {196, 352}, {64, 64});
+    fit(help, UIScreenFit::Edge::Top)->setSide(UIScreenFit::Side::Right);
+    UISprite* tickets = sprite("Tickets", {-196, 0}, {64, 64});
+    fit(tickets, UIScreenFit::Edge::None)->setSide(UIScreenFit::Side::Left);
     // Off the centre, a fill grows about where it stands until it reaches the farther edge.
     UISprite* mist = sprite("Mist", {0, -40}, {1000, 900});
     fit(mist, UIScreenFit::Edge::None, UIScreenFit::Fill::Screen);
@@ -59,6 +64,11 @@ TEST_F(ScreenFitTest, BarsKeepTheirDistanceFromTheWindowsEdgeAndBackdropsCoverIt
         EXPECT_GE(backdrop->size().y, s.visibleHeight - 0.05f);
         EXPECT_NEAR(backdrop->size().x / backdrop->size().y, 480.0f / 800.0f, 1e-4f);
         EXPECT_FLOAT_EQ(y(middle), 40.0f);
+        EXPECT_FLOAT_EQ(middle->transform().localPosition().x, 0.0f);
+        EXPECT_NEAR(s.visibleWidth * 0.5f - help->transform().localPosition().x, 240.0f - 196.0f, 0.05f);
+        EXPECT_NEAR(y(help) + 32.0f, s.top - 16.0f, 0.05f);
+        EXPECT_NEAR(tickets->transform().localPosition().x + s.visibleWidth * 0.5f, 240.0f - 196.0f, 0.05f);
+        EXPECT_FLOAT_EQ(y(tickets), 0.0f);
         EXPECT_GE(-40.0f + mist->size().y * 0.5f, s.top - 0.05f);
         EXPECT_LE(-40.0f - mist->size().y * 0.5f, s.bottom + 0.05f);
         EXPECT_GE(mist->size().x, s.visibleWidth - 0.05f);

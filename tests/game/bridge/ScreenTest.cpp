@@ -464,6 +464,10 @@ TEST_F(BridgeScreenTest, OnATallPhoneAndATabletTheBarsKeepToTheEdgesAndTheMistCo
             EXPECT_NEAR((size.y - vt::UI::screenPointOf(*o).y) / ppu, 400.0f - y, 1.0f) << name;
         }
         EXPECT_NEAR(vt::UI::screenPointOf(*bar->findChild("HintBtn")).y / ppu, 400.0f - 318.0f, 1.0f);
+        // Pause and hint as far from the window's right side as on the reference screen.
+        for (const auto& [name, x] : {std::pair{"PauseBtn", 196.0f}, std::pair{"HintBtn", 176.0f}}) {
+            EXPECT_NEAR((size.x - vt::UI::screenPointOf(*bar->findChild(name)).x) / ppu, 240.0f - x, 1.0f) << name;
+        }
         for (const char* name : {"PauseBtn", "HintBtn"}) EXPECT_TRUE(vt::UI::isPressable(*bar->findChild(name))) << name;
         const auto* mist = bar->findChild("FogMove")->getComponent<vt::UIWidget>();
         const vt::Vec2 mistAt = vt::UI::screenPointOf(*bar->findChild("FogMove"));

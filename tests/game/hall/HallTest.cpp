@@ -156,6 +156,8 @@ TEST_F(HallTest, OnATallPhoneAndATabletTheBackdropsCoverTheWindowAndTheBarsKeepT
         walk(const_cast<UIRoot*>(root)->gameObject());
         EXPECT_GE(backdrops, 10);
         EXPECT_NEAR((screen.y - UI::screenPointOf(*set).y) / ppu, 400.0f - 358.0f, 1.0f);
+        EXPECT_NEAR((screen.x - UI::screenPointOf(*set).x) / ppu, 240.0f - 194.0f, 1.0f) << "from the right side";
+        EXPECT_NEAR(UI::screenPointOf(*find("GameWindow_Hall", "PlusBtn")).x / ppu, 240.0f - 42.0f, 1.0f) << "from the left";
         EXPECT_TRUE(UI::isPressable(*set));
         GameObject* strip = find("GameWindow_AdUnit", "Strip");
         ASSERT_NE(strip, nullptr);

@@ -252,6 +252,10 @@ TEST_F(HelixScreenTest, OnATallPhoneAndATabletTheBarsKeepToTheEdgesAndTheShadesC
         const float ppu = root->pixelsPerUnit();
         const vt::Vec2 screenSize{static_cast<float>(s.width), static_cast<float>(s.height)};
         EXPECT_NEAR((screenSize.y - vt::UI::screenPointOf(*pause).y) / ppu, 400.0f - 262.0f, 1.0f);
+        EXPECT_NEAR(vt::UI::screenPointOf(*pause).x / ppu, 240.0f - 196.0f, 1.0f) << "from the left side";
+        vt::GameObject* gift = widget("GameWindow_InGame", "GiftBtn");
+        ASSERT_NE(gift, nullptr);
+        EXPECT_NEAR((screenSize.x - vt::UI::screenPointOf(*gift).x) / ppu, 240.0f - 196.0f, 1.0f) << "from the right side";
         EXPECT_TRUE(vt::UI::isPressable(*pause));
         const vt::GameObject* score = widget("GameWindow_InGame", "Score");
         const vt::GameObject* popups = vt::GameObject::find("Helix_ScoreGetItemPoolManager");

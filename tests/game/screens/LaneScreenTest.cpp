@@ -192,6 +192,9 @@ TEST_F(LaneScreenTest, OnATallPhoneAndATabletTheBarsKeepToTheEdgesAndTheBallToTh
         // The pause button: as far below the window's top as on the reference screen.
         const vt::Vec2 pause = vt::UI::screenPointOf(*ui("PauseBtn"));
         EXPECT_NEAR((static_cast<float>(s.height) - pause.y) / ppu, 400.0f - 352.0f, 1.0f);
+        // ... and as far from the window's left side, the help button from its right.
+        EXPECT_NEAR(pause.x / ppu, 240.0f - 196.0f, 1.0f);
+        EXPECT_NEAR((static_cast<float>(s.width) - vt::UI::screenPointOf(*ui("HelpBtn")).x) / ppu, 240.0f - 196.0f, 1.0f);
         // A round-end shade covers the window.
         const auto* shade = ui("GameWindow_GameOver", "Shade")->getComponent<vt::UISprite>();
         EXPECT_GE(shade->size().x * ppu, static_cast<float>(s.width) - 1.0f);
