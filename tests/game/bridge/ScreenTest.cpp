@@ -18,6 +18,7 @@
 #include "game/foundation/GameUtility.h"
 #include "game/hall/MainSceneUIController.h"
 #include "game/screens/UIRollerModeManager.h"
+#include "tests/game/ScreenShapes.h"
 #include "tests/game/bridge/BridgeFixture.h"
 
 namespace bridge_test {
@@ -442,10 +443,7 @@ TEST_F(BridgeScreenTest, ThePauseWindowStopsTheBridge) {
 // foot, both still pressable, the mist covers the whole window and the banner lies along its foot
 // (on a tall phone a band of bare background once showed above the mist and the bar).
 TEST_F(BridgeScreenTest, OnATallPhoneAndATabletTheBarsKeepToTheEdgesAndTheMistCoversTheWindow) {
-    struct Shape {
-        int width, height;
-    };
-    for (const Shape s : {Shape{480, 800}, Shape{440, 950}, Shape{768, 1024}}) {
+    for (const ScreenShape s : kScreenShapes) {
         SCOPED_TRACE(::testing::Message() << s.width << " x " << s.height);
         engine.setScreenSize(s.width, s.height);
         startPlayed();

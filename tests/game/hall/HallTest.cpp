@@ -45,6 +45,7 @@
 #include "game/scenes/HallArt.h"
 #include "game/scenes/LaneArt.h"
 #include "tests/game/ProfileFixture.h"
+#include "tests/game/ScreenShapes.h"
 
 namespace vt::testing {
 namespace {
@@ -128,10 +129,7 @@ protected:
 // the top bar keeps as far below the window's top as on the reference screen and stays pressable,
 // and the banner strip lies along the window's foot across its width.
 TEST_F(HallTest, OnATallPhoneAndATabletTheBackdropsCoverTheWindowAndTheBarsKeepToItsEdges) {
-    struct Shape {
-        int width, height;
-    };
-    for (const Shape s : {Shape{480, 800}, Shape{440, 950}, Shape{768, 1024}}) {
+    for (const ScreenShape s : kScreenShapes) {
         SCOPED_TRACE(::testing::Message() << s.width << " x " << s.height);
         engine.setScreenSize(s.width, s.height);
         boot();
@@ -721,10 +719,7 @@ TEST_F(HallTest, TheBallPackageStandsTurnSlowlyAndShowOneAtATime) {
 // card, on the reference screen, a tall phone and a tablet (the nearest ball once stood across the
 // card's side, and on a tall phone well past it).
 TEST_F(HallTest, TheBallPackagesBallsStayInsideTheirCardOnEveryScreenShape) {
-    struct Shape {
-        int width, height;
-    };
-    for (const Shape s : {Shape{480, 800}, Shape{440, 950}, Shape{768, 1024}}) {
+    for (const ScreenShape s : kScreenShapes) {
         SCOPED_TRACE(::testing::Message() << s.width << " x " << s.height);
         engine.setScreenSize(s.width, s.height);
         boot();

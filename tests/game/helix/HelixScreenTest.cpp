@@ -16,6 +16,7 @@
 #include "game/foundation/GameUtility.h"
 #include "game/hall/MainSceneUIController.h"
 #include "game/screens/Helix_UIManager.h"
+#include "tests/game/ScreenShapes.h"
 #include "tests/game/helix/HelixFixture.h"
 
 namespace helix_test {
@@ -237,10 +238,7 @@ TEST_F(HelixScreenTest, TheScorePopsWhenTheScoreChangesAndNotWhileItRuns) {
 // the banner slot and the fog lie along the foot across the width, and the shades cover the window
 // (the banner once floated over the tower well above the foot of a tall phone).
 TEST_F(HelixScreenTest, OnATallPhoneAndATabletTheBarsKeepToTheEdgesAndTheShadesCoverTheWindow) {
-    struct Shape {
-        int width, height;
-    };
-    for (const Shape s : {Shape{480, 800}, Shape{440, 950}, Shape{768, 1024}}) {
+    for (const ScreenShape s : kScreenShapes) {
         SCOPED_TRACE(::testing::Message() << s.width << " x " << s.height);
         engine.setScreenSize(s.width, s.height);
         startHelix(1);

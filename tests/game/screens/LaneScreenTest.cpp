@@ -28,6 +28,7 @@
 #include "game/native/NativeHostSetup.h"
 #include "game/scenes/LaneLayout.h"
 #include "game/screens/GameSceneUIController.h"
+#include "tests/game/ScreenShapes.h"
 #include "tests/game/lane/LaneFixture.h"
 
 namespace lane_test {
@@ -165,10 +166,7 @@ TEST_F(LaneScreenTest, TheRoundEndWindowsButtonsStandInsideTheirCard) {
 // covers the whole window (on a tall phone the banner, held to the reference rectangle, once hid the
 // ball, and shades and the loading screen left the lane bright above and below them).
 TEST_F(LaneScreenTest, OnATallPhoneAndATabletTheBarsKeepToTheEdgesAndTheBallToTheLane) {
-    struct Shape {
-        int width, height;
-    };
-    for (const Shape s : {Shape{480, 800}, Shape{440, 950}, Shape{768, 1024}}) {
+    for (const ScreenShape s : kScreenShapes) {
         SCOPED_TRACE(testing::Message() << s.width << " x " << s.height);
         engine.setScreenSize(s.width, s.height);
         start(false, 0, [] { GameDate::whetherRemoveAds = false; });
