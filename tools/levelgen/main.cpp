@@ -23,6 +23,7 @@
 //                         rounds; --print also lists every set of targets played
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -31,6 +32,7 @@
 #include <iostream>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include <unistd.h>
 
@@ -42,6 +44,16 @@
 #include "tools/levelgen/HelixLevelPicker.h"
 
 namespace {
+
+// Where a pass rate measured as `passed` of `played` rounds lies 19 times in 20 (Wilson's interval,
+// which stays inside 0..1 and is fair to a handful of rounds).
+std::pair<double, double> likelyRange(int passed, int played) {
+    constexpr double z = 1.96;
+    const double n = played, rate = passed / n, z2n = z * z / n;
+    const double middle = (rate + z2n / 2.0) / (1.0 + z2n);
+    const double half = z * std::sqrt(rate * (1.0 - rate) / n + z2n / (4.0 * n)) / (1.0 + z2n);
+    return {std::max(0.0, middle - half), std::min(1.0, middle + half)};
+}
 
 // Writes `table` to `path` whole or not at all: into a file beside it, then put in its place, so a
 // write that fails (a full disk) leaves the file as it was and nothing else behind. What is not a
@@ -170,9 +182,10 @@ int Play(int argc, char** argv) {
                     played[static_cast<std::size_t>(level)], scores.c_str(),
                     levels[static_cast<std::size_t>(level)].Describe().c_str());
     }
-    // Each chapter's share of rounds passed, beside what the pass-rate model the levels were made by
-    // expects of them: with a few rounds a level, two neighbouring chapters can swap by chance.
-    std::printf("\nlevels    pass rate              model\n");
+    // Each chapter's share of rounds passed, the range its true rate lies in 19 times in 20 with so few
+    // rounds (two neighbouring chapters can swap by chance), and what the pass-rate model the levels
+    // were made by expects of them.
+    std::printf("\nlevels    pass rate              likely      model\n");
     for (int c = first / CrazyLevelDesigner::kChapterLength; c * CrazyLevelDesigner::kChapterLength <= last; ++c) {
         int p = 0, n = 0;
         double expected = 0.0;
@@ -187,9 +200,12 @@ int Play(int argc, char** argv) {
             // The levels of the chapter that were played, when the range cuts it.
             char share[32];
             std::snprintf(share, sizeof share, "(%d of %d)", p, n);
-            std::printf("%3d-%3d   %3.0f %%  %-14s  %3.0f %%\n", std::max(first, c * CrazyLevelDesigner::kChapterLength) + 1,
+            const auto [low, high] = likelyRange(p, n);
+            char range[32];
+            std::snprintf(range, sizeof range, "%.0f-%.0f %%", 100.0 * low, 100.0 * high);
+            std::printf("%3d-%3d   %3.0f %%  %-14s  %-10s  %3.0f %%\n", std::max(first, c * CrazyLevelDesigner::kChapterLength) + 1,
                         std::min(last, (c + 1) * CrazyLevelDesigner::kChapterLength - 1) + 1, 100.0 * p / n, share,
-                        100.0 * expected / n);
+                        range, 100.0 * expected / n);
         }
     }
     if (!out.empty()) {

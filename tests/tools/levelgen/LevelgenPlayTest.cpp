@@ -152,6 +152,8 @@ TEST(LevelgenPlay, CountsOnlyRunsTheGameEndedWellOnTheLevelsAsked) {
     // Each chapter's line names the levels of it that were played.
     EXPECT_NE(ran.out.find("\n 15- 15   100 %  (1 of 1)"), std::string::npos) << ran.out;
     EXPECT_NE(ran.out.find("\n 16- 16   100 %  (1 of 1)"), std::string::npos) << ran.out;
+    // One round passed tells little: the true rate may lie anywhere from about a fifth up.
+    EXPECT_NE(ran.out.find("(1 of 1)        21-100 %"), std::string::npos) << ran.out;
     // A failed run is named with what the game said last.
     for (const char* says : {"level 15 seed 2: the game exited with code 3: the bot is stuck\n",
                              "level 15 seed 3: the game was killed by signal 9\n",
