@@ -4,11 +4,51 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/UIHierarchy.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UIWidget.h"
 
 namespace vt {
+
+UIScreenFit& UIScreenFit::of(GameObject* o) {
+    auto* fit = o->getComponent<UIScreenFit>();
+    return fit ? *fit : *o->addComponent<UIScreenFit>();
+}
+
+void UIScreenFit::fillScreen(GameObject* o) {
+    UIScreenFit& fit = of(o);
+    fit.set(fit.edge_, Fill::Screen);
+}
+
+void UIScreenFit::fillWidth(GameObject* o) {
+    UIScreenFit& fit = of(o);
+    fit.set(fit.edge_, Fill::Width);
+}
+
+void UIScreenFit::pinToTop(GameObject* o) {
+    UIScreenFit& fit = of(o);
+    fit.set(Edge::Top, fit.fill_);
+}
+
+void UIScreenFit::pinToFoot(GameObject* o) {
+    UIScreenFit& fit = of(o);
+    fit.set(Edge::Bottom, fit.fill_);
+}
+
+void UIScreenFit::pinToSide(GameObject* o, bool right) { of(o).setSide(right ? Side::Right : Side::Left); }
+
+void UIScreenFit::LateUpdate() {
+    // Pins and a fill to the width depend on the window's size alone; a fill to the whole window on
+    // where the object stands too, and any fill on others not having resized the widget since.
+    const bool moved = Screen::width() != fittedWidth_ || Screen::height() != fittedHeight_;
+    bool resized = fill_ == Fill::Screen;
+    if (!resized && fill_ == Fill::Width) {
+        const UIWidget* widget = gameObject().getComponent<UIWidget>();
+        resized = widget && widget->size() != filledSize_;
+    }
+    if (moved || resized) apply();
+}
 
 void UIScreenFit::set(Edge edge, Fill fill) {
     edge_ = edge;
@@ -24,6 +64,8 @@ void UIScreenFit::setSide(Side side) {
 void UIScreenFit::apply() {
     const UIRoot* root = ui_hierarchy::rootOf(gameObject());
     if (!root) return;
+    fittedWidth_ = Screen::width();
+    fittedHeight_ = Screen::height();
     const Rect visible = root->visibleRect();
     const float halfHeight = UIRoot::kReferenceHeight * 0.5f;
     const float halfWidth = UIRoot::kReferenceWidth * 0.5f;

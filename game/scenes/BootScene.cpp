@@ -7,6 +7,7 @@
 #include "engine/render/ScreenOverlay.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UIScreenFit.h"
 #include "engine/ui/UISprite.h"
 #include "game/data/ResourceManagerCenter.h"
 #include "game/foundation/AudioController.h"
@@ -38,7 +39,7 @@ void BootScene::buildTitle() {
     using W = HallWidgets;
     vt::UISprite* bg = W::sprite(ui, "Background", HallArt::kBackground, vt::Vec2{0.0f}, vt::Vec2{480.0f, 800.0f}, -10);
     bg->setSliced(false);
-    W::fillScreen(&bg->gameObject());
+    vt::UIScreenFit::fillScreen(&bg->gameObject());
     W::sprite(ui, "TitleBoard", HallArt::kMarquee, vt::Vec2{0.0f, 60.0f}, vt::Vec2{360.0f, 124.0f})->setSliced(false);
     vt::UILabel* title = W::label(ui, "Title", "VANTREL", 72, vt::Vec2{0.0f, 70.0f}, vt::Color::white());
     title->setGradient(true);

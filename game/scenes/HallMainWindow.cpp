@@ -7,6 +7,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScreenFit.h"
 #include "engine/ui/UISprite.h"
 #include "game/scenes/HallArt.h"
 #include "game/scenes/HallWidgets.h"
@@ -122,15 +123,15 @@ GameObject* HallMainWindow::build(GameObject* ui) {
     GameObject* window = W::window(ui, "GameWindow_Hall", 0, true);
     vt::UISprite* bg = W::sprite(window, "Background", HallArt::kBackground, Vec2{0.0f}, Vec2{480.0f, 800.0f}, -10);
     bg->setSliced(false);
-    W::fillScreen(&bg->gameObject());
+    vt::UIScreenFit::fillScreen(&bg->gameObject());
     // The tickets, snow and settings keep below the top of a taller window than the reference.
     const std::size_t beforeBar = window->childCount();
     topBar(window);
     for (std::size_t i = beforeBar; i < window->childCount(); ++i) {
         GameObject* part = window->child(i);
-        W::pinToTop(part);
+        vt::UIScreenFit::pinToTop(part);
         // On a wider window the tickets keep to its left side, snow and settings to its right.
-        W::pinToSide(part, part->transform().localPosition().x > 0.0f);
+        vt::UIScreenFit::pinToSide(part, part->transform().localPosition().x > 0.0f);
     }
     titleBoard(window);
     gift(window);
@@ -148,10 +149,10 @@ GameObject* HallMainWindow::build(GameObject* ui) {
 
     // The banner's frame along the foot of the screen.
     GameObject* adUnit = W::node("GameWindow_AdUnit", window, Vec2{0.0f, -372.0f});
-    W::pinToFoot(adUnit);
-    W::fillWidth(&W::sprite(adUnit, "Strip", vt::SpriteAtlas::kWhite, Vec2{0.0f}, Vec2{480.0f, 56.0f}, -5,
+    vt::UIScreenFit::pinToFoot(adUnit);
+    vt::UIScreenFit::fillWidth(&W::sprite(adUnit, "Strip", vt::SpriteAtlas::kWhite, Vec2{0.0f}, Vec2{480.0f, 56.0f}, -5,
                             Color::rgba(0.05f, 0.02f, 0.09f, 0.8f))->gameObject());
-    W::fillWidth(&W::sprite(adUnit, "Line", vt::SpriteAtlas::kWhite, Vec2{0.0f, 28.0f}, Vec2{480.0f, 2.0f}, -4,
+    vt::UIScreenFit::fillWidth(&W::sprite(adUnit, "Line", vt::SpriteAtlas::kWhite, Vec2{0.0f, 28.0f}, Vec2{480.0f, 2.0f}, -4,
                             Color::rgba(0.79f, 0.54f, 0.09f, 0.9f))->gameObject());
     W::label(adUnit, "Caption", "ADVERTISEMENT", 12, Vec2{0.0f}, Color::rgba(1, 1, 1, 0.3f), -3);
     return window;

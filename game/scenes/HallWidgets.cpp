@@ -81,26 +81,8 @@ vt::UISprite* HallWidgets::backdrop(GameObject* window, std::string_view spriteN
     s->setSliced(false);
     auto* blocker = s->gameObject().addComponent<vt::UIBoxCollider>();
     blocker->fullScreen = true;
-    fillScreen(&s->gameObject());
+    vt::UIScreenFit::fillScreen(&s->gameObject());
     return s;
-}
-
-void HallWidgets::fillScreen(GameObject* o) {
-    o->addComponent<vt::UIScreenFit>()->set(vt::UIScreenFit::Edge::None, vt::UIScreenFit::Fill::Screen);
-}
-
-void HallWidgets::pinToTop(GameObject* o) { o->addComponent<vt::UIScreenFit>()->set(vt::UIScreenFit::Edge::Top); }
-
-void HallWidgets::fillWidth(GameObject* o) {
-    o->addComponent<vt::UIScreenFit>()->set(vt::UIScreenFit::Edge::None, vt::UIScreenFit::Fill::Width);
-}
-
-void HallWidgets::pinToFoot(GameObject* o) { o->addComponent<vt::UIScreenFit>()->set(vt::UIScreenFit::Edge::Bottom); }
-
-void HallWidgets::pinToSide(GameObject* o, bool right) {
-    auto* fit = o->getComponent<vt::UIScreenFit>();
-    if (!fit) fit = o->addComponent<vt::UIScreenFit>();
-    fit->setSide(right ? vt::UIScreenFit::Side::Right : vt::UIScreenFit::Side::Left);
 }
 
 GameObject* HallWidgets::frame(GameObject* window, Vec2 at, Vec2 size) {

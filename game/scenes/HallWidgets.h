@@ -46,13 +46,6 @@ public:
     // A full-screen picture (or tint) that takes every press the window's own buttons do not; it
     // covers the whole window on a taller or wider one than the reference screen.
     static vt::UISprite* backdrop(vt::GameObject* window, std::string_view spriteName, vt::Color color);
-    // On a window of another shape than the reference screen: the object grows to cover the whole
-    // window or spreads to its width, or keeps its distance from the window's top or foot.
-    static void fillScreen(vt::GameObject* o);
-    static void fillWidth(vt::GameObject* o);
-    static void pinToTop(vt::GameObject* o);
-    static void pinToFoot(vt::GameObject* o);
-    static void pinToSide(vt::GameObject* o, bool right);
     // The window's frame: it pops in each time the window opens.
     static vt::GameObject* frame(vt::GameObject* window, vt::Vec2 at, vt::Vec2 size);
     // A bar slider: "<name>" with its bar, a filled foreground and a thumb.

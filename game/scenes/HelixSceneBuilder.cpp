@@ -23,6 +23,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UIScreenFit.h"
 #include "game/helix/HelixSegmentShapes.h"
 #include "game/helix/Helix_BallController.h"
 #include "game/helix/Helix_BounceEffectPoolManager.h"
@@ -403,7 +404,7 @@ void buildOverlay(const Looks& looks) {
     // The rising pop-ups change every frame: a panel of their own keeps the rest still.
     popups->addComponent<UIPanel>()->setDepth(12);
     // They rise from under the score, which keeps below the window's top.
-    InGameWindowKit::pinToTop(popups);
+    vt::UIScreenFit::pinToTop(popups);
     addTemplate(popups, "Helix_ScoreGetItem", scorePopupPrefab(), 3);
     popups->addComponent<Helix_ScoreGetItemPoolManager>();
     effects->setLayerRecursively(UIRoot::kLayer);

@@ -11,6 +11,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScreenFit.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "game/scenes/InGameWindowKit.h"
@@ -90,8 +91,8 @@ void inGameBar(GameObject* ui) {
     mist->setColor(Color::rgba(1.0f, 0.93f, 0.95f, 0.55f));
     mist->setDepth(1);
     // On a taller or wider window than the reference the fog keeps to the foot, across the width.
-    Kit::pinToFoot(fogPanel);
-    Kit::fillWidth(fog);
+    vt::UIScreenFit::pinToFoot(fogPanel);
+    vt::UIScreenFit::fillWidth(fog);
 
     // The level row: this level, the descent bar, the next level.
     GameObject* top = node(bar, "TopPart", Vec2{0.0f, 330.0f});
@@ -123,10 +124,10 @@ void inGameBar(GameObject* ui) {
     }
     // The level row, score, pause and gift keep below the top of a taller window than the reference.
     for (std::size_t i = 0; i < bar->childCount(); ++i) {
-        if (bar->child(i) != fogPanel) Kit::pinToTop(bar->child(i));
+        if (bar->child(i) != fogPanel) vt::UIScreenFit::pinToTop(bar->child(i));
     }
     // On a wider window the pause button keeps to its left side (the gift keeps to the right).
-    Kit::pinToSide(bar->findChild("PauseBtn"), false);
+    vt::UIScreenFit::pinToSide(bar->findChild("PauseBtn"), false);
 }
 
 // A setting row's caption on the left of the pause window.
@@ -140,7 +141,7 @@ void pauseWindow(GameObject* ui) {
         &Kit::picture(outer, "Shade", "UI_White", Vec2{0.0f}, Vec2{480.0f, 800.0f}, Color::rgba(0.05f, 0.0f, 0.08f, 0.6f), 0)
              ->gameObject();
     pauseShade->addComponent<vt::UIPanel>()->setDepth(Kit::kWindowDepth - 1);
-    Kit::fillScreen(pauseShade);
+    vt::UIScreenFit::fillScreen(pauseShade);
     // Five rows: the window is as tall as they and the buttons need.
     GameObject* w = Kit::window(outer, "Pause", Vec2{440.0f, 500.0f});
     Kit::ribbon(w, "Title", "Paused", Vec2{0.0f, 236.0f}, 280.0f, 20);
@@ -173,7 +174,7 @@ void roundEndWindow(GameObject* ui, const char* windowName, const char* panelNam
         &Kit::picture(window, "Shade", "UI_White", Vec2{0.0f}, Vec2{480.0f, 800.0f}, Color::rgba(0.05f, 0.0f, 0.08f, 0.55f), 0)
              ->gameObject();
     shade->addComponent<vt::UIPanel>()->setDepth(Kit::kWindowDepth - 1);
-    Kit::fillScreen(shade);
+    vt::UIScreenFit::fillScreen(shade);
     GameObject* panel = Kit::window(window, panelName, Vec2{420.0f, 560.0f});
     Kit::ribbon(panel, "Title", passLevel ? "Level Complete!" : "Game Over", Vec2{0.0f, 270.0f}, 340.0f, 20);
     // The tower, three rings high, in the middle of the card.

@@ -157,7 +157,7 @@ GameObject* InGameWindowKit::mask(GameObject* root) {
     m->addComponent<vt::UIPanel>()->setDepth(kMaskDepth);
     // Clear: it only takes the presses.
     sprite(m, "UI_White", Vec2{480.0f, 800.0f}, Color::rgba(0, 0, 0, 0.0f), 0);
-    fillScreen(m);
+    vt::UIScreenFit::fillScreen(m);
     m->addComponent<vt::UIBoxCollider>()->fullScreen = true;
     m->setActive(false);
     return m;
@@ -178,7 +178,7 @@ GameObject* InGameWindowKit::loadingWindow(GameObject* root) {
     GameObject* l = GameObject::create("GameWindow_Loading", root);
     l->addComponent<vt::UIPanel>()->setDepth(kLoadingDepth);
     sprite(l, "UI_White", Vec2{480.0f, 800.0f}, Color::rgba(0.1f, 0.04f, 0.14f, 1.0f), 0);
-    fillScreen(l);
+    vt::UIScreenFit::fillScreen(l);
     sprite(child(l, "Glow", Vec2{0.0f, 120.0f}), "UI_Circle", Vec2{560.0f, 560.0f}, Color::rgba(0.55f, 0.18f, 0.55f, 0.3f), 1);
     label(l, "Title", "VANTREL", 72, Vec2{0.0f, 140.0f}, kGold, 3)->setGradient(true);
     label(l, "Text", "Loading...", 28, Vec2{0.0f, -140.0f}, Color::white(), 3);
@@ -274,7 +274,7 @@ void InGameWindowKit::rateDialog(GameObject* ui) {
     auto* shade = black->addComponent<vt::UISprite>("UI_White");
     shade->setSize(Vec2{480.0f, 800.0f});
     shade->setColor(Color::rgba(0.02f, 0.0f, 0.04f, 0.7f));
-    fillScreen(black);
+    vt::UIScreenFit::fillScreen(black);
     // Nothing beneath the dialog can be pressed through it.
     black->addComponent<vt::UIBoxCollider>()->fullScreen = true;
     black->setActive(false);
@@ -308,31 +308,6 @@ void InGameWindowKit::bannerSlot(GameObject* ui) {
 }
 
 
-void InGameWindowKit::fillScreen(GameObject* o) { o->addComponent<vt::UIScreenFit>()->set(vt::UIScreenFit::Edge::None, vt::UIScreenFit::Fill::Screen); }
-
-void InGameWindowKit::fillWidth(GameObject* o) { o->addComponent<vt::UIScreenFit>()->set(vt::UIScreenFit::Edge::None, vt::UIScreenFit::Fill::Width); }
-
-namespace {
-vt::UIScreenFit* fitOf(GameObject* o) {
-    auto* fit = o->getComponent<vt::UIScreenFit>();
-    return fit ? fit : o->addComponent<vt::UIScreenFit>();
-}
-}  // namespace
-
-void InGameWindowKit::pinToTop(GameObject* o) {
-    vt::UIScreenFit* fit = fitOf(o);
-    fit->set(vt::UIScreenFit::Edge::Top, fit->fill());
-}
-
-void InGameWindowKit::pinToFoot(GameObject* o) {
-    vt::UIScreenFit* fit = fitOf(o);
-    fit->set(vt::UIScreenFit::Edge::Bottom, fit->fill());
-}
-
-void InGameWindowKit::pinToSide(GameObject* o, bool right) {
-    fitOf(o)->setSide(right ? vt::UIScreenFit::Side::Right : vt::UIScreenFit::Side::Left);
-}
-
 void InGameWindowKit::ownPanel(GameObject* o, int above) {
     const GameObject* parent = o->parent();
     const vt::UIPanel* over = parent ? parent->getComponentInParent<vt::UIPanel>() : nullptr;
@@ -355,7 +330,7 @@ void InGameWindowKit::giftButton(GameObject* bar, Vec2 at) {
     vt::UILabel* count = label(bar, "PlayCount", "0/10", 18, at + Vec2{0.0f, -68.0f}, Color::white());
     // On a wider window than the reference the gift and its bar keep to the right side.
     for (GameObject* part : {&gift->gameObject(), &back->gameObject(), &fore->gameObject(), &count->gameObject()}) {
-        pinToSide(part, true);
+        vt::UIScreenFit::pinToSide(part, true);
     }
     // The gift's reward, rising over the box.
     const Vec2 from = at + Vec2{-46.0f, 0.0f};

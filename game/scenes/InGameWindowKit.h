@@ -76,15 +76,6 @@ public:
     // The banner advert's slot "GameWindow_AdUnit" at the foot of the screen.
     static void bannerSlot(vt::GameObject* ui);
 
-    // For windows of other shapes than the reference screen (under a root that shows beyond it): a
-    // backdrop or shade grows to cover the whole window, a bar keeps its place below the window's top.
-    static void fillScreen(vt::GameObject* o);
-    static void fillWidth(vt::GameObject* o);
-    static void pinToTop(vt::GameObject* o);
-    static void pinToFoot(vt::GameObject* o);
-    // Keeps `o` as far from the left (or right) side of a wider window as on the reference screen.
-    static void pinToSide(vt::GameObject* o, bool right);
-
     // Gives `o` a panel of its own, drawn `above` steps over the nearest panel above it: a part that
     // moves or changes every frame then rebuilds alone, not the whole window it sits in.
     static void ownPanel(vt::GameObject* o, int above);

@@ -10,6 +10,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UIScreenFit.h"
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UISprite.h"
 #include "game/scenes/InGameWindowKit.h"
@@ -43,7 +44,7 @@ void shade(GameObject* window, float alpha) {
     vt::UISprite* s = picture(window, "Shade", "UI_White", Vec2{0.0f}, Vec2{480.0f, 800.0f}, Color::rgba(0.05f, 0.0f, 0.08f, alpha), 0);
     s->gameObject().addComponent<vt::UIPanel>()->setDepth(Kit::kWindowDepth - 1);
     s->gameObject().addComponent<vt::UIBoxCollider>()->fullScreen = true;
-    Kit::fillScreen(&s->gameObject());
+    vt::UIScreenFit::fillScreen(&s->gameObject());
 }
 
 // A label whose text starts at `at` and runs right.
@@ -235,7 +236,7 @@ void pauseWindow(GameObject* ui) {
 void inGameBar(GameObject* ui) {
     GameObject* bar = node(ui, "GameWindow_InGame");
     bar->addComponent<vt::UIPanel>()->setDepth(Kit::kBarDepth);
-    Kit::pinToTop(bar);
+    vt::UIScreenFit::pinToTop(bar);
     iconButton(bar, "HelpBtn", "Icon_Help", Vec2{196.0f, 352.0f}, Vec2{64.0f, 64.0f}, Kit::kPurple);
 
     Kit::giftButton(bar, Vec2{196.0f, 270.0f});
@@ -261,8 +262,8 @@ void inGameBar(GameObject* ui) {
     }
     tasks->setActive(false);
     // On a wider window than the reference the bar's parts keep to its sides.
-    Kit::pinToSide(bar->findChild("HelpBtn"), true);
-    Kit::pinToSide(tasks, false);
+    vt::UIScreenFit::pinToSide(bar->findChild("HelpBtn"), true);
+    vt::UIScreenFit::pinToSide(tasks, false);
 }
 
 void tutorialWindow(GameObject* ui) {
@@ -299,8 +300,8 @@ GameObject* LaneScreenBuilder::build() {
     inGameBar(ui);
     GameObject* pause = &iconButton(ui, "PauseBtn", "Icon_Pause", Vec2{-196.0f, 352.0f}, Vec2{64.0f, 64.0f}, Kit::kPurple)->gameObject();
     pause->addComponent<vt::UIPanel>()->setDepth(Kit::kBarDepth);
-    Kit::pinToTop(pause);
-    Kit::pinToSide(pause, false);
+    vt::UIScreenFit::pinToTop(pause);
+    vt::UIScreenFit::pinToSide(pause, false);
     tutorialWindow(ui);
     pauseWindow(ui);
     roundEndWindow(ui, "GameWindow_GameOver", "GameOver", false);

@@ -14,10 +14,9 @@
 #include "engine/ui/UI.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
-#include "engine/ui/UIScreenFit.h"
-#include "game/screens/UIRollerModeManager.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScreenFit.h"
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
@@ -25,6 +24,7 @@
 #include "game/scenes/InGameWindowKit.h"
 #include "game/scenes/RollerArt.h"
 #include "game/scenes/TexturePainting.h"
+#include "game/screens/UIRollerModeManager.h"
 
 using namespace vt;
 using Kit = InGameWindowKit;
@@ -182,7 +182,7 @@ void buildInGame(GameObject* root) {
     fogTexture->setDepth(-10);
     // On a taller or wider window than the reference the mist covers it all, the top bar, score and
     // combo keep below its top and the hint button above its foot.
-    Kit::fillScreen(fog);
+    vt::UIScreenFit::fillScreen(fog);
 
     // The top bar: tickets, score, help and pause.
     sprite(child(w, "TopBar", Vec2{0.0f, 362.0f}), "UI_Gradient", Vec2{560.0f, 110.0f}, Color::rgba(0.08f, 0.02f, 0.14f, 0.75f), 0);
@@ -219,11 +219,11 @@ void buildInGame(GameObject* root) {
     combo->setActive(false);
     w->findChild("TopBar")->addComponent<UIScreenFit>()->set(UIScreenFit::Edge::Top, UIScreenFit::Fill::Width);
     for (const char* name : {"TicketIcon", "ticketCount", "scoreGet", "PauseBtn", "HelpBtn", "ComboPart"}) {
-        Kit::pinToTop(w->findChild(name));
+        vt::UIScreenFit::pinToTop(w->findChild(name));
     }
     // On a wider window the tickets keep to its left side, help and pause to its right.
-    for (const char* name : {"TicketIcon", "ticketCount"}) Kit::pinToSide(w->findChild(name), false);
-    for (const char* name : {"PauseBtn", "HelpBtn"}) Kit::pinToSide(w->findChild(name), true);
+    for (const char* name : {"TicketIcon", "ticketCount"}) vt::UIScreenFit::pinToSide(w->findChild(name), false);
+    for (const char* name : {"PauseBtn", "HelpBtn"}) vt::UIScreenFit::pinToSide(w->findChild(name), true);
 
     // The grade pop-up and the burst at the box.
     GameObject* grade = child(w, "ScoreGetLevelInfo", Vec2{0.0f, 140.0f});
@@ -253,8 +253,8 @@ void buildInGame(GameObject* root) {
     UIButton* hint = button(w, "HintBtn", "", Vec2{176.0f, -318.0f}, Vec2{104.0f, 104.0f}, Kit::kGreen, 4);
     sprite(child(&hint->gameObject(), "Bulb", Vec2{0.0f, 10.0f}), "RollerMode_Bulb", Vec2{52.0f, 52.0f}, Color::white(), 6);
     label(&hint->gameObject(), "hintCountInfo", "X 0", 22, Vec2{0.0f, -32.0f}, Color::white(), 7);
-    Kit::pinToFoot(&hint->gameObject());
-    Kit::pinToSide(&hint->gameObject(), true);
+    vt::UIScreenFit::pinToFoot(&hint->gameObject());
+    vt::UIScreenFit::pinToSide(&hint->gameObject(), true);
     GameObject* armed = child(&hint->gameObject(), "InUseMask", Vec2{0.0f});
     sprite(armed, "RollerMode_Ring", Vec2{132.0f, 132.0f}, Color::rgba(0.55f, 1.0f, 0.95f, 1.0f), 8);
     auto* armedAnim = armed->addComponent<Animation>();
@@ -416,8 +416,8 @@ void buildAdSlot(GameObject* root) {
     sprite(banner, "UI_White", Vec2{480.0f, 56.0f}, Color::rgba(0.05f, 0.02f, 0.08f, 0.85f), 0);
     label(slot, "Text", "Advert", 20, Vec2{0.0f, -372.0f}, Color::rgba(1.0f, 1.0f, 1.0f, 0.5f), 1);
     // Along the foot of the window, whatever its shape, where the host draws its banner.
-    Kit::pinToFoot(slot);
-    Kit::fillWidth(banner);
+    vt::UIScreenFit::pinToFoot(slot);
+    vt::UIScreenFit::fillWidth(banner);
     slot->setActive(false);
 }
 
