@@ -4,12 +4,24 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/UIHierarchy.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UIWidget.h"
 #include "engine/ui/UIWrapContent.h"
 
 namespace vt {
+namespace {
+
+// What getComponent<UIWidget> finds, told by the kind bits.
+const UIWidget* firstWidget(const GameObject& o) {
+    for (const auto& c : o.components()) {
+        if (const UIWidget* w = ui_hierarchy::widgetIn(*c); w && !c->isDestroyed()) return w;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 void UIScrollView::Awake() {
     gameObject().setLayer(UIRoot::kLayer);
@@ -55,7 +67,7 @@ Rect UIScrollView::contentBounds() const {
     auto walk = [&](auto&& self, const GameObject& o) -> void {
         if (!o.activeInHierarchy()) return;
         if (&o != &gameObject()) {
-            if (const auto* w = o.getComponent<UIWidget>(); w && w->isActiveAndEnabled()) {
+            if (const UIWidget* w = firstWidget(o); w && w->isActiveAndEnabled()) {
                 const Rect r = w->localRect();
                 const Mat4 m = toPanel * o.transform().localToWorldMatrix();
                 for (const Vec2 c : {Vec2{r.x, r.y}, Vec2{r.x + r.width, r.y + r.height}, Vec2{r.x + r.width, r.y},
