@@ -156,6 +156,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorld) {
     } else {
         transform_.markWorldDirty();
     }
+    transform_.markParentChanged();
     refreshActive(newParent ? newParent->activeInHierarchy_ : true);
 }
 

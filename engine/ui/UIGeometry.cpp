@@ -26,6 +26,10 @@ bool inside(Vec2 lo, Vec2 hi, const Rect& r) {
     return lo.x >= r.x && hi.x <= r.x + r.width && lo.y >= r.y && hi.y <= r.y + r.height;
 }
 
+bool outside(Vec2 lo, Vec2 hi, const Rect& r) {
+    return hi.x < r.x || lo.x > r.x + r.width || hi.y < r.y || lo.y > r.y + r.height;
+}
+
 }  // namespace
 
 void UIGeometry::Recording::clear() {
@@ -48,7 +52,6 @@ void UIGeometry::startPlacing(Recording* into) {
     into->placedClip = clip_;
     into->placedLow = Vec2{1e30f};
     into->placedHigh = Vec2{-1e30f};
-    into->placedCut = false;
     into->placedValid = true;
 }
 
@@ -61,9 +64,27 @@ bool UIGeometry::placementHolds(const Recording& kept) const {
     if (!kept.placedValid || !sameMatrix(toPanel_, kept.placedTransform)) return false;
     if (!clipping_ && !kept.placedClipping) return true;
     if (clipping_ && kept.placedClipping && sameRect(clip_, kept.placedClip)) return true;
-    // Nothing was cut before and nothing would be now: the pieces stand whole either way.
-    if (kept.placedCut) return false;
-    return !clipping_ || kept.placed.empty() || inside(kept.placedLow, kept.placedHigh, clip_);
+    if (kept.pieces.empty()) return true;
+    // The pieces stood whole before and would now, or were wholly clipped away and would be now.
+    const Vec2 lo = kept.placedLow;
+    const Vec2 hi = kept.placedHigh;
+    const bool wholeBefore = !kept.placedClipping || inside(lo, hi, kept.placedClip);
+    const bool wholeNow = !clipping_ || inside(lo, hi, clip_);
+    if (wholeBefore && wholeNow) return true;
+    return kept.placedClipping && clipping_ && outside(lo, hi, kept.placedClip) && outside(lo, hi, clip_);
+}
+
+bool UIGeometry::onlyShifted(const Recording& kept, Vec3& shift) const {
+    if (!kept.placedValid || kept.pieces.empty()) return false;
+    for (int c = 0; c < 3; ++c) {
+        if (toPanel_[c] != kept.placedTransform[c]) return false;
+    }
+    shift = Vec3(toPanel_[3] - kept.placedTransform[3]);
+    const Vec2 lo = kept.placedLow + Vec2(shift);
+    const Vec2 hi = kept.placedHigh + Vec2(shift);
+    const bool wholeBefore = !kept.placedClipping || inside(kept.placedLow, kept.placedHigh, kept.placedClip);
+    const bool wholeNow = !clipping_ || inside(lo, hi, clip_);
+    return wholeBefore && wholeNow;
 }
 
 void UIGeometry::replay(Recording& kept) {
@@ -72,6 +93,15 @@ void UIGeometry::replay(Recording& kept) {
         for (const Recording::Piece& piece : kept.placed) {
             texture_ = piece.texture;
             emit(kept.placedCorners.data() + piece.first, piece.count);
+        }
+        return;
+    }
+    // Only moved, not turned or scaled, and whole before and after: the placement slides along.
+    if (Vec3 shift{0.0f}; onlyShifted(kept, shift)) {
+        pieces_ += kept.pieces.size();
+        for (const Recording::Piece& piece : kept.placed) {
+            texture_ = piece.texture;
+            emit(kept.placedCorners.data() + piece.first, piece.count, shift);
         }
         return;
     }
@@ -94,11 +124,7 @@ void UIGeometry::place(const Corner* corners, std::size_t count) {
     if (!placing_) return;
     Recording& r = *placing_;
     r.placed.push_back(Recording::Piece{texture_, static_cast<std::uint32_t>(r.placedCorners.size()), static_cast<std::uint32_t>(count)});
-    for (std::size_t i = 0; i < count; ++i) {
-        r.placedCorners.push_back(corners[i]);
-        r.placedLow = glm::min(r.placedLow, Vec2{corners[i].position});
-        r.placedHigh = glm::max(r.placedHigh, Vec2{corners[i].position});
-    }
+    r.placedCorners.insert(r.placedCorners.end(), corners, corners + count);
 }
 
 void UIGeometry::clear() {
@@ -150,6 +176,16 @@ void UIGeometry::polygon(const Vec2* positions, const Vec2* uvs, const Color* co
         c.color = colors[i];
         scratchA_.push_back(c);
     }
+    Vec2 lo{scratchA_[0].position};
+    Vec2 hi{lo};
+    for (const Corner& c : scratchA_) {
+        lo = glm::min(lo, Vec2{c.position});
+        hi = glm::max(hi, Vec2{c.position});
+    }
+    if (placing_) {
+        placing_->placedLow = glm::min(placing_->placedLow, lo);
+        placing_->placedHigh = glm::max(placing_->placedHigh, hi);
+    }
     if (!clipping_) {
         place(scratchA_.data(), scratchA_.size());
         return;
@@ -157,17 +193,10 @@ void UIGeometry::polygon(const Vec2* positions, const Vec2* uvs, const Color* co
     // Sutherland-Hodgman against the four sides of the clip rectangle. A piece wholly inside comes
     // out as it went in, and one wholly beyond a side comes out empty, so those skip the cutting.
     const float bounds[4] = {clip_.x, clip_.x + clip_.width, clip_.y, clip_.y + clip_.height};
-    Vec2 lo{scratchA_[0].position};
-    Vec2 hi{lo};
-    for (const Corner& c : scratchA_) {
-        lo = glm::min(lo, Vec2{c.position});
-        hi = glm::max(hi, Vec2{c.position});
-    }
     if (lo.x >= bounds[0] && hi.x <= bounds[1] && lo.y >= bounds[2] && hi.y <= bounds[3]) {
         place(scratchA_.data(), scratchA_.size());
         return;
     }
-    if (placing_) placing_->placedCut = true;
     if (hi.x < bounds[0] || lo.x > bounds[1] || hi.y < bounds[2] || lo.y > bounds[3]) return;
     for (int side = 0; side < 4 && !scratchA_.empty(); ++side) {
         const int axis = side < 2 ? 0 : 1;
@@ -195,7 +224,7 @@ void UIGeometry::polygon(const Vec2* positions, const Vec2* uvs, const Color* co
     if (scratchA_.size() >= 3) place(scratchA_.data(), scratchA_.size());
 }
 
-void UIGeometry::emit(const Corner* corners, std::size_t count) {
+void UIGeometry::emit(const Corner* corners, std::size_t count, Vec3 shift) {
     if (runs_.empty() || runs_.back().texture.get() != texture_.get()) {
         Run run;
         run.texture = texture_;
@@ -207,7 +236,7 @@ void UIGeometry::emit(const Corner* corners, std::size_t count) {
     const auto base = static_cast<std::uint32_t>(vertices_.size() - run.firstVertex);
     for (std::size_t i = 0; i < count; ++i) {
         Vertex v;
-        v.position = corners[i].position;
+        v.position = corners[i].position + shift;
         v.normal = Vec3{0.0f, 0.0f, -1.0f};
         v.uv = corners[i].uv;
         v.color = corners[i].color;

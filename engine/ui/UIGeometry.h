@@ -26,8 +26,8 @@ public:
     // The pieces one widget handed in, in its own space: its panel keeps them while the widget stays
     // the same and places them again (moved, clipped) without asking the widget to build them. It
     // also keeps where they were last placed: while the widget sits where it sat (within 1e-4 of the
-    // same matrix) under the same clip, or wholly inside both clips, that placement is handed in as
-    // it stands.
+    // same matrix) under the same clip, or wholly inside both clips, or wholly outside both, that
+    // placement is handed in as it stands; one that only slid (and stands whole) is handed in moved.
     struct Recording {
         struct Piece {
             std::shared_ptr<Texture> texture;
@@ -45,9 +45,9 @@ public:
         Mat4 placedTransform{1.0f};
         bool placedClipping = false;
         Rect placedClip{};
+        // The pieces' corners before clipping span placedLow..placedHigh.
         Vec2 placedLow{1e30f};
         Vec2 placedHigh{-1e30f};
-        bool placedCut = false;  // a piece was cut or dropped by the clip
         bool placedValid = false;
 
         void clear();
@@ -88,11 +88,14 @@ public:
     std::size_t pieceCount() const { return pieces_; }
 
 private:
-    void emit(const Corner* corners, std::size_t count);
+    void emit(const Corner* corners, std::size_t count, Vec3 shift = Vec3{0.0f});
     // Emits a piece and keeps it in the placement being made.
     void place(const Corner* corners, std::size_t count);
     void startPlacing(Recording* into);
     bool placementHolds(const Recording& kept) const;
+    // True when the widget only moved since its placement (the same turn and scale) and its pieces
+    // stand whole before and after; `shift` is how far.
+    bool onlyShifted(const Recording& kept, Vec3& shift) const;
 
     Mat4 toPanel_{1.0f};
     bool identity_ = true;

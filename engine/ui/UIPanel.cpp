@@ -157,28 +157,34 @@ UIPanel::Rebuild UIPanel::needsRebuild() {
     const bool clipOn = effectiveClip(clip);
     if (clipOn != seenClipOn_ || (clipOn && !sameRect(clip, seenClip_))) return Rebuild::Place;
 
-    const std::uint64_t panelVersion = transform().worldVersion();
-    const bool panelMoved = panelVersion != seenPanelVersion_;
-    Mat4 inverse{1.0f};
-    bool haveInverse = false;
     for (Tracked& t : tracked_) {
         UIWidget* w = t.widget.get();
         if (!w || !w->isActiveAndEnabled()) return Rebuild::Collect;
-        const std::uint64_t v = w->transform().worldVersion();
-        if (v == t.version && !panelMoved) continue;
-        if (!haveInverse) {
-            inverse = transform().worldToLocalMatrix();
-            haveInverse = true;
-        }
-        const Mat4 toPanel = inverse * w->transform().localToWorldMatrix();
-        if (!sameMatrix(toPanel, t.toPanel)) return Rebuild::Place;
-        t.version = v;
+        std::uint64_t newest = 0;
+        if (!chainVersion(w->gameObject(), newest)) return Rebuild::Collect;
+        if (newest == t.version) continue;
+        if (!sameMatrix(placeInPanel(w->gameObject()), t.toPanel)) return Rebuild::Place;
+        t.version = newest;
     }
-    seenPanelVersion_ = panelVersion;
     return Rebuild::None;
 }
 
-void UIPanel::collect(GameObject& object, float chainAlpha, const Mat4& panelInverse) {
+bool UIPanel::chainVersion(const GameObject& object, std::uint64_t& newest) const {
+    newest = 0;
+    for (const GameObject* o = &object; o; o = o->parent()) {
+        if (o == &gameObject()) return true;
+        newest = std::max(newest, o->transform().localVersion());
+    }
+    return false;
+}
+
+Mat4 UIPanel::placeInPanel(const GameObject& object) const {
+    Mat4 m{1.0f};
+    for (const GameObject* o = &object; o && o != &gameObject(); o = o->parent()) m = o->transform().localMatrix() * m;
+    return m;
+}
+
+void UIPanel::collect(GameObject& object, float chainAlpha, const Mat4& toPanel, std::uint64_t newest) {
     if (!object.activeInHierarchy()) return;
     if (&object != &gameObject()) {
         for (const auto& c : object.components()) {
@@ -191,14 +197,18 @@ void UIPanel::collect(GameObject& object, float chainAlpha, const Mat4& panelInv
         if (!w || !w->isActiveAndEnabled()) continue;
         Tracked t;
         t.widget = w;
-        t.version = object.transform().worldVersion();
-        t.toPanel = panelInverse * object.transform().localToWorldMatrix();
+        t.version = newest;
+        t.toPanel = toPanel;
         t.chainAlpha = chainAlpha;
         t.depth = w->depth();
         scratch_.push_back(t);
         below *= w->alpha();
     }
-    for (std::size_t i = 0; i < object.childCount(); ++i) collect(*object.child(i), below, panelInverse);
+    for (std::size_t i = 0; i < object.childCount(); ++i) {
+        const Transform& child = object.child(i)->transform();
+        if (!child.gameObject().activeInHierarchy()) continue;
+        collect(*object.child(i), below, toPanel * child.localMatrix(), std::max(newest, child.localVersion()));
+    }
 }
 
 void UIPanel::rebuild(Rebuild kind) {
@@ -206,17 +216,15 @@ void UIPanel::rebuild(Rebuild kind) {
     dirty_ = false;
     const std::uint64_t atlasRevision = UI::atlas().revision();
     seenAtlasRevision_ = atlasRevision;
-    seenPanelVersion_ = transform().worldVersion();
     seenClipOn_ = effectiveClip(seenClip_);
 
-    const Mat4 panelInverse = transform().worldToLocalMatrix();
     for (const Tracked& t : tracked_) {
         const UIWidget* w = t.widget.get();
         if (!w || !w->isActiveAndEnabled()) kind = Rebuild::Collect;
     }
     if (kind == Rebuild::Collect) {
         scratch_.clear();
-        collect(gameObject(), 1.0f, panelInverse);
+        collect(gameObject(), 1.0f, Mat4(1.0f), 0);
         // Depth order, equal depths in walking order; sorting their places moves less than the entries.
         order_.resize(scratch_.size());
         for (std::uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
@@ -225,11 +233,14 @@ void UIPanel::rebuild(Rebuild kind) {
         tracked_.clear();
         for (const std::uint32_t i : order_) tracked_.push_back(scratch_[i]);
     } else {
-        // The same widgets with the same alphas: only where they sit in the panel is taken again.
+        // The same widgets with the same alphas: only where those that moved sit is taken again.
         for (Tracked& t : tracked_) {
-            const Transform& at = t.widget.get()->transform();
-            t.version = at.worldVersion();
-            t.toPanel = panelInverse * at.localToWorldMatrix();
+            const GameObject& at = t.widget.get()->gameObject();
+            std::uint64_t newest = 0;
+            chainVersion(at, newest);
+            if (newest == t.version) continue;
+            t.version = newest;
+            t.toPanel = placeInPanel(at);
         }
     }
 

@@ -74,7 +74,7 @@ protected:
 private:
     struct Tracked {
         Ref<UIWidget> widget;
-        std::uint64_t version = 0;
+        std::uint64_t version = 0;  // the newest local change between the panel and the widget
         Mat4 toPanel{1.0f};
         float chainAlpha = 1.0f;
         int depth = 0;
@@ -85,7 +85,12 @@ private:
     Rebuild needsRebuild();
     void rebuild(Rebuild kind);
     void refreshLinks() const;
-    void collect(GameObject& object, float chainAlpha, const Mat4& panelInverse);
+    void collect(GameObject& object, float chainAlpha, const Mat4& toPanel, std::uint64_t newest);
+    // Where an object below sits in the panel's space, from the transforms between them: the panel's
+    // own placement plays no part, so moving or scrolling the panel leaves its triangles alone.
+    Mat4 placeInPanel(const GameObject& object) const;
+    // The newest local change between the panel and `object`; false when it is not below the panel.
+    bool chainVersion(const GameObject& object, std::uint64_t& newest) const;
     // The clip rectangle of this panel and those above it, in this panel's space.
     bool effectiveClip(Rect& out) const;
     void submit(int& sortingOrder);
@@ -98,7 +103,6 @@ private:
     Vec2 clipOffset_{0.0f};
 
     bool dirty_ = true;
-    std::uint64_t seenPanelVersion_ = 0;
     std::uint64_t seenAtlasRevision_ = 0;
     bool seenClipOn_ = false;
     Rect seenClip_{};

@@ -219,7 +219,7 @@ const LaneArt::TextureSet& textureSet(int set, LaneArt::TextureSet& into, LaneAr
     if (into.empty()) {
         for (BandedPicture& p : pictures) into.push_back(p.texture());
     }
-    if (when == LaneArt::Painting::Now) {
+    if (when == Painting::Now) {
         for (BandedPicture& p : pictures) p.painted();
     }
     return into;
@@ -227,13 +227,6 @@ const LaneArt::TextureSet& textureSet(int set, LaneArt::TextureSet& into, LaneAr
 
 BandedPicture& hallPicture(bool pro);
 
-// The pieces that paint `picture`, each at most about a 128 x 128 square of it (a few million
-// instructions), so no frame of a load paints for long.
-void addBands(std::vector<std::function<void()>>& steps, BandedPicture& picture) {
-    constexpr int kPixelsAPiece = 128 * 128;
-    const int rows = std::max(1, kPixelsAPiece / std::max(1, picture.width()));
-    for (int y = 0; y < picture.height(); y += rows) steps.emplace_back([&picture, rows] { picture.paintRows(rows); });
-}
 
 }  // namespace
 

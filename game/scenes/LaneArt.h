@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "game/scenes/TexturePainting.h"
 
 namespace vt {
 class Material;
@@ -32,7 +33,7 @@ public:
     // which paints one picture a frame while it waits, its own first (the classic lane's, `pro`
     // false, or the Pro lane's), all before the scene shows. `Now` paints before returning. A picture
     // already painted costs nothing.
-    enum class Painting : std::uint8_t { Now, DuringLoad };
+    using Painting = TexturePainting::Painting;
     static std::vector<std::function<void()>> paintingSteps(bool pro);
 
     // Set `index` (0..5) in the order of the skins it dresses: 0, 1, 2, 4, 5, 6.

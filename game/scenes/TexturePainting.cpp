@@ -64,6 +64,12 @@ void BandedPicture::paintRows(int rows) {
     if (done()) shade_ = nullptr;
 }
 
+void addBands(std::vector<std::function<void()>>& pieces, BandedPicture& picture) {
+    constexpr int kPixelsAPiece = 128 * 128;
+    const int rows = std::max(1, kPixelsAPiece / std::max(1, picture.width()));
+    for (int y = 0; y < picture.height(); y += rows) pieces.emplace_back([&picture, rows] { picture.paintRows(rows); });
+}
+
 const std::shared_ptr<vt::Texture>& BandedPicture::painted() {
     paintRows(height_);
     return texture();

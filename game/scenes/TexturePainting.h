@@ -21,6 +21,15 @@ vt::Color mix(vt::Color a, vt::Color b, float t);
 vt::Color scaled(vt::Color c, float k);
 vt::Color hex(std::uint32_t rgb, float a = 1.0f);
 
+// Whether a picture handed out must be painted already (`Now`), or may still be blank because the
+// load that asked for it paints it on its waiting frames before the scene shows (`DuringLoad`).
+enum class Painting : std::uint8_t { Now, DuringLoad };
+
+// The pieces that paint `picture`, each at most about a 128 x 128 square of it (a few million
+// instructions), for a load's waiting frames (SceneBuild::whileWaiting).
+class BandedPicture;
+void addBands(std::vector<std::function<void()>>& pieces, BandedPicture& picture);
+
 // One pixel of a shading function, stored as RGBA8.
 inline void store(std::uint8_t* p, const vt::Color& c) {
     p[0] = static_cast<std::uint8_t>(std::clamp(c.r, 0.0f, 1.0f) * 255.0f + 0.5f);
