@@ -40,6 +40,7 @@ constexpr std::string_view kHintCount = "hintCount";
 constexpr std::string_view kBestScore = "bestScore";
 constexpr std::string_view kBestScoreChallenge = "bestScoreChallenge";
 constexpr std::string_view kBestScoreRollerMode = "bestScoreRollerMode";
+constexpr std::string_view kBestScoreSpeedball = "bestScoreSpeedball";
 constexpr std::string_view kCrazyModeLevel = "crazyModeLevel";
 constexpr std::string_view kHelixModeCurrentLevel = "helixModeCurrentLevel";
 constexpr std::string_view kMusicValue = "musicValue";
@@ -222,6 +223,7 @@ void GameDate::init() {
     readBestScore();
     readBestScoreChallenge();
     readBestScoreRollerMode();
+    readBestScoreSpeedball();
     readCrazyModeLevel();
     readCrazyModeLevelLock();
     readCrazyModeLevelFinishLock();
@@ -313,6 +315,9 @@ int GameDate::saveBestScoreChallenge(int value) { return bestScoreChallenge = sa
 
 int GameDate::readBestScoreRollerMode() { return bestScoreRollerMode = readInt(kBestScoreRollerMode, 0); }
 int GameDate::saveBestScoreRollerMode(int value) { return bestScoreRollerMode = saveInt(kBestScoreRollerMode, value, bestScoreRollerMode); }
+
+int GameDate::readBestScoreSpeedball() { return bestScoreSpeedball = readInt(kBestScoreSpeedball, 0); }
+int GameDate::saveBestScoreSpeedball(int value) { return bestScoreSpeedball = saveInt(kBestScoreSpeedball, value, bestScoreSpeedball); }
 
 int GameDate::readCrazyModeLevel() { return crazyModeLevel = readIndex(kCrazyModeLevel, 0, 0, crazyModeLevelCount - 1); }
 int GameDate::saveCrazyModeLevel(int level) {
@@ -844,7 +849,7 @@ void GameDate::resetToDefaults() {
     showTutorial = true;
     canGetFreeTickets = false;
     PlayCount = totalTickets = totalLottery = hintCount = 0;
-    bestScore = bestScoreChallenge = bestScoreRollerMode = 0;
+    bestScore = bestScoreChallenge = bestScoreRollerMode = bestScoreSpeedball = 0;
     crazyModeLevel = 0;
     helixModeCurrentLevel = 1;
     musicValue = soundValue = 0.5f;
@@ -892,7 +897,7 @@ std::optional<GameDate::StoredKind> GameDate::storedKindOf(std::string_view full
     for (const std::string_view i :
          {kFirstStartGame, kFirstStartGameVantrel, kWhetherRemoveAds, kTutorial, kCanGetFreeTickets, kPlayCount,
           kTotalTickets, kTotalLottery, kHintCount, kBestScore, kBestScoreChallenge, kBestScoreRollerMode,
-          kCrazyModeLevel, kHelixModeCurrentLevel, kGravity, kVibration, kWake, kTrail, kSnowEffect, kShopPart,
+          kBestScoreSpeedball, kCrazyModeLevel, kHelixModeCurrentLevel, kGravity, kVibration, kWake, kTrail, kSnowEffect, kShopPart,
           kSceneTexture, kBallTexture, kBallCountLevel, kRateApp, kLotteryChoosedIndex, kAdsCount, kAdsCountRoller}) {
         if (name == i) return StoredKind::Int;
     }
