@@ -25,7 +25,7 @@
 #include "game/foundation/AudioController.h"
 #include "game/foundation/GameUtility.h"
 #include "game/foundation/SceneFadeIn.h"
-#include "game/screens/GameSceneUIController.h"
+#include "game/lane/GameSceneUIController.h"
 #include "game/scenes/LaneLayout.h"
 #include "game/scenes/ProLaneLayout.h"
 

@@ -41,7 +41,7 @@
 #include "app/bots/LaneHand.h"
 #include "game/screens/InGameWindowState.h"
 #include "game/lane/TwinkleType.h"
-#include "game/screens/Task.h"
+#include "game/lane/Task.h"
 
 namespace vt {
 class GameObject;

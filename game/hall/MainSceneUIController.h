@@ -24,7 +24,7 @@
 #include "engine/core/Object.h"
 #include "game/foundation/GameDate.h"
 #include "game/foundation/SceneLoadProgress.h"
-#include "game/hall/GameWindowState.h"
+#include "game/foundation/GameWindowState.h"
 #include "game/screens/InGameWindowPattern.h"
 
 namespace vt {
@@ -45,7 +45,7 @@ class MainSceneUIController final : public vt::Behaviour {
 public:
     static inline MainSceneUIController* instance = nullptr;
     // What is showing; values ShopBuyBall, ShopBuyScene and ShopUpgradeLevel open the shop at once.
-    static inline GameWindowState currentScene = GameWindowState::Null;
+    static inline GameWindowState& currentScene = hallStartWindow;
     // The window to return to, or the kind of item in the buy dialog.
     static inline GameWindowState preScene = GameWindowState::Null;
 

@@ -25,7 +25,7 @@
 #include "game/lane/PerfectBonusPoolManager.h"
 #include "game/lane/ScoreBonusPoolManager.h"
 #include "game/lane/TicketsPoolManager.h"
-#include "game/screens/GameSceneUIController.h"
+#include "game/lane/GameSceneUIController.h"
 
 using namespace vt;
 

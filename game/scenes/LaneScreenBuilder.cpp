@@ -15,7 +15,7 @@
 #include "engine/ui/UISprite.h"
 #include "game/scenes/InGameWindowKit.h"
 #include "game/scenes/LaneScreenArt.h"
-#include "game/screens/GameSceneUIController.h"
+#include "game/lane/GameSceneUIController.h"
 
 using vt::Color;
 using vt::GameObject;

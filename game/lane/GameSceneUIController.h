@@ -14,7 +14,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
 #include "game/screens/InGameScreen.h"
-#include "game/screens/Task.h"
+#include "game/lane/Task.h"
 
 namespace vt {
 class Animation;
@@ -168,6 +168,7 @@ private:
     void ClearForRoundEnd() override;
     void RetryRound() override;
     void NextLevel() override;
+    void ReturnSpawnedObjects() override;
     void KeepPlaceOnLeaving() override;
     void PayGift() override;
     void DrawGift(vt::UIButton& gift, bool ready) override;

@@ -1,4 +1,4 @@
-#include "game/screens/GameSceneUIController.h"
+#include "game/lane/GameSceneUIController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +19,6 @@
 #include "game/foundation/GameUtility.h"
 #include "game/foundation/MyMathTools.h"
 #include "game/foundation/SceneNames.h"
-#include "game/hall/MainSceneUIController.h"
 #include "game/lane/AllSpawnPoolRoot.h"
 #include "game/lane/GameController.h"
 #include "game/native/NativeCallbackTargets.h"
@@ -426,6 +425,10 @@ void GameSceneUIController::ClearForRoundEnd() {
 
 // The crazy level played becomes the current one; a classic round stores level 0. The hall's Crazy
 // button opens the level chooser, so no player's place is lost by it.
+void GameSceneUIController::ReturnSpawnedObjects() {
+    if (AllSpawnPoolRoot::instance) AllSpawnPoolRoot::instance->retry();
+}
+
 void GameSceneUIController::KeepPlaceOnLeaving() { GameDate::saveCrazyModeLevel(GameController::CrazyMode ? taskLevel : 0); }
 
 // ---------------------------------------------------------------- task panel
