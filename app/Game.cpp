@@ -5,6 +5,7 @@
 #include "app/bots/EconomyBot.h"
 #include "app/bots/HelixBots.h"
 #include "app/bots/HallBots.h"
+#include "app/bots/KeyPadBot.h"
 #include "app/bots/LaneBots.h"
 #include "game/native/NativeHostSetup.h"
 #include "game/scenes/GameScenes.h"
@@ -19,6 +20,7 @@ void registerGame(Engine& engine, const Options& options) {
     BridgeBots::registerAll();
     HelixBots::registerAll();
     HallBots::registerAll();
+    KeyPadBot::registerAll();
     EconomyBot::registerAll();
 }
 

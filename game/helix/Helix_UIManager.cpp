@@ -126,6 +126,7 @@ float Helix_UIManager::ProgressFill(int loft, int count) {
 }
 
 void Helix_UIManager::Update() {
+    KeepFocusOnWindows();
     // 1. The fog drifts.
     fogStartUVValue += vt::Time::deltaTime();
     if (vt::UITexture* fog = InGame_FogMove.get()) fog->setUVRect(vt::Rect{fogStartUVValue, 0.0f, 1.0f, 1.0f});

@@ -328,6 +328,7 @@ void GameSceneUIController::ShowLanguage(GameObject* english, GameObject* chines
 // ---------------------------------------------------------------- each frame
 
 void GameSceneUIController::Update() {
+    KeepFocusOnWindows();
     ShowSpeedballClock();
     RunTicketCounts();
     windows_.UpdateLoadingBar();
