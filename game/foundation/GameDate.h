@@ -5,13 +5,15 @@
 // memory of processed store orders and the wrappers through which the game calls the native host.
 // Everything is static and used on the main thread only.
 #include <array>
-#include <optional>
 #include <cstddef>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "game/foundation/ProfileChange.h"
+#include "game/foundation/ProfileKey.h"
 #include "game/foundation/PurchaseDataItem.h"
 #include "game/foundation/ShopItemData.h"
 
@@ -275,6 +277,9 @@ public:
     // float; nothing for a key the profile does not keep (order ids included).
     enum class StoredKind { Int, Float };
     static std::optional<StoredKind> storedKindOf(std::string_view fullKey);
+    // Every key the profile stores, one row each (ProfileKey.h): what start-up reads, the saves
+    // write, a reset restores and storedKindOf answers from.
+    static std::span<const ProfileKey> profileKeys();
 
     // Every value of this run back to its fresh-install value (tests; a new profile in one process).
     static void resetToDefaults();
