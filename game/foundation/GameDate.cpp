@@ -55,6 +55,7 @@ constexpr ProfileKey kKeys[] = {
     {"bestScore",                        Form::Count,    0, 0, kIntMax,                  false, 0, Field{&G::bestScore}},
     {"bestScoreChallenge",               Form::Count,    0, 0, kIntMax,                  false, 0, Field{&G::bestScoreChallenge}},
     {"bestScoreRollerMode",              Form::Count,    0, 0, kIntMax,                  false, 0, Field{&G::bestScoreRollerMode}},
+    {"bestScoreSpeedball",               Form::Count,    0, 0, kIntMax,                  false, 0, Field{&G::bestScoreSpeedball}},
     {"crazyModeLevel",                   Form::Index,    0, 0, G::crazyModeLevelCount - 1, false, 0, Field{&G::crazyModeLevel}},
     {"crazyModeLevelLock",               Form::Inverted, 1, 0, 1,                        false, G::crazyModeLevelCount, Field{G::crazyModeLevelLock.data()}},
     {"crazyModeLevelFinishLock",         Form::Inverted, 1, 0, 1,                        false, G::crazyModeLevelCount, Field{G::crazyModeLevelFinishLock.data()}},
@@ -350,6 +351,8 @@ int GameDate::readBestScoreChallenge() { return readNumber(row("bestScoreChallen
 int GameDate::saveBestScoreChallenge(int value) { return saveNumber(row("bestScoreChallenge"), value); }
 int GameDate::readBestScoreRollerMode() { return readNumber(row("bestScoreRollerMode")); }
 int GameDate::saveBestScoreRollerMode(int value) { return saveNumber(row("bestScoreRollerMode"), value); }
+int GameDate::readBestScoreSpeedball() { return readNumber(row("bestScoreSpeedball")); }
+int GameDate::saveBestScoreSpeedball(int value) { return saveNumber(row("bestScoreSpeedball"), value); }
 int GameDate::readCrazyModeLevel() { return readNumber(row("crazyModeLevel")); }
 int GameDate::saveCrazyModeLevel(int level) { return saveNumber(row("crazyModeLevel"), level); }
 int GameDate::readHelixModeCurrentLevel() { return readNumber(row("helixModeCurrentLevel")); }
