@@ -324,6 +324,7 @@ void GameSceneUIController::ShowLanguage(GameObject* english, GameObject* chines
 // ---------------------------------------------------------------- each frame
 
 void GameSceneUIController::Update() {
+    HandleBackKey();
     RunTicketCounts();
     windows_.UpdateLoadingBar();
     flushReports(false);
@@ -682,3 +683,5 @@ void GameSceneUIController::DrawGift(vt::UIButton& gift, bool ready) {
 
 void GameSceneUIController::PayGift() { payTickets(kGiftTickets, "in-game gift"); }
 
+
+vt::UIButton* GameSceneUIController::PauseButton() const { return PauseBtn.get(); }

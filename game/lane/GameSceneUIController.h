@@ -173,6 +173,7 @@ private:
     void PayGift() override;
     void DrawGift(vt::UIButton& gift, bool ready) override;
     bool showingRoundEnd() const;
+    vt::UIButton* PauseButton() const override;
 
     int bestBefore_ = 0;
     bool isRecord_ = false;
