@@ -10,6 +10,7 @@
 #include "engine/host/NativeHost.h"
 #include "engine/prefs/Prefs.h"
 #include "game/foundation/EconomyLedger.h"
+#include "game/foundation/HostRequests.h"
 #include "game/foundation/iOSSDK.h"
 
 using vt::Log;
@@ -711,7 +712,10 @@ void GameDate::internalShowAppNormal() {
 
 void GameDate::internalShowVedioAds() {
     logWrapper("internalShowVedioAds");
-    if (androidPlatform) NativeHost::current().callActivity("internalShowVedioAds");
+    if (androidPlatform) {
+        HostRequests::opened(HostRequests::Kind::Video);
+        NativeHost::current().callActivity("internalShowVedioAds");
+    }
     if (iosPlatform) iOSSDK::ActivateShowVedioAdsButton();
 }
 
@@ -735,6 +739,7 @@ void GameDate::internalShowDialoge(std::string_view info) {
 
 void GameDate::internalBuyItem(std::string_view itemID) {
     logWrapper("internalBuyItem");
+    if (androidPlatform || iosPlatform) HostRequests::opened(HostRequests::Kind::Purchase);
     if (androidPlatform) NativeHost::current().callActivity("internalBuyItem", itemID);
     if (iosPlatform) iOSSDK::ActivateBuyProduct(itemID);
 }
@@ -783,6 +788,7 @@ void GameDate::internalGoogleGetInstallReferrer() {
 // ---------------------------------------------------------------- tests
 
 void GameDate::resetToDefaults() {
+    HostRequests::clear();
     for (const ProfileKey& k : kKeys) resetRow(k);
     watchAdsCountHasDoneCurrentScene = watchAdsCountHasDoneCurrentBall = 0;
     WatchAdsCountRequireCurrentScene.fill(0);

@@ -379,6 +379,10 @@ void MainSceneUIController::press(GameObject* effect, Action action) {
     windows_.Click(effect, [this, action] { (this->*action)(); });
 }
 
+bool MainSceneUIController::Press(GameObject* effect, std::function<void()> action, InGameWindowPattern::Press press) {
+    return windows_.Click(effect, std::move(action), std::move(press));
+}
+
 void MainSceneUIController::ShowEffect(GameObject* target) {
     windows_.Click(target, {}, InGameWindowPattern::Press{.when = InGameWindowPattern::When::Now});
 }
@@ -686,6 +690,10 @@ void MainSceneUIController::setBackAction() {
 // level chooser
 
 void MainSceneUIController::LevelChoose_LevelItemClick(int index) {
+    windows_.Click(nullptr, [this, index] { startCrazyLevel(index); }, {.when = InGameWindowPattern::When::Now});
+}
+
+void MainSceneUIController::startCrazyLevel(int index) {
     if (index < 0 || index >= GameDate::crazyModeLevelCount || GameDate::crazyModeLevelLock[static_cast<std::size_t>(index)]) {
         return;
     }
@@ -768,7 +776,8 @@ void MainSceneUIController::RateDialoge_CancelBtnClick() {
 void MainSceneUIController::ShowAdWarning(int _adType) { startAdWarning(_adType, {}); }
 
 bool MainSceneUIController::ShowAdWarningFor(bool& pendingFlag) {
-    if (adWarningShowing_) return false;
+    // One video at a time: not while its notice shows, nor while the host has not answered it.
+    if (adWarningShowing_ || HostRequests::isOpen(HostRequests::Kind::Video)) return false;
     GameDate::clearPendingAdvertFlags();
     GameDate::whetherShowDialogeIfLoadFailed = true;
     pendingFlag = true;

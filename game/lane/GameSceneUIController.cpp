@@ -328,6 +328,7 @@ void GameSceneUIController::ShowLanguage(GameObject* english, GameObject* chines
 // ---------------------------------------------------------------- each frame
 
 void GameSceneUIController::Update() {
+    HandleBackKey();
     ShowSpeedballClock();
     RunTicketCounts();
     windows_.UpdateLoadingBar();
@@ -703,3 +704,5 @@ void GameSceneUIController::DrawGift(vt::UIButton& gift, bool ready) {
 
 void GameSceneUIController::PayGift() { payTickets(kGiftTickets, "in-game gift"); }
 
+
+vt::UIButton* GameSceneUIController::PauseButton() const { return PauseBtn.get(); }
