@@ -26,6 +26,7 @@
 #include "game/data/PrototypeManagerCenter.h"
 #include "game/foundation/AudioController.h"
 #include "game/foundation/GameUtility.h"
+#include "game/foundation/MyMathTools.h"
 #include "game/foundation/SceneFadeIn.h"
 #include "game/foundation/SceneNames.h"
 #include "game/hall/RewardItem.h"
@@ -384,6 +385,10 @@ void MainSceneUIController::press(GameObject* effect, Action action) {
     windows_.Click(effect, [this, action] { (this->*action)(); });
 }
 
+bool MainSceneUIController::Press(GameObject* effect, std::function<void()> action, InGameWindowPattern::Press press) {
+    return windows_.Click(effect, std::move(action), std::move(press));
+}
+
 void MainSceneUIController::ShowEffect(GameObject* target) {
     windows_.Click(target, {}, InGameWindowPattern::Press{.when = InGameWindowPattern::When::Now});
 }
@@ -617,7 +622,7 @@ vt::Coroutine MainSceneUIController::GiftPayCor() {
     co_await vt::WaitForSeconds{kGiftPaySeconds};
     if (GameDate::canGetFreeTickets) {
         GameDate::saveCanGetFreeTickets(false);
-        GameDate::saveToTalTickets(GameDate::totalTickets + kGiftTickets);
+        GameDate::saveToTalTickets(MyMathTools::SaturatingAdd(GameDate::totalTickets, kGiftTickets));
     }
     if (AudioController::instance) AudioController::instance->resetDaoJiShi();
     setActive(Gift_Effect, true);
@@ -691,6 +696,10 @@ void MainSceneUIController::setBackAction() {
 // level chooser
 
 void MainSceneUIController::LevelChoose_LevelItemClick(int index) {
+    windows_.Click(nullptr, [this, index] { startCrazyLevel(index); }, {.when = InGameWindowPattern::When::Now});
+}
+
+void MainSceneUIController::startCrazyLevel(int index) {
     if (index < 0 || index >= GameDate::crazyModeLevelCount || GameDate::crazyModeLevelLock[static_cast<std::size_t>(index)]) {
         return;
     }
@@ -773,7 +782,8 @@ void MainSceneUIController::RateDialoge_CancelBtnClick() {
 void MainSceneUIController::ShowAdWarning(int _adType) { startAdWarning(_adType, {}); }
 
 bool MainSceneUIController::ShowAdWarningFor(bool& pendingFlag) {
-    if (adWarningShowing_) return false;
+    // One video at a time: not while its notice shows, nor while the host has not answered it.
+    if (adWarningShowing_ || HostRequests::isOpen(HostRequests::Kind::Video)) return false;
     GameDate::clearPendingAdvertFlags();
     GameDate::whetherShowDialogeIfLoadFailed = true;
     pendingFlag = true;

@@ -235,6 +235,11 @@ public:
     void ShowEffect(vt::GameObject* target);
     // A press is being handled.
     bool pressBusy() const { return windows_.busy(); }
+    // The press of every button of the hall and its windows (the in-game screens' pattern): effect,
+    // mask, `action` after the click delay (or at once with `.when = Now`), then the mask goes. False
+    // when refused: another press is under way, the hall is loading a scene, or the host has not
+    // answered a request of the kind the button asks for.
+    bool Press(vt::GameObject* effect, std::function<void()> action, InGameWindowPattern::Press press);
     // Shows a window and lists it in the run's report.
     void ShowWindow(vt::GameObject* window);
     // The notice, then 1 s later a rewarded video (non-zero) or a full-screen advert (0). A call while
@@ -278,6 +283,7 @@ private:
     void press(vt::GameObject* effect, Action action);
     void startAdWarning(int adType, std::function<void()> setPending);
     void handleBackKey();
+    void startCrazyLevel(int index);
 
     // The actions that follow a press by the click delay.
     void classicAction();

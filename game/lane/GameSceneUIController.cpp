@@ -14,10 +14,10 @@
 #include "game/data/PrototypeManagerCenter.h"
 #include "game/foundation/AudioController.h"
 #include "game/foundation/GameDate.h"
+#include "game/foundation/MyMathTools.h"
 #include "game/foundation/ProfileChange.h"
 #include "game/foundation/GameState.h"
 #include "game/foundation/GameUtility.h"
-#include "game/foundation/MyMathTools.h"
 #include "game/foundation/SceneNames.h"
 #include "game/lane/AllSpawnPoolRoot.h"
 #include "game/lane/GameController.h"
@@ -329,6 +329,7 @@ void GameSceneUIController::ShowLanguage(GameObject* english, GameObject* chines
 
 void GameSceneUIController::Update() {
     KeepFocusOnWindows();
+    HandleBackKey();
     ShowSpeedballClock();
     RunTicketCounts();
     windows_.UpdateLoadingBar();
@@ -620,7 +621,7 @@ void GameSceneUIController::RecordRoundEnd() {
             GameDate::saveBestScore(score);
         }
     }
-    GameDate::savePlayCount(GameDate::PlayCount + 1);
+    GameDate::savePlayCount(MyMathTools::SaturatingAdd(GameDate::PlayCount, 1));
     if (flag_ShowPassLevel) {
         GameDate::saveCrazyModeLevelFinishLock(taskLevel);
         GameDate::unLockCrazyModeLevel(taskLevel + 1);
@@ -704,3 +705,5 @@ void GameSceneUIController::DrawGift(vt::UIButton& gift, bool ready) {
 
 void GameSceneUIController::PayGift() { payTickets(kGiftTickets, "in-game gift"); }
 
+
+vt::UIButton* GameSceneUIController::PauseButton() const { return PauseBtn.get(); }

@@ -176,6 +176,7 @@ private:
     void PayGift() override;
     void DrawGift(vt::UIButton& gift, bool ready) override;
     bool showingRoundEnd() const;
+    vt::UIButton* PauseButton() const override;
     void ShowSpeedballClock();
 
     int bestBefore_ = 0;
