@@ -18,6 +18,7 @@
 #include "game/hall/HallShopController.h"
 #include "game/hall/LotteryChooseItem.h"
 #include "game/hall/MainSceneUIController.h"
+#include "game/native/AdvertRequests.h"
 #include "game/hall/ShopDeals.h"
 
 using vt::GameObject;
@@ -343,7 +344,7 @@ void HallLotteryController::buyBackAction() { HideBuyLottery(); }
 
 void HallLotteryController::BuyLottery_WatchAdsBtnClick() {
     if (buyHiding_) return;
-    if (MainSceneUIController* h = hall()) h->ShowAdWarningFor(GameDate::whetherAddLottery);
+    if (MainSceneUIController* h = hall()) h->ShowAdWarningFor({.kind = AdvertKind::Lottery});
 }
 
 void HallLotteryController::BuyLottery_BuyNormalBtnClick() {
@@ -352,9 +353,7 @@ void HallLotteryController::BuyLottery_BuyNormalBtnClick() {
     GameDate::internalBuyItem("zelkor_tobbinax_lottery");
 }
 
-void HallLotteryController::BuyLottery_WatchAdsBtnClickCallBack() {
-    ShopDeals::advertForLottery();
-    showTotals();
-}
+// The lottery tickets are stored already (AdvertRequests); the window shows the new totals.
+void HallLotteryController::BuyLottery_WatchAdsBtnClickCallBack() { showTotals(); }
 
 void HallLotteryController::BuyLottery_BuyNormalBtnClickCallBack() { showTotals(); }

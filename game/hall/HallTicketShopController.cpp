@@ -12,6 +12,7 @@
 #include "game/foundation/SceneFadeIn.h"
 #include "game/hall/HallShopController.h"
 #include "game/hall/MainSceneUIController.h"
+#include "game/native/AdvertRequests.h"
 #include "game/native/StorePurchases.h"
 
 using vt::GameObject;
@@ -115,7 +116,7 @@ void HallTicketShopController::ShopTickets_BuyBtnClick(int pack) {
 }
 
 void HallTicketShopController::ShopTickets_FreeBtnClick() {
-    if (MainSceneUIController* h = hall()) h->ShowAdWarningFor(GameDate::whetherAddAdsReward);
+    if (MainSceneUIController* h = hall()) h->ShowAdWarningFor({.kind = AdvertKind::Tickets});
 }
 
 void HallTicketShopController::didRefreshGoogleItemInfoData() { StorePurchases::copyPrices(); }

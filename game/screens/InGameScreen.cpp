@@ -18,6 +18,7 @@
 #include "game/foundation/MyMathTools.h"
 #include "game/foundation/SceneFadeIn.h"
 #include "game/foundation/SceneNames.h"
+#include "game/native/AdvertRequests.h"
 
 using vt::Coroutine;
 using vt::GameObject;
@@ -200,6 +201,10 @@ void InGameScreen::ResetScreen() {
     roundEndRecorded_ = false;
     windowFilled_ = false;
     doubled_ = false;
+    // A doubling that answers after this pays its own round (already stored) and shows nothing here.
+    roundId_ = 0;
+    currentRoundWinTickets = 0;
+    currentRoundWinTicketsCache = 0;
 }
 
 void InGameScreen::reportWindow(const char* name) {
@@ -229,6 +234,7 @@ void InGameScreen::BeginRoundEnd(bool passLevel) {
     (passLevel ? flag_ShowPassLevel : flag_ShowGameOver) = true;
     if (!roundEndRecorded_) {
         roundEndRecorded_ = true;
+        roundId_ = AdvertRequests::newRound();
         RecordRoundEnd();
     }
     JudgeWhetherShowRate();
@@ -538,9 +544,16 @@ Coroutine InGameScreen::GiftPayCor() {
     // code, finds none.
     if (GameDate::PlayCount < kGiftRounds) co_return;
     PayGift();
-    GameDate::savePlayCount(0);
     RefreshGift();
     show(InGame_Effect, true);
+}
+
+void InGameScreen::PayGift() {
+    ProfileChange change;
+    change.reason = "in-game gift";
+    change.tickets = kGiftTickets;
+    change.playCount = 0;
+    GameDate::saveChange(change);
 }
 
 Coroutine InGameScreen::GiftEffectCor() {
@@ -553,10 +566,9 @@ Coroutine InGameScreen::GiftEffectCor() {
 void InGameScreen::DoubleBtnClick() {
     windows_.Click(roundEndWidgets(flag_ShowPassLevel).DoubleBtnEffect.get(), [this] {
         reportWindow("GameWindow_Ad");
-        windows_.StartAdWarning(1, [] {
-            GameDate::whetherShowDialogeIfLoadFailed = true;
-            GameDate::whetherDoubleReward = true;
-        });
+        // The request carries the round and what it won, so a late answer doubles this round only.
+        const AdvertRequest doubling{.kind = AdvertKind::Double, .round = roundId_, .tickets = currentRoundWinTicketsCache};
+        windows_.StartAdWarning(1, [doubling] { AdvertRequests::ask(doubling); });
         show(roundEndWidgets(flag_ShowPassLevel).DoubleBtn, false);
     }, {.when = InGameWindowPattern::When::Now});
 }

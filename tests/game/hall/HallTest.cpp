@@ -576,24 +576,22 @@ TEST_F(HallTest, RatingPaysTwoThousandTicketsOncePerInstallationAtConfirm) {
 TEST_F(HallTest, AQuickSecondAdvertRequestIsIgnoredWhileTheNoticeShows) {
     boot();
     Hall& hall = *Hall::instance;
-    GameDate::whetherDoubleReward = true;  // left over from a request that was never answered
-    EXPECT_TRUE(hall.ShowAdWarningFor(GameDate::whetherAddLottery));
-    EXPECT_FALSE(GameDate::whetherDoubleReward);
-    EXPECT_TRUE(GameDate::whetherAddLottery);
-    EXPECT_TRUE(GameDate::whetherShowDialogeIfLoadFailed);
+    EXPECT_TRUE(hall.ShowAdWarningFor({.kind = AdvertKind::Lottery}));
     driver.stepSeconds(0.5);
     // A second tap of another button: nothing changes, no second video.
-    EXPECT_FALSE(hall.ShowAdWarningFor(GameDate::whetherAddFreeUnlockCount));
+    EXPECT_FALSE(hall.ShowAdWarningFor({.kind = AdvertKind::BallSkin, .item = 2}));
     hall.ShowAdWarning(1);
-    EXPECT_FALSE(GameDate::whetherAddFreeUnlockCount);
-    EXPECT_TRUE(GameDate::whetherAddLottery);
     driver.stepSeconds(1.0);
     EXPECT_EQ(hostCalls("internalShowVedioAds").size(), 1u);
+    ASSERT_EQ(AdvertRequests::all().size(), 1u);
+    EXPECT_EQ(AdvertRequests::all()[0].kind, AdvertKind::Lottery);
     EXPECT_FALSE(shown("GameWindow_Ad"));
-    // Once the notice is gone, a new request goes through.
-    EXPECT_TRUE(hall.ShowAdWarningFor(GameDate::whetherAddFreeUnlockCount));
+    // Once the notice is gone, a new request goes through, and the first still waits for its answer.
+    EXPECT_TRUE(hall.ShowAdWarningFor({.kind = AdvertKind::BallSkin, .item = 2}));
     driver.stepSeconds(1.2);
     EXPECT_EQ(hostCalls("internalShowVedioAds").size(), 2u);
+    EXPECT_TRUE(AdvertRequests::isOpen(AdvertKind::Lottery));
+    EXPECT_TRUE(AdvertRequests::isOpen(AdvertKind::BallSkin));
 }
 
 TEST_F(HallTest, SnowTurnsOffAndOnAndIsStored) {
