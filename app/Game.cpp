@@ -13,9 +13,16 @@ namespace vt::app {
 
 void registerGame(Engine& engine, const Options& options) {
     // A replay carries the host's answers; the host then only stands in for the phone.
-    NativeHostSetup::install(engine, options.host, options.dataDir, !options.replayFile.empty(), options.seed);
+    // A replay on a copy of the profile leaves the simulated store's file alone as well.
+    const bool replaying = !options.replayFile.empty();
+    const std::string hostDir = replaying && !options.replayIntoProfile ? std::string() : options.dataDir;
+    NativeHostSetup::install(engine, options.host, hostDir, replaying, options.seed);
     registerGameScenes(engine, options.scene);
-    LaneBots::registerAll(options.expert);
+    registerBots(options.expert);
+}
+
+void registerBots(bool expert) {
+    LaneBots::registerAll(expert);
     BridgeBots::registerAll();
     HelixBots::registerAll();
     HallBots::registerAll();

@@ -10,6 +10,8 @@
 #include "engine/host/NativeHost.h"
 #include "engine/prefs/Prefs.h"
 #include "game/foundation/EconomyLedger.h"
+#include "game/foundation/HostRequests.h"
+#include "game/foundation/MyMathTools.h"
 #include "game/foundation/iOSSDK.h"
 
 using vt::Log;
@@ -55,6 +57,7 @@ constexpr ProfileKey kKeys[] = {
     {"bestScore",                        Form::Count,    0, 0, kIntMax,                  false, 0, Field{&G::bestScore}},
     {"bestScoreChallenge",               Form::Count,    0, 0, kIntMax,                  false, 0, Field{&G::bestScoreChallenge}},
     {"bestScoreRollerMode",              Form::Count,    0, 0, kIntMax,                  false, 0, Field{&G::bestScoreRollerMode}},
+    {"bestScoreSpeedball",               Form::Count,    0, 0, kIntMax,                  false, 0, Field{&G::bestScoreSpeedball}},
     {"crazyModeLevel",                   Form::Index,    0, 0, G::crazyModeLevelCount - 1, false, 0, Field{&G::crazyModeLevel}},
     {"crazyModeLevelLock",               Form::Inverted, 1, 0, 1,                        false, G::crazyModeLevelCount, Field{G::crazyModeLevelLock.data()}},
     {"crazyModeLevelFinishLock",         Form::Inverted, 1, 0, 1,                        false, G::crazyModeLevelCount, Field{G::crazyModeLevelFinishLock.data()}},
@@ -266,6 +269,7 @@ constexpr const ProfileKey& kCanGetFreeTickets = row("canGetFreeTickets");
 constexpr const ProfileKey& kPlayCount = row("playCount");
 constexpr const ProfileKey& kBestScore = row("bestScore");
 constexpr const ProfileKey& kBestScoreChallenge = row("bestScoreChallenge");
+constexpr const ProfileKey& kBestScoreSpeedball = row("bestScoreSpeedball");
 constexpr const ProfileKey& kHelixModeCurrentLevel = row("helixModeCurrentLevel");
 
 void logWrapper(const char* name) { Log::debugf("---------  %s  ------", name); }
@@ -356,6 +360,8 @@ int GameDate::readBestScoreChallenge() { return readNumber(row("bestScoreChallen
 int GameDate::saveBestScoreChallenge(int value) { return saveNumber(row("bestScoreChallenge"), value); }
 int GameDate::readBestScoreRollerMode() { return readNumber(row("bestScoreRollerMode")); }
 int GameDate::saveBestScoreRollerMode(int value) { return saveNumber(row("bestScoreRollerMode"), value); }
+int GameDate::readBestScoreSpeedball() { return readNumber(row("bestScoreSpeedball")); }
+int GameDate::saveBestScoreSpeedball(int value) { return saveNumber(row("bestScoreSpeedball"), value); }
 int GameDate::readCrazyModeLevel() { return readNumber(row("crazyModeLevel")); }
 int GameDate::saveCrazyModeLevel(int level) { return saveNumber(row("crazyModeLevel"), level); }
 int GameDate::readHelixModeCurrentLevel() { return readNumber(row("helixModeCurrentLevel")); }
@@ -497,7 +503,7 @@ int GameDate::readWatchAdsCountHasDoneCurrentBall(int index) {
 int GameDate::saveWatchAdsCountHasDoneCurrentScene(int index) {
     if (!indexIn("saveWatchAdsCountHasDoneCurrentScene", index, sceneSkinCount)) return watchAdsCountHasDoneCurrentScene;
     const std::string k = elementKey(kWatchAdsScene.name, index);
-    const int count = Prefs::GetInt(k, 0) + 1;
+    const int count = MyMathTools::SaturatingAdd(Prefs::GetInt(k, 0), 1);
     if (!Prefs::SetInt(k, count)) return watchAdsCountHasDoneCurrentScene;
     return watchAdsCountHasDoneCurrentScene = count;
 }
@@ -505,7 +511,7 @@ int GameDate::saveWatchAdsCountHasDoneCurrentScene(int index) {
 int GameDate::saveWatchAdsCountHasDoneCurrentBall(int index) {
     if (!indexIn("saveWatchAdsCountHasDoneCurrentBall", index, ballAdsItemCount)) return watchAdsCountHasDoneCurrentBall;
     const std::string k = elementKey(kWatchAdsBall.name, index);
-    const int count = Prefs::GetInt(k, 0) + 1;
+    const int count = MyMathTools::SaturatingAdd(Prefs::GetInt(k, 0), 1);
     if (!Prefs::SetInt(k, count)) return watchAdsCountHasDoneCurrentBall;
     return watchAdsCountHasDoneCurrentBall = count;
 }
@@ -514,11 +520,12 @@ int GameDate::saveWatchAdsCountHasDoneCurrentBall(int index) {
 
 namespace {
 
-// A total after adding `delta`, or nothing when it would leave 0..INT_MAX.
+// A total after adding `delta`: held at INT_MAX when it grows past it, nothing when it would fall
+// below 0 (a price that cannot be paid).
 std::optional<int> added(int total, int delta) {
-    const long long sum = static_cast<long long>(total) + delta;
-    if (sum < 0 || sum > std::numeric_limits<int>::max()) return std::nullopt;
-    return static_cast<int>(sum);
+    const int sum = MyMathTools::SaturatingAdd(total, delta);
+    if (sum < 0) return std::nullopt;
+    return sum;
 }
 
 vt::PrefsEntry intEntry(std::string k, int value) {
@@ -574,7 +581,8 @@ bool GameDate::saveChange(const ProfileChange& change) {
     };
     if (badLevel(round.crazyLevelFinished, 0, crazyModeLevelCount - 1) || (round.crazyLevelUnlocked && *round.crazyLevelUnlocked < 0) ||
         badLevel(round.helixLevelFinished, 1, helixModeLevelCount) || (round.helixModeCurrentLevel && *round.helixModeCurrentLevel < 1) ||
-        (round.bestScore && *round.bestScore < 0) || (round.bestScoreChallenge && *round.bestScoreChallenge < 0)) {
+        (round.bestScore && *round.bestScore < 0) || (round.bestScoreChallenge && *round.bestScoreChallenge < 0) ||
+        (round.bestScoreSpeedball && *round.bestScoreSpeedball < 0)) {
         return refuse("a round result out of range");
     }
     // The bounded values (-1: not part of the change).
@@ -614,6 +622,7 @@ bool GameDate::saveChange(const ProfileChange& change) {
     if (playCount >= 0) entries.push_back(intEntry(key(kPlayCount.name), playCount));
     if (round.bestScore) entries.push_back(intEntry(key(kBestScore.name), *round.bestScore));
     if (round.bestScoreChallenge) entries.push_back(intEntry(key(kBestScoreChallenge.name), *round.bestScoreChallenge));
+    if (round.bestScoreSpeedball) entries.push_back(intEntry(key(kBestScoreSpeedball.name), *round.bestScoreSpeedball));
     if (round.crazyLevelFinished) entries.push_back(intEntry(elementKey(kCrazyModeLevelFinishLock.name, *round.crazyLevelFinished), 1));
     if (crazyUnlocked >= 0) entries.push_back(intEntry(elementKey(kCrazyModeLevelLock.name, crazyUnlocked), 1));
     if (round.helixLevelFinished) entries.push_back(intEntry(elementKey(kHelixModeLevelFinishLock.name, *round.helixLevelFinished - 1), 1));
@@ -679,6 +688,7 @@ bool GameDate::saveChange(const ProfileChange& change) {
     if (playCount >= 0) PlayCount = playCount;
     if (round.bestScore) bestScore = *round.bestScore;
     if (round.bestScoreChallenge) bestScoreChallenge = *round.bestScoreChallenge;
+    if (round.bestScoreSpeedball) bestScoreSpeedball = *round.bestScoreSpeedball;
     if (round.crazyLevelFinished) {
         crazyModeLevelFinishLock[static_cast<std::size_t>(*round.crazyLevelFinished)] = false;
         record(elementKey(kCrazyModeLevelFinishLock.name, *round.crazyLevelFinished), 1);
@@ -775,7 +785,10 @@ void GameDate::internalShowAppNormal() {
 
 void GameDate::internalShowVedioAds(std::string_view request) {
     logWrapper("internalShowVedioAds");
-    if (androidPlatform) NativeHost::current().callActivity("internalShowVedioAds", request);
+    if (androidPlatform) {
+        HostRequests::opened(HostRequests::Kind::Video);
+        NativeHost::current().callActivity("internalShowVedioAds", request);
+    }
     if (iosPlatform) iOSSDK::ActivateShowVedioAdsButton();
 }
 
@@ -799,6 +812,7 @@ void GameDate::internalShowDialoge(std::string_view info) {
 
 void GameDate::internalBuyItem(std::string_view itemID) {
     logWrapper("internalBuyItem");
+    if (androidPlatform || iosPlatform) HostRequests::opened(HostRequests::Kind::Purchase);
     if (androidPlatform) NativeHost::current().callActivity("internalBuyItem", itemID);
     if (iosPlatform) iOSSDK::ActivateBuyProduct(itemID);
 }
@@ -853,6 +867,7 @@ void GameDate::internalGoogleGetInstallReferrer() {
 // ---------------------------------------------------------------- tests
 
 void GameDate::resetToDefaults() {
+    HostRequests::clear();
     for (const ProfileKey& k : kKeys) resetRow(k);
     watchAdsCountHasDoneCurrentScene = watchAdsCountHasDoneCurrentBall = 0;
     WatchAdsCountRequireCurrentScene.fill(0);

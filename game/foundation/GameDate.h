@@ -68,6 +68,7 @@ public:
     static inline int bestScore = 0;                  // classic lane
     static inline int bestScoreChallenge = 0;         // crazy levels
     static inline int bestScoreRollerMode = 0;        // bridge mode
+    static inline int bestScoreSpeedball = 0;         // timed lane round
     static inline int crazyModeLevel = 0;             // 0-based
     static inline int helixModeCurrentLevel = 1;      // 1-based
     static inline float musicValue = 0.5f;
@@ -149,6 +150,8 @@ public:
     static int saveBestScoreChallenge(int value);
     static int readBestScoreRollerMode();
     static int saveBestScoreRollerMode(int value);
+    static int readBestScoreSpeedball();
+    static int saveBestScoreSpeedball(int value);
     static int readCrazyModeLevel();
     static int saveCrazyModeLevel(int level);  // keeps at most 254
     static int readHelixModeCurrentLevel();

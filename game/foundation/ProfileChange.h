@@ -57,6 +57,7 @@ struct ProfileChange {
     struct Round {
         std::optional<int> bestScore;            // classic lane
         std::optional<int> bestScoreChallenge;   // crazy levels
+        std::optional<int> bestScoreSpeedball;   // timed lane rounds
         std::optional<int> crazyLevelFinished;   // 0-based, its finish flag falls
         std::optional<int> crazyLevelUnlocked;   // 0-based, its lock opens (cut to 254)
         std::optional<int> helixLevelFinished;   // 1-based

@@ -220,6 +220,15 @@ void HallLotteryController::Update() {
 // 4-7. a spin
 
 void HallLotteryController::Lottery_PlayBtnClick() {
+    press(nullptr, [this] { playAction(); });
+}
+
+void HallLotteryController::playAction() {
+    // The wheel may have begun to close since the press.
+    if (!GameWindow_Lottery || !GameWindow_Lottery->activeSelf() ||
+        MainSceneUIController::currentScene != GameWindowState::Lottery) {
+        return;
+    }
     // 1.
     if (GameDate::totalLottery <= 0) {
         ShowBuyLottery();
@@ -344,13 +353,19 @@ void HallLotteryController::buyBackAction() { HideBuyLottery(); }
 
 void HallLotteryController::BuyLottery_WatchAdsBtnClick() {
     if (buyHiding_) return;
-    if (MainSceneUIController* h = hall()) h->ShowAdWarningFor({.kind = AdvertKind::Lottery});
+    press(nullptr, [this] {
+        if (buyHiding_) return;
+        if (MainSceneUIController* h = hall()) h->ShowAdWarningFor({.kind = AdvertKind::Lottery});
+    }, HostRequests::Kind::Video);
 }
 
 void HallLotteryController::BuyLottery_BuyNormalBtnClick() {
     if (buyHiding_) return;
-    _whetherBuyLottery = true;
-    GameDate::internalBuyItem("zelkor_tobbinax_lottery");
+    press(nullptr, [this] {
+        if (buyHiding_) return;
+        _whetherBuyLottery = true;
+        GameDate::internalBuyItem("zelkor_tobbinax_lottery");
+    }, HostRequests::Kind::Purchase);
 }
 
 // The lottery tickets are stored already (AdvertRequests); the window shows the new totals.

@@ -12,6 +12,7 @@
 #include "game/data/PrototypeManagerCenter.h"
 #include "game/foundation/AudioController.h"
 #include "game/foundation/GameDate.h"
+#include "game/foundation/MyMathTools.h"
 #include "game/hall/MainSceneUIController.h"
 
 namespace {
@@ -104,6 +105,14 @@ void RewardItem::show() {
 }
 
 void RewardItem::GetReward() {
+    if (MainSceneUIController* hall = MainSceneUIController::instance) {
+        hall->Press(nullptr, [this] { TakeReward(); }, {.when = InGameWindowPattern::When::Now});
+    } else {
+        TakeReward();
+    }
+}
+
+void RewardItem::TakeReward() {
     const auto i = static_cast<std::size_t>(_index);
     if (GameDate::whetherGetLotteryReward[i]) return;
     if (GameDate::crazyModeLevelLock[static_cast<std::size_t>(levelIndex())]) return;

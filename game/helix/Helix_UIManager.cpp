@@ -126,6 +126,7 @@ float Helix_UIManager::ProgressFill(int loft, int count) {
 }
 
 void Helix_UIManager::Update() {
+    HandleBackKey();
     // 1. The fog drifts.
     fogStartUVValue += vt::Time::deltaTime();
     if (vt::UITexture* fog = InGame_FogMove.get()) fog->setUVRect(vt::Rect{fogStartUVValue, 0.0f, 1.0f, 1.0f});
@@ -250,3 +251,5 @@ void Helix_UIManager::PassLevelTest() {
 // ---------------------------------------------------------------- gift
 
 
+
+vt::UIButton* Helix_UIManager::PauseButton() const { return InGame_PauseBtn.get(); }

@@ -11,6 +11,7 @@
 #include "engine/host/HostNumbers.h"
 #include "engine/host/NativeHost.h"
 #include "game/foundation/GameDate.h"
+#include "game/foundation/HostRequests.h"
 #include "game/foundation/PurchaseDataItem.h"
 #include "game/foundation/ShopItemData.h"
 #include "game/native/AdvertRequests.h"
@@ -132,13 +133,22 @@ void AndroidManager::receiveAdsSuccess(std::string_view) {}
 
 // A failure that names its video's request ends that request (and says so when the screen asked for
 // it); every other request keeps waiting for its own answer.
-void AndroidManager::receiveAdsFailed(std::string_view args) { AdvertRequests::failed(args); }
+void AndroidManager::receiveAdsFailed(std::string_view args) {
+    HostRequests::answered(HostRequests::Kind::Video);
+    AdvertRequests::failed(args);
+}
 
 // The reward pays the request it names, for what that request asked for, once (AdvertRequests).
-void AndroidManager::receiveVedioAdsSuccess(std::string_view args) { AdvertRequests::rewarded(args); }
+void AndroidManager::receiveVedioAdsSuccess(std::string_view args) {
+    HostRequests::answered(HostRequests::Kind::Video);
+    AdvertRequests::rewarded(args);
+}
 
 // A close may reach us before the success of the same video: its request stays payable a while.
-void AndroidManager::didVedioAdsClosed(std::string_view args) { AdvertRequests::closed(args); }
+void AndroidManager::didVedioAdsClosed(std::string_view args) {
+    HostRequests::answered(HostRequests::Kind::Video);
+    AdvertRequests::closed(args);
+}
 
 void AndroidManager::didAdsCacheReadyState(std::string_view args) {
     if (args == "0") GameDate::whetherAdsCacheReady = false;
@@ -165,6 +175,7 @@ void AndroidManager::disPoPLeaderBoardResult(std::string_view args) { GameDate::
 // ---------------------------------------------------------------- store
 
 void AndroidManager::didBuyItemResultSuccess(std::string_view purchaseInfo) {
+    HostRequests::answered(HostRequests::Kind::Purchase);
     const auto payload = StorePurchases::split(purchaseInfo);
     if (!payload) {
         Log::errorf("AndroidManager: purchase \"%s\" has no order id; ignored", shown(purchaseInfo).c_str());
