@@ -749,7 +749,7 @@ void UIRollerModeManager::Dialoge_FreeBtnClickCallBack() {
     if (type == DialogeTypeRollerMode::ReAlive) {
         if (GameRollerModeManager* rules = Rules()) rules->ReAlive();
     } else {
-        GameDate::saveHintCount(GameDate::hintCount + 1);
+        GameDate::saveHintCount(MyMathTools::SaturatingAdd(GameDate::hintCount, 1));
         InGame_RefreshHintCount();
     }
 }
@@ -823,7 +823,7 @@ void UIRollerModeManager::AfterDialogeHidden() {
         isShowGameOver = false;
         if (gameOverShown_) return;
         gameOverShown_ = true;
-        const int count = GameDate::saveadsCountRoller(GameDate::adsCountRoller + 1);
+        const int count = GameDate::saveadsCountRoller(MyMathTools::SaturatingAdd(GameDate::adsCountRoller, 1));
         if (count % 5 == 0 && !GameDate::WhetherHasRateApp) {
             HideAdSlot();
             show(GameWindow_AdUnit, false);
@@ -902,7 +902,7 @@ void UIRollerModeManager::ShowGameOver() {
     const int reward = static_cast<int>(std::floor(raw * (1.0 + static_cast<double>(buff)) + 1e-4));
     lastReward_ = reward;
     // 3.
-    if (reward > 0) GameDate::saveToTalTicketsFor(GameDate::totalTickets + reward, "bridge round");
+    if (reward > 0) GameDate::saveToTalTicketsFor(MyMathTools::SaturatingAdd(GameDate::totalTickets, reward), "bridge round");
     // 4.
     if (UILabel* l = GameOver_TicketsGet.get()) l->setText(std::to_string(reward));
     if (UILabel* l = GameOver_Record.get()) l->setText(std::to_string(GameDate::bestScoreRollerMode));

@@ -11,6 +11,7 @@
 #include "engine/prefs/Prefs.h"
 #include "game/foundation/EconomyLedger.h"
 #include "game/foundation/HostRequests.h"
+#include "game/foundation/MyMathTools.h"
 #include "game/foundation/iOSSDK.h"
 
 using vt::Log;
@@ -494,7 +495,7 @@ int GameDate::readWatchAdsCountHasDoneCurrentBall(int index) {
 int GameDate::saveWatchAdsCountHasDoneCurrentScene(int index) {
     if (!indexIn("saveWatchAdsCountHasDoneCurrentScene", index, sceneSkinCount)) return watchAdsCountHasDoneCurrentScene;
     const std::string k = elementKey(kWatchAdsScene.name, index);
-    const int count = Prefs::GetInt(k, 0) + 1;
+    const int count = MyMathTools::SaturatingAdd(Prefs::GetInt(k, 0), 1);
     if (!Prefs::SetInt(k, count)) return watchAdsCountHasDoneCurrentScene;
     return watchAdsCountHasDoneCurrentScene = count;
 }
@@ -502,7 +503,7 @@ int GameDate::saveWatchAdsCountHasDoneCurrentScene(int index) {
 int GameDate::saveWatchAdsCountHasDoneCurrentBall(int index) {
     if (!indexIn("saveWatchAdsCountHasDoneCurrentBall", index, ballAdsItemCount)) return watchAdsCountHasDoneCurrentBall;
     const std::string k = elementKey(kWatchAdsBall.name, index);
-    const int count = Prefs::GetInt(k, 0) + 1;
+    const int count = MyMathTools::SaturatingAdd(Prefs::GetInt(k, 0), 1);
     if (!Prefs::SetInt(k, count)) return watchAdsCountHasDoneCurrentBall;
     return watchAdsCountHasDoneCurrentBall = count;
 }
@@ -511,11 +512,12 @@ int GameDate::saveWatchAdsCountHasDoneCurrentBall(int index) {
 
 namespace {
 
-// A total after adding `delta`, or nothing when it would leave 0..INT_MAX.
+// A total after adding `delta`: held at INT_MAX when it grows past it, nothing when it would fall
+// below 0 (a price that cannot be paid).
 std::optional<int> added(int total, int delta) {
-    const long long sum = static_cast<long long>(total) + delta;
-    if (sum < 0 || sum > std::numeric_limits<int>::max()) return std::nullopt;
-    return static_cast<int>(sum);
+    const int sum = MyMathTools::SaturatingAdd(total, delta);
+    if (sum < 0) return std::nullopt;
+    return sum;
 }
 
 vt::PrefsEntry intEntry(std::string k, int value) {

@@ -23,6 +23,7 @@
 #include "game/data/PrototypeManagerCenter.h"
 #include "game/foundation/AudioController.h"
 #include "game/foundation/GameUtility.h"
+#include "game/foundation/MyMathTools.h"
 #include "game/foundation/SceneFadeIn.h"
 #include "game/foundation/SceneNames.h"
 #include "game/hall/RewardItem.h"
@@ -616,7 +617,7 @@ vt::Coroutine MainSceneUIController::GiftPayCor() {
     co_await vt::WaitForSeconds{kGiftPaySeconds};
     if (GameDate::canGetFreeTickets) {
         GameDate::saveCanGetFreeTickets(false);
-        GameDate::saveToTalTickets(GameDate::totalTickets + kGiftTickets);
+        GameDate::saveToTalTickets(MyMathTools::SaturatingAdd(GameDate::totalTickets, kGiftTickets));
     }
     if (AudioController::instance) AudioController::instance->resetDaoJiShi();
     setActive(Gift_Effect, true);

@@ -14,10 +14,10 @@
 #include "game/data/PrototypeManagerCenter.h"
 #include "game/foundation/AudioController.h"
 #include "game/foundation/GameDate.h"
+#include "game/foundation/MyMathTools.h"
 #include "game/foundation/ProfileChange.h"
 #include "game/foundation/GameState.h"
 #include "game/foundation/GameUtility.h"
-#include "game/foundation/MyMathTools.h"
 #include "game/foundation/SceneNames.h"
 #include "game/lane/AllSpawnPoolRoot.h"
 #include "game/lane/GameController.h"
@@ -620,7 +620,7 @@ void GameSceneUIController::RecordRoundEnd() {
             GameDate::saveBestScore(score);
         }
     }
-    GameDate::savePlayCount(GameDate::PlayCount + 1);
+    GameDate::savePlayCount(MyMathTools::SaturatingAdd(GameDate::PlayCount, 1));
     if (flag_ShowPassLevel) {
         GameDate::saveCrazyModeLevelFinishLock(taskLevel);
         GameDate::unLockCrazyModeLevel(taskLevel + 1);

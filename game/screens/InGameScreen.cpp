@@ -244,7 +244,7 @@ void InGameScreen::JudgeWhetherShowRate() {
     } else {
         showAds_ = StartCoroutine(ShowAds(n));
     }
-    GameDate::saveadsCount(n + 1);
+    GameDate::saveadsCount(MyMathTools::SaturatingAdd(n, 1));
 }
 
 Coroutine InGameScreen::ShowAds(int n) {
