@@ -6,6 +6,8 @@
 #include "app/bots/HelixBots.h"
 #include "app/bots/HallBots.h"
 #include "app/bots/LaneBots.h"
+#include "engine/prefs/PrefsStore.h"
+#include "game/foundation/GameDate.h"
 #include "game/native/NativeHostSetup.h"
 #include "game/scenes/GameScenes.h"
 
@@ -19,6 +21,11 @@ void registerGame(Engine& engine, const Options& options) {
     NativeHostSetup::install(engine, options.host, hostDir, replaying, options.seed);
     registerGameScenes(engine, options.scene);
     registerBots(options.expert);
+    // A change the profile could not keep is told to the player once, in a message box.
+    PrefsStore::setWriteFailureListener([](const std::string&) {
+        GameDate::internalShowDialoge(
+            "Your progress can no longer be saved: the game's data folder is full, missing or cannot be written.");
+    });
 }
 
 void registerBots(bool expert) {

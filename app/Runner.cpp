@@ -476,6 +476,12 @@ int RunLoop::finish() {
         if (s.exitCode == 0) s.exitCode = 1;
     }
     s.recorder.reset();
+    // Progress that was not kept is a failed run, whatever else went well (the store logged why).
+    if (const std::size_t lost = Prefs::store().failedWrites(); lost > 0) {
+        std::fprintf(stderr, "vantrel: %zu change(s) to the profile could not be stored in %s this run\n", lost,
+                     Log::printable(o.dataDir).c_str());
+        if (s.exitCode == 0) s.exitCode = 1;
+    }
     if (!s.keptRecording.empty()) {
         if (s.exitCode == 0) {
             std::error_code ignored;

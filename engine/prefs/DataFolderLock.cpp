@@ -24,7 +24,9 @@ bool DataFolderLock::take(const std::filesystem::path& dataDir, std::string& why
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     const std::filesystem::path file = dataDir / kFileName;
-    const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    // A folder that cannot be written may still hold the lock file: a lock on it reads as well.
+    if (fd < 0) fd = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) {
         Log::warningf("The data folder %s cannot hold its lock file (%s); a second copy of the game on it is not kept out",
                       Log::printable(dataDir.string()).c_str(), std::strerror(errno));

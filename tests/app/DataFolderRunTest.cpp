@@ -5,6 +5,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -84,6 +87,54 @@ TEST(DataFolderRun, AReplayLeavesThePlayersProfileAsItWas) {
                                  dir, 300);
     ASSERT_EQ(into.exitCode, 0) << into.err;
     EXPECT_NE(dump(data, dir), profile) << "asked to, the replay plays on the profile itself";
+}
+
+// A damaged simulated store's file: the game sets it aside, says so, and goes on; the economy check
+// answers each kind of damage in one line, not a traceback.
+TEST(DataFolderRun, ADamagedSimulatedStoreFileIsSetAsideAndCheckedInOneLine) {
+    const auto dir = freshDir("damaged-host");
+    const auto data = dir / "data";
+    ASSERT_EQ(runVantrel({"--headless", "--host", "sim", "--frames", "10", "--data-dir", data.string(), "--report",
+                          (dir / "r.json").string()},
+                         dir, 60)
+                  .exitCode,
+              0);
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"a list", "[1]"},
+        {"led by a byte-order mark", "\xef\xbb\xbf{}"},
+        {"not UTF-8", "{\"orders\": \"\xff\"}"},
+        {"nested deeply", std::string(100000, '[') + std::string(100000, ']')},
+        {"bad orders", "{\"orders\": 5}"},
+    };
+    const std::string check = std::string(VANTREL_SOURCE_DIR) + "/scripts/check-economy --vantrel " + VANTREL_EXE + " " +
+                              data.string() + " " + (dir / "r.json").string();
+    for (const Case& c : cases) {
+        std::ofstream(data / "simulated-host.json", std::ios::binary | std::ios::trunc) << c.bytes;
+        const int code = std::system((check + " > " + (dir / "out.txt").string() + " 2> " + (dir / "err.txt").string()).c_str());
+        ASSERT_TRUE(WIFEXITED(code)) << c.name;
+        EXPECT_EQ(WEXITSTATUS(code), 2) << c.name;
+        const std::string err = slurp(dir / "err.txt");
+        EXPECT_TRUE(err.starts_with("check-economy: ") && err.find('\n') == err.size() - 1) << c.name << "\n" << err;
+    }
+
+    // The game itself: the damaged file goes aside whole, and the run goes on.
+    std::ofstream(data / "simulated-host.json", std::ios::binary | std::ios::trunc) << "{\"orders\": [";
+    const auto r = runVantrel({"--headless", "--host", "sim", "--frames", "10", "--data-dir", data.string()}, dir, 60);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("set it aside"), std::string::npos) << r.err;
+    int aside = 0;
+    for (const auto& e : std::filesystem::directory_iterator(data)) {
+        if (e.path().filename().string().starts_with("simulated-host.json.damaged-")) {
+            ++aside;
+            EXPECT_EQ(slurp(e.path()), "{\"orders\": [");
+        }
+    }
+    EXPECT_EQ(aside, 1);
 }
 
 }  // namespace
