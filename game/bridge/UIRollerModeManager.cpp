@@ -20,6 +20,7 @@
 #include "game/data/PrototypeManagerCenter.h"
 #include "game/foundation/AudioController.h"
 #include "game/foundation/GameDate.h"
+#include "game/native/AdvertRequests.h"
 #include "game/foundation/GameUtility.h"
 #include "game/foundation/GameWindowState.h"
 #include "game/foundation/HostRequests.h"
@@ -681,6 +682,7 @@ void UIRollerModeManager::ShowDialoge() {
     decided_ = false;
     freeVideoStarted_ = false;
     dialogOpen_ = true;
+    fallId_ = AdvertRequests::newRound();
     if (dialogeType == DialogeTypeRollerMode::ReAlive) {
         if (GameRollerModeManager* rules = Rules()) rules->_isPause = true;
     }
@@ -708,10 +710,10 @@ void UIRollerModeManager::Dialoge_FreeBtnClick() {
 }
 
 Coroutine UIRollerModeManager::FreeVideoCor() {
-    co_await windows_.ShowAdWarning(1, [] {
-        GameDate::whetherShowDialogeIfLoadFailed = true;
-        GameDate::whetherDoubleReward = true;
-    });
+    // A continue is worth something only for this fall; a hint is stored whenever its answer comes.
+    const AdvertRequest request{
+        .kind = dialogeType == DialogeTypeRollerMode::ReAlive ? AdvertKind::Revive : AdvertKind::Hint, .round = fallId_};
+    co_await windows_.ShowAdWarning(1, [request] { AdvertRequests::ask(request); });
     freeVideoWarning_ = {};
 }
 
@@ -724,9 +726,10 @@ void UIRollerModeManager::CancelFreeVideo() {
     freeVideoWarning_ = {};
 }
 
-void UIRollerModeManager::Dialoge_FreeBtnClickCallBack() {
-    // Only a video this screen's Free button started, and only while the fall is undecided.
-    if (!freeVideoStarted_ || !dialogOpen_ || decided_) return;
+void UIRollerModeManager::Dialoge_FreeBtnClickCallBack(long long fall) {
+    // Only a video this screen's Free button started for this fall, and only while it is undecided
+    // (a hint the video paid is stored already).
+    if (fall == 0 || fall != fallId_ || !freeVideoStarted_ || !dialogOpen_ || decided_) return;
     decided_ = true;
     freeVideoStarted_ = false;
     freeVideoWarning_ = {};
@@ -735,7 +738,6 @@ void UIRollerModeManager::Dialoge_FreeBtnClickCallBack() {
     if (type == DialogeTypeRollerMode::ReAlive) {
         if (GameRollerModeManager* rules = Rules()) rules->ReAlive();
     } else {
-        GameDate::saveHintCount(MyMathTools::SaturatingAdd(GameDate::hintCount, 1));
         InGame_RefreshHintCount();
     }
 }

@@ -19,6 +19,7 @@
 #include "game/hall/HallShopController.h"
 #include "game/hall/LotteryChooseItem.h"
 #include "game/hall/MainSceneUIController.h"
+#include "game/native/AdvertRequests.h"
 #include "game/hall/ShopDeals.h"
 
 using vt::GameObject;
@@ -370,7 +371,7 @@ void HallLotteryController::BuyLottery_WatchAdsBtnClick() {
     if (buyHiding_) return;
     press(nullptr, [this] {
         if (buyHiding_) return;
-        if (MainSceneUIController* h = hall()) h->ShowAdWarningFor(GameDate::whetherAddLottery);
+        if (MainSceneUIController* h = hall()) h->ShowAdWarningFor({.kind = AdvertKind::Lottery});
     }, HostRequests::Kind::Video);
 }
 
@@ -383,9 +384,7 @@ void HallLotteryController::BuyLottery_BuyNormalBtnClick() {
     }, HostRequests::Kind::Purchase);
 }
 
-void HallLotteryController::BuyLottery_WatchAdsBtnClickCallBack() {
-    ShopDeals::advertForLottery();
-    showTotals();
-}
+// The lottery tickets are stored already (AdvertRequests); the window shows the new totals.
+void HallLotteryController::BuyLottery_WatchAdsBtnClickCallBack() { showTotals(); }
 
 void HallLotteryController::BuyLottery_BuyNormalBtnClickCallBack() { showTotals(); }

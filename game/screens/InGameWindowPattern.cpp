@@ -10,6 +10,7 @@
 #include "game/foundation/AudioController.h"
 #include "game/foundation/GameDate.h"
 #include "game/foundation/ProfileChange.h"
+#include "engine/core/Log.h"
 
 using vt::Coroutine;
 using vt::GameObject;
@@ -108,14 +109,16 @@ bool InGameWindowPattern::PressBack(std::initializer_list<vt::UIButton*> waysBac
 
 // ---- adverts ----
 
-Coroutine InGameWindowPattern::ShowAdWarning(int adType, std::function<void()> setPending) {
+Coroutine InGameWindowPattern::ShowAdWarning(int adType, std::function<void()> ask) {
     show(adNotice_.get(), true);
     co_await vt::WaitForSeconds{kAdWarningSeconds};
     show(adNotice_.get(), false);
-    GameDate::clearPendingAdvertFlags();
     if (adType != 0) {
-        if (setPending) setPending();
-        GameDate::internalShowVedioAds();
+        if (ask) {
+            ask();
+        } else {
+            vt::Log::error("An advert warning for a video names no request; no video asked for");
+        }
     } else {
         GameDate::internalShowAdmobIntertitial();
     }
@@ -123,8 +126,8 @@ Coroutine InGameWindowPattern::ShowAdWarning(int adType, std::function<void()> s
 
 void InGameWindowPattern::HideAdNotice() { show(adNotice_.get(), false); }
 
-void InGameWindowPattern::StartAdWarning(int adType, std::function<void()> setPending) {
-    owner_.StartCoroutine(ShowAdWarning(adType, std::move(setPending)));
+void InGameWindowPattern::StartAdWarning(int adType, std::function<void()> ask) {
+    owner_.StartCoroutine(ShowAdWarning(adType, std::move(ask)));
 }
 
 // ---- loading display ----

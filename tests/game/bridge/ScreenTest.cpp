@@ -256,7 +256,7 @@ TEST_F(BridgeScreenTest, TheDialogOpensOnlyForWhatThisScreenAsked) {
     driver.stepSeconds(2.0);
     EXPECT_FALSE(screen().dialogOpen());
     // A video this screen did not start pays no revive.
-    screen().Dialoge_FreeBtnClickCallBack();
+    screen().Dialoge_FreeBtnClickCallBack(1);
     EXPECT_EQ(rules().revives, 0);
     // No hints: the hint button offers to buy one.
     GameDate::saveHintCount(0);

@@ -22,6 +22,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UISprite.h"
+#include "game/native/AdvertRequests.h"
 #include "game/data/PrototypeManagerCenter.h"
 #include "game/foundation/GameUtility.h"
 #include "game/hall/MainSceneUIController.h"
@@ -534,7 +535,8 @@ TEST_F(LaneScreenTest, ADoublingVideoPaysTheRewardOnceMoreAndOnlyOnce) {
     EXPECT_FALSE(shows("GameWindow_GameOver", "DoubleBtn"));
     seconds(1.1);
     ASSERT_EQ(host->callsNamed("internalShowVedioAds").size(), 1u);
-    EXPECT_TRUE(GameDate::whetherDoubleReward);
+    ASSERT_EQ(host->callsNamed("internalShowVedioAds")[0].text, "1") << "the request's id goes with it";
+    EXPECT_TRUE(AdvertRequests::isOpen(AdvertKind::Double));
     // The host reports the video watched, twice (a hostile host).
     host->answer("receiveVedioAdsSuccess", "20");
     host->answer("receiveVedioAdsSuccess", "20");
@@ -548,14 +550,15 @@ TEST_F(LaneScreenTest, ADoublingVideoPaysTheRewardOnceMoreAndOnlyOnce) {
     }, 60 * 10);
     EXPECT_FALSE(ahead);
     EXPECT_EQ(screen().GameOver_ToTalTickets->text(), "160");
-    screen().DoubleBtnClickCallBack();
+    host->answer("receiveVedioAdsSuccess", "20+1");
+    driver.step(2);
     EXPECT_EQ(GameDate::totalTickets, 160);
 }
 
 TEST_F(LaneScreenTest, ADoublingThatArrivesWithNoWindowShowingRevealsNothing) {
     start(false, 0, [] { GameDate::WhetherHasRateApp = true; GameDate::whetherRemoveAds = true; });
     screen().currentRoundWinTicketsCache = 8;
-    screen().DoubleBtnClickCallBack();
+    screen().DoubleBtnClickCallBack(1);
     driver.step(20);
     EXPECT_FALSE(shows("GameWindow_GameOver", "ExitBtn"));
     EXPECT_FALSE(shows("GameWindow_PassLevel", "ExitBtn"));
