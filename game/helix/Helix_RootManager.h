@@ -22,6 +22,10 @@ public:
     // Degrees across the full screen width per unit of (sensitivity x 10 + 15), and the easing rate.
     static constexpr float kDragDivisor = -0.1f;
     static constexpr float kTurnRate = 3.0f;
+    // A and D (a pad's stick) turn the tower this many degrees a second per unit of the turn
+    // sensitivity's drag reach, as far as a finger's full-width drag in half a second.
+    static constexpr float kKeyTurnPerReach = 20.0f;
+    static constexpr float kStickDeadZone = 0.15f;
     // How near a whole degree a saved turn must be to count as that degree.
     static constexpr float kWholeDegreeSlack = 0.01f;
 
