@@ -11,7 +11,10 @@
 #include "engine/input/Input.h"
 #include "engine/render/Animation.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UI.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIFocus.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UISprite.h"
@@ -320,6 +323,13 @@ void UIRollerModeManager::Reset() {
 // ---- each frame ----
 
 void UIRollerModeManager::Update() {
+    // Keys and pads move the focus over a window's buttons while one shows, and lay bridges when none does.
+    bool window = false;
+    for (const Ref<GameObject>* w : {&GameWindow_Pause, &GameWindow_GameOver, &GameWindow_Dialoge, &GameWindow_Consume,
+                                     &GameWindow_RateDialoge}) {
+        window = window || (w->get() && w->get()->activeInHierarchy());
+    }
+    vt::UI::system().focus().enabled = window;
     // 1.
     fogStartUVValue += Time::deltaTime();
     if (UITexture* fog = InGame_FogMove.get()) fog->setUVRect(Rect{fogStartUVValue * kFogDrift, 0.0f, 1.0f, 1.0f});

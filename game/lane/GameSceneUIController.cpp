@@ -319,6 +319,7 @@ void GameSceneUIController::ShowLanguage(GameObject* english, GameObject* chines
 // ---------------------------------------------------------------- each frame
 
 void GameSceneUIController::Update() {
+    KeepFocusOnWindows();
     HandleBackKey();
     ShowSpeedballClock();
     RunTicketCounts();
