@@ -308,7 +308,7 @@ void buildMarkers(GameObject* root) {
     GameObject* aim = make("AimLine", root, lanePoint(0.0f, 0.3f) + Vec3{0.0f, 0.006f, 0.0f}, Vec3{-kLanePitch, 0.0f, 0.0f});
     GameObject* pivot = make("Pivot", aim, Vec3{0.0f});
     GameObject* arrow = make("Line", pivot, Vec3{0.0f, 0.0f, kAimLineLength * 0.5f});
-    draw(arrow, MeshBuilder::plane(0.1f, kAimLineLength), decal(LaneArt::tutorialArrow(), Color::rgba(1.0f, 0.86f, 0.35f, 0.9f)));
+    draw(arrow, MeshBuilder::plane(0.18f, kAimLineLength), decal(LaneArt::tutorialArrow(), Color::rgba(1.0f, 0.8f, 0.2f, 1.0f)));
     aim->setActive(false);
     make("KeyAim", root, Vec3{0.0f})->addComponent<LaneKeyAim>()->AimLine = aim;
 }

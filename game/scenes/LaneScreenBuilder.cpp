@@ -226,6 +226,12 @@ void pauseWindow(GameObject* ui) {
     captionPair(w, "Novice", "_e", "_c", "Swipe", "新手", 24, novice, Color::white(), false);
     captionPair(w, "Expert", "_e", "_c", "Drag", "专家", 24, expert, Color::white(), false);
 
+    // The keys and the pad, shown to a player who uses them.
+    GameObject* help = node(w, "KeysHelp", Vec2{0.0f, -206.0f});
+    Kit::label(help, "Line1", "Arrows or d-pad: move    Enter or A: press", 14, Vec2{0.0f, 10.0f}, Kit::kCaption);
+    Kit::label(help, "Line2", "A, D or stick: aim    hold Space, A or RT: roll", 14, Vec2{0.0f, -10.0f}, Kit::kCaption);
+    help->setActive(false);
+
     const float by = -262.0f;
     Kit::button(w, "ExitBtn", "Exit", Vec2{-140.0f, by}, Vec2{120.0f, 62.0f}, Kit::kRed);
     Kit::button(w, "ShopBtn", "Shop", Vec2{0.0f, by}, Vec2{120.0f, 62.0f}, Kit::kBlue);
@@ -249,7 +255,7 @@ void inGameBar(GameObject* ui) {
     clock->setActive(false);
 
     // The power meter of keys and pads, at the right side, shown while a launch is charged.
-    GameObject* meter = node(bar, "PowerMeter", Vec2{196.0f, -40.0f});
+    GameObject* meter = node(bar, "PowerMeter", Vec2{196.0f, -215.0f});
     picture(meter, "Back", "UI_RoundedRect", Vec2{0.0f}, Vec2{36.0f, 220.0f}, Color::rgba(0, 0, 0, 0.5f), 3);
     vt::UISprite* fill = picture(meter, "Fill", "UI_RoundedRect", Vec2{0.0f}, Vec2{24.0f, 206.0f}, Kit::kOrange, 4);
     fill->setFill(vt::UIFill::Vertical);
