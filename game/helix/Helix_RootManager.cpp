@@ -63,6 +63,7 @@ void Helix_RootManager::Reset() {
 
 void Helix_RootManager::InitLevelData(std::string_view data) {
     const helix::HelixLevelReading reading = helix::HelixLevelText::Read(data);
+    _floorsBuilt = reading.floors.size();
     Log::debugf("Helix level: %zu floors", reading.floors.size());
     for (const std::string& fault : reading.faults) Log::errorf("Helix level text: %s", fault.c_str());
     Helix_PoolManager* segments = Helix_PoolManager::instance;

@@ -49,6 +49,9 @@ public:
     float CurrentAngle() const { return _angle; }
     // Number of floor objects found.
     int LoftCount() const;
+    // The level built has floors to play: an empty or unreadable level text (or a missing level
+    // table) builds none, and such a level is not played, let alone passed.
+    bool LevelPlayable() const { return _floorsBuilt > 0; }
 
 protected:
     void Awake() override;
@@ -61,6 +64,7 @@ private:
     void ApplyAngle();
 
     float _angle = 0.0f;
+    std::size_t _floorsBuilt = 0;
     bool _dragging = false;
     int _dragFinger = -1;
 };
