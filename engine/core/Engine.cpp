@@ -26,6 +26,7 @@ Engine::Engine(EngineConfig config)
     g_current = this;
     persistentScene_ = std::make_unique<Scene>("DontDestroyOnLoad");
     activeScene_ = std::make_unique<Scene>("Untitled");
+    seed_ = config.seed;
     Random::seed(config.seed);
 }
 

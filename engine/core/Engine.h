@@ -73,6 +73,9 @@ public:
     float timeScale() const { return timeScale_; }
     void setTimeScale(float scale);
     std::uint64_t frameCount() const { return frameCount_; }
+    // The seed the engine's random source started from (a bot seeds its own from it, leaving the
+    // game's sequence alone).
+    std::uint32_t seed() const { return seed_; }
     bool inFixedStep() const { return inFixedStep_; }
     std::uint64_t fixedStepCount() const { return fixedStepCount_; }
 
@@ -198,6 +201,7 @@ private:
     float maximumDeltaTime_ = 1.0f / 3.0f;
     float timeScale_ = 1.0f;
     std::uint64_t frameCount_ = 0;
+    std::uint32_t seed_ = 1;
     std::uint64_t fixedStepCount_ = 0;
     bool inFixedStep_ = false;
 
