@@ -570,6 +570,26 @@ TEST_F(BridgeScreenTest, OnATallPhoneAndATabletTheBarsKeepToTheEdgesAndTheMistCo
     }
 }
 
+// The last hint is used like any other; only with none left does the button offer to buy one.
+TEST_F(BridgeScreenTest, TheLastHintArmsAndOnlyNoHintOffersToBuyOne) {
+    startPlayed();
+    GameDate::saveHintCount(1);
+    screen().InGame_RefreshHintCount();
+    ASSERT_TRUE(pressButton("GameWindow_InGame", "HintBtn"));
+    EXPECT_TRUE(rules()._isUseHint);
+    EXPECT_FALSE(screen().dialogPending()) << "one hint left is used, not bought";
+    driver.stepSeconds(0.3);
+    const Gap g = gapToNext();
+    layBridge(g.gap + g.approach * 0.5f);
+    EXPECT_EQ(GameDate::readHintCount(), 0);
+    ASSERT_TRUE(settleStep());
+    driver.stepSeconds(0.3);
+    ASSERT_TRUE(pressButton("GameWindow_InGame", "HintBtn"));
+    EXPECT_FALSE(rules()._isUseHint);
+    EXPECT_TRUE(screen().dialogPending());
+    EXPECT_EQ(screen().dialogeType, DialogeTypeRollerMode::BuyDaoJu);
+}
+
 TEST_F(BridgeScreenTest, HintsArmFromTheButtonAndHelpLeavesTheGameRunning) {
     startPlayed();
     GameDate::saveHintCount(3);
