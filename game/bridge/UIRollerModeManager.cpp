@@ -152,8 +152,11 @@ void UIRollerModeManager::Bind() {
     InGame_TutorialPart_Info = widget<UISprite>(InGame_TutorialPart, "info");
     InGame_FogMove = widget<UITexture>(inGame, "FogMove");
     windows_.bindRoutine(InGame_PauseBtn.get(), InGame_PauseBtnEffect.get(), [this] { return PauseBtnCor(); },
-                         {.accept = [this] { return !dialogOpen_ && !pending_ && !gameOverShown_ && !fallBegun(); }});
-    windows_.bind(InGame_HelpBtn.get(), InGame_HelpBtnEffect.get(), [this] { ShowHelp(); });
+                         {.accept = [this] { return !dialogShowing() && !pending_ && !gameOverShown_ && !fallBegun(); }});
+    windows_.bind(InGame_HelpBtn.get(), InGame_HelpBtnEffect.get(), [this] {
+        // The ball may have begun to fall during the click delay: its dialog comes instead.
+        if (!dialogOpen_ && !pending_ && !gameOverShown_ && !fallBegun()) ShowHelp();
+    }, {.accept = [this] { return !dialogOpen_ && !pending_ && !gameOverShown_ && !fallBegun(); }});
     if (UIButton* hint = InGame_HintBtn.get()) hint->addOnClick([this] { InGame_HintBtnClick(); });
 
     // Pause.
@@ -271,6 +274,11 @@ void UIRollerModeManager::ChooseLanguage() {
 }
 
 GameRollerModeManager* UIRollerModeManager::Rules() const { return GameRollerModeManager::instance; }
+
+bool UIRollerModeManager::dialogShowing() const {
+    // Open, or still sliding away.
+    return dialogOpen_ || (GameWindow_Dialoge && GameWindow_Dialoge->activeSelf());
+}
 
 bool UIRollerModeManager::fallBegun() const {
     const GameRollerModeManager* rules = Rules();
@@ -626,6 +634,12 @@ void UIRollerModeManager::ShowReAliveDialoge() {
         show(GameWindow_Pause, false);
         if (AudioController::instance) AudioController::instance->musicMuteFalse();
     }
+    if (GameObject* help = GameWindow_Tutorial.get(); help && help->activeSelf()) {
+        helpSlide_.kill();
+        show(GameWindow_Tutorial, false);
+        show(GameWindow_AdUnit, false);
+        GameDate::internalHideAdmob();
+    }
     if (dialogOpen_ && dialogeType == DialogeTypeRollerMode::BuyDaoJu) {
         CancelFreeVideo();
         dialogSlide_.kill();
@@ -832,7 +846,9 @@ void UIRollerModeManager::AfterDialogeHidden() {
         return;
     }
     HideAdSlot();
-    if (GameRollerModeManager* rules = Rules(); rules && !rules->HasFallen()) rules->_isPause = false;
+    // The game goes on, unless the player paused it while the card slid away.
+    const bool pauseShown = GameWindow_Pause && GameWindow_Pause->activeSelf();
+    if (GameRollerModeManager* rules = Rules(); rules && !rules->HasFallen() && !pauseShown) rules->_isPause = false;
 }
 
 Coroutine UIRollerModeManager::ShowAds() {

@@ -317,7 +317,8 @@ void buildMarkers(GameObject* root) {
 
 LaneFieldBuilder::Looks LaneFieldBuilder::makeLooks() {
     Looks looks;
-    looks.scene = LaneArt::sceneMaterials(LaneArt::sceneTextureSet(0));
+    // Set 0's pictures are painted while the lane's load waits (LaneArt::paintingSteps).
+    looks.scene = LaneArt::sceneMaterials(LaneArt::sceneTextureSet(0, LaneArt::Painting::DuringLoad));
     looks.scene[0]->mainTextureScale = Vec2{1.0f, 3.0f};
     looks.scene[5]->mainTextureScale = Vec2{2.0f, 3.0f};
     looks.scene[5]->color = Color::rgba(0.8f, 0.85f, 1.0f);

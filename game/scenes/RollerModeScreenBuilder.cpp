@@ -176,7 +176,7 @@ void buildInGame(GameObject* root) {
     GameObject* w = panelWindow(root, "GameWindow_InGame", Kit::kBarDepth);
     // The mist drifting over the drop.
     GameObject* fog = child(w, "FogMove", Vec2{0.0f, -40.0f});
-    auto* fogTexture = fog->addComponent<UITexture>(RollerArt::fog());
+    auto* fogTexture = fog->addComponent<UITexture>(RollerArt::fog(RollerArt::Painting::DuringLoad));
     fogTexture->setSize(Vec2{1000.0f, 900.0f});
     fogTexture->setColor(Color::rgba(1.0f, 1.0f, 1.0f, 0.45f));
     fogTexture->setDepth(-10);
