@@ -10,7 +10,8 @@ void BridgeBots::registerAll() {
     vt::BotRegistry::add("bridge", [](std::string_view argument) -> std::unique_ptr<vt::Bot> {
         if (argument.empty()) return std::make_unique<BridgeBot>(BridgeBot::Plan::Good);
         if (argument == "sloppy") return std::make_unique<BridgeBot>(BridgeBot::Plan::Sloppy);
-        vt::Log::errorf("--autoplay bridge takes no argument or \"sloppy\", not \"%.*s\"", static_cast<int>(argument.size()),
+        if (argument == "human") return std::make_unique<BridgeBot>(BridgeBot::Plan::Human);
+        vt::Log::errorf("--autoplay bridge takes no argument, \"sloppy\" or \"human\", not \"%.*s\"", static_cast<int>(argument.size()),
                         argument.data());
         return nullptr;
     });
