@@ -11,8 +11,7 @@ void BridgeBots::registerAll() {
         if (argument.empty()) return std::make_unique<BridgeBot>(BridgeBot::Plan::Good);
         if (argument == "sloppy") return std::make_unique<BridgeBot>(BridgeBot::Plan::Sloppy);
         if (argument == "human") return std::make_unique<BridgeBot>(BridgeBot::Plan::Human);
-        vt::Log::errorf("--autoplay bridge takes no argument, \"sloppy\" or \"human\", not \"%.*s\"", static_cast<int>(argument.size()),
-                        argument.data());
-        return nullptr;
+        return vt::BotRegistry::refuse("--autoplay bridge takes no argument, \"sloppy\" or \"human\", not \"" +
+                                       vt::Log::printable(argument) + "\"");
     });
 }

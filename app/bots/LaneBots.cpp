@@ -19,11 +19,19 @@ void LaneBots::registerAll(bool expert) {
         } else if (argument == "double") {
             plan = LaneBot::Plan::ClassicDouble;
         } else if (!argument.empty()) {
-            vt::Log::errorf("--autoplay classic takes no argument, \"retry\" or \"double\" (each may end in \":human\"), not \"%.*s\"",
-                            static_cast<int>(argument.size()), argument.data());
-            return nullptr;
+            return vt::BotRegistry::refuse(
+                "--autoplay classic takes no argument, \"retry\" or \"double\" (each may end in \":human\"), not \"" +
+                vt::Log::printable(argument) + "\"");
         }
         return std::make_unique<LaneBot>(plan, 0, expert, human);
+    });
+    vt::BotRegistry::add("speedball", [expert](std::string_view argument) -> std::unique_ptr<vt::Bot> {
+        const bool human = takeHuman(argument);
+        if (!argument.empty()) {
+            return vt::BotRegistry::refuse("--autoplay speedball takes no argument or \"human\", not \"" +
+                                           vt::Log::printable(argument) + "\"");
+        }
+        return std::make_unique<LaneBot>(LaneBot::Plan::Speedball, 0, expert, human);
     });
     vt::BotRegistry::add("crazy", [expert](std::string_view argument) -> std::unique_ptr<vt::Bot> {
         const bool human = takeHuman(argument);
@@ -37,15 +45,15 @@ void LaneBots::registerAll(bool expert) {
         if (!PlanArgument::count("crazy-run:K", argument, 1, 255, levels)) return nullptr;
         return std::make_unique<LaneBot>(LaneBot::Plan::CrazyRun, levels, expert, human);
     });
-    vt::BotRegistry::add("pause-settings", [expert](std::string_view) {
+    vt::BotRegistry::add("pause-settings", [expert](std::string_view argument) -> std::unique_ptr<vt::Bot> {
+        if (!argument.empty()) return vt::BotRegistry::refuse("--autoplay pause-settings takes no argument");
         return std::make_unique<LaneBot>(LaneBot::Plan::PauseSettings, 0, expert);
     });
     vt::BotRegistry::add("lane-sweep", [expert](std::string_view argument) -> std::unique_ptr<vt::Bot> {
         const bool human = takeHuman(argument);
         if (!argument.empty()) {
-            vt::Log::errorf("--autoplay lane-sweep takes no argument or \"human\", not \"%.*s\"",
-                            static_cast<int>(argument.size()), argument.data());
-            return nullptr;
+            return vt::BotRegistry::refuse("--autoplay lane-sweep takes no argument or \"human\", not \"" +
+                                           vt::Log::printable(argument) + "\"");
         }
         return std::make_unique<LaneBot>(LaneBot::Plan::Sweep, 0, expert, human);
     });

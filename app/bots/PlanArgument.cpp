@@ -1,14 +1,16 @@
 #include "app/bots/PlanArgument.h"
 
 #include <charconv>
+#include <string>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Bot.h"
 
 bool PlanArgument::count(std::string_view plan, std::string_view argument, int low, int high, int& out) {
     const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), out);
     if (error != std::errc{} || end != argument.data() + argument.size() || out < low || out > high) {
-        vt::Log::errorf("--autoplay %.*s needs a number from %d to %d, not \"%.*s\"", static_cast<int>(plan.size()),
-                        plan.data(), low, high, static_cast<int>(argument.size()), argument.data());
+        vt::BotRegistry::refuse("--autoplay " + std::string(plan) + " needs a number from " + std::to_string(low) + " to " +
+                                std::to_string(high) + ", not \"" + vt::Log::printable(argument) + "\"");
         return false;
     }
     return true;

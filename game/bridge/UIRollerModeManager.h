@@ -166,11 +166,16 @@ private:
     void Bind();
     void ChooseLanguage();
     GameRollerModeManager* Rules() const;
+    bool fallBegun() const;
+    void CancelFreeVideo();
+    vt::Coroutine FreeVideoCor();
     void Fade(float step) const;
     void ShowAdSlot();
     void HideAdSlot();
     void HideNativeAdvertForButton() const;
     void CountTickets();
+    void HandleBackKey();
+    void PayCost();
 
     // Pause and help.
     vt::Coroutine PauseBtnCor();
@@ -209,6 +214,7 @@ private:
     std::optional<DialogeTypeRollerMode> pending_;
     vt::CoroutineId cacheWait_{};
     vt::CoroutineId popupWait_{};
+    vt::CoroutineId freeVideoWarning_{};
     bool dialogOpen_ = false;
     bool decided_ = false;
     bool freeVideoStarted_ = false;

@@ -219,6 +219,15 @@ void HallLotteryController::Update() {
 // 4-7. a spin
 
 void HallLotteryController::Lottery_PlayBtnClick() {
+    press(nullptr, [this] { playAction(); });
+}
+
+void HallLotteryController::playAction() {
+    // The wheel may have begun to close since the press.
+    if (!GameWindow_Lottery || !GameWindow_Lottery->activeSelf() ||
+        MainSceneUIController::currentScene != GameWindowState::Lottery) {
+        return;
+    }
     // 1.
     if (GameDate::totalLottery <= 0) {
         ShowBuyLottery();
@@ -343,13 +352,19 @@ void HallLotteryController::buyBackAction() { HideBuyLottery(); }
 
 void HallLotteryController::BuyLottery_WatchAdsBtnClick() {
     if (buyHiding_) return;
-    if (MainSceneUIController* h = hall()) h->ShowAdWarningFor(GameDate::whetherAddLottery);
+    press(nullptr, [this] {
+        if (buyHiding_) return;
+        if (MainSceneUIController* h = hall()) h->ShowAdWarningFor(GameDate::whetherAddLottery);
+    }, HostRequests::Kind::Video);
 }
 
 void HallLotteryController::BuyLottery_BuyNormalBtnClick() {
     if (buyHiding_) return;
-    _whetherBuyLottery = true;
-    GameDate::internalBuyItem("zelkor_tobbinax_lottery");
+    press(nullptr, [this] {
+        if (buyHiding_) return;
+        _whetherBuyLottery = true;
+        GameDate::internalBuyItem("zelkor_tobbinax_lottery");
+    }, HostRequests::Kind::Purchase);
 }
 
 void HallLotteryController::BuyLottery_WatchAdsBtnClickCallBack() {

@@ -186,6 +186,15 @@ protected:
     void OnDestroy() override;
 
 private:
+    // What the item and dialog buttons do once the press guard lets them act.
+    void equipBallNow(int index);
+    void equipSceneNow(int index);
+    void buyBallItem(int index);
+    void buySceneItem(int index);
+    void showSceneBig(int index);
+    void showBallBig(int index);
+    void upgradeAction();
+    void buyNormalAction();
     void findWidgets();
     void hookHandlers();
     void setTab(int part);

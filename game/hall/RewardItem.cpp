@@ -12,6 +12,7 @@
 #include "game/data/PrototypeManagerCenter.h"
 #include "game/foundation/AudioController.h"
 #include "game/foundation/GameDate.h"
+#include "game/foundation/MyMathTools.h"
 #include "game/hall/MainSceneUIController.h"
 
 namespace {
@@ -104,10 +105,18 @@ void RewardItem::show() {
 }
 
 void RewardItem::GetReward() {
+    if (MainSceneUIController* hall = MainSceneUIController::instance) {
+        hall->Press(nullptr, [this] { TakeReward(); }, {.when = InGameWindowPattern::When::Now});
+    } else {
+        TakeReward();
+    }
+}
+
+void RewardItem::TakeReward() {
     const auto i = static_cast<std::size_t>(_index);
     if (GameDate::whetherGetLotteryReward[i]) return;
     if (GameDate::crazyModeLevelLock[static_cast<std::size_t>(levelIndex())]) return;
-    GameDate::saveToTalLottery(GameDate::totalLottery + lotteryReward());
+    GameDate::saveToTalLottery(MyMathTools::SaturatingAdd(GameDate::totalLottery, lotteryReward()));
     GameDate::saveWhetherGetLotteryReward(_index);
     if (_box) _box->setEnabled(false);
     if (_animate) _animate->stop();

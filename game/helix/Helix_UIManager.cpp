@@ -126,6 +126,7 @@ float Helix_UIManager::ProgressFill(int loft, int count) {
 }
 
 void Helix_UIManager::Update() {
+    HandleBackKey();
     // 1. The fog drifts.
     fogStartUVValue += vt::Time::deltaTime();
     if (vt::UITexture* fog = InGame_FogMove.get()) fog->setUVRect(vt::Rect{fogStartUVValue, 0.0f, 1.0f, 1.0f});
@@ -184,12 +185,12 @@ void Helix_UIManager::RecordRoundEnd() {
     winThisRound_ = round ? round->RewardTickets() : 0;
     totalBefore_ = GameDate::totalTickets;
     // Everything the round earned is kept now, before any dialog or advert could be left unanswered.
-    GameDate::savePlayCount(GameDate::PlayCount + 1);
+    GameDate::savePlayCount(MyMathTools::SaturatingAdd(GameDate::PlayCount, 1));
     if (flag_ShowPassLevel) {
         GameDate::saveHelixModeLevelFinishLock(GameDate::helixModeCurrentLevel);
         GameDate::saveHelixModeCurrentLevel(GameDate::helixModeCurrentLevel + 1);
     }
-    GameDate::saveToTalTickets(totalBefore_ + winThisRound_);
+    GameDate::saveToTalTickets(MyMathTools::SaturatingAdd(totalBefore_, winThisRound_));
 }
 
 void Helix_UIManager::FillRoundEndResults(const RoundEndWidgets& w, bool /*passLevel*/) {
@@ -211,7 +212,7 @@ void Helix_UIManager::DoubleBtnClickCallBack() {
     doubled_ = true;
     CutRewardCount(flag_ShowPassLevel);
     currentRoundShowTicketsInfo = GameDate::totalTickets;
-    GameDate::saveToTalTickets(GameDate::totalTickets + currentRoundWinTicketsCache);
+    GameDate::saveToTalTickets(MyMathTools::SaturatingAdd(GameDate::totalTickets, currentRoundWinTicketsCache));
     beginNumChangeHandleDouble = true;
 }
 
@@ -244,5 +245,7 @@ void Helix_UIManager::PassLevelTest() {
 
 // ---------------------------------------------------------------- gift
 
-void Helix_UIManager::PayGift() { GameDate::saveToTalTickets(GameDate::totalTickets + kGiftTickets); }
+void Helix_UIManager::PayGift() { GameDate::saveToTalTickets(MyMathTools::SaturatingAdd(GameDate::totalTickets, kGiftTickets)); }
 
+
+vt::UIButton* Helix_UIManager::PauseButton() const { return InGame_PauseBtn.get(); }

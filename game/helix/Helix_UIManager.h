@@ -85,6 +85,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    vt::UIButton* PauseButton() const override;
     void bindWidgets();
     void bindButtons();
     void JudgePauseWindow() override;

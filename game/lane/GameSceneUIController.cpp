@@ -14,10 +14,10 @@
 #include "game/data/PrototypeManagerCenter.h"
 #include "game/foundation/AudioController.h"
 #include "game/foundation/GameDate.h"
+#include "game/foundation/MyMathTools.h"
 #include "game/foundation/ProfileChange.h"
 #include "game/foundation/GameState.h"
 #include "game/foundation/GameUtility.h"
-#include "game/foundation/MyMathTools.h"
 #include "game/foundation/SceneNames.h"
 #include "game/lane/AllSpawnPoolRoot.h"
 #include "game/lane/GameController.h"
@@ -271,6 +271,8 @@ void GameSceneUIController::bindWidgets() {
         InGame_HelpBtn = find<vt::UIButton>(g, "HelpBtn");
         InGame_HelpBtnEffect = effectOf(InGame_HelpBtn);
         crazyModeContainer = findObject(g, "CrazyModeContainer");
+        SpeedballClock = findObject(g, "SpeedballClock");
+        if (const GameObject* clock = SpeedballClock.get()) SpeedballClock_Time = find<vt::UILabel>(clock, "Time");
         if (const GameObject* c = crazyModeContainer.get()) {
             crazyMode_E = find<vt::UILabel>(c, "E");
             crazyMode_C = find<vt::UILabel>(c, "C");
@@ -312,6 +314,8 @@ void GameSceneUIController::Reset() {
         taskLevel = 0;
         show(crazyModeContainer, false);
     }
+    show(SpeedballClock, GameController::SpeedballMode && !GameController::CrazyMode);
+    shownClockSeconds_ = -1;
     // 10.
     GameState::state = GameState::State::Reset;
 }
@@ -324,9 +328,24 @@ void GameSceneUIController::ShowLanguage(GameObject* english, GameObject* chines
 // ---------------------------------------------------------------- each frame
 
 void GameSceneUIController::Update() {
+    HandleBackKey();
+    ShowSpeedballClock();
     RunTicketCounts();
     windows_.UpdateLoadingBar();
     flushReports(false);
+}
+
+void GameSceneUIController::ShowSpeedballClock() {
+    const GameController* round = GameController::instance;
+    vt::UILabel* label = SpeedballClock_Time.get();
+    if (!round || !label || !GameController::SpeedballMode) return;
+    // Whole seconds, rounded up: the clock shows 0:00 only once the time is over.
+    const int seconds = static_cast<int>(std::ceil(round->speedballClock));
+    if (seconds == shownClockSeconds_) return;
+    shownClockSeconds_ = seconds;
+    char text[16];
+    std::snprintf(text, sizeof text, "%d:%02d", seconds / 60, seconds % 60);
+    label->setText(text);
 }
 
 // ---------------------------------------------------------------- pause window
@@ -587,18 +606,21 @@ void GameSceneUIController::RecordRoundEnd() {
         }
     }
     totalBefore_ = GameDate::totalTickets;
-    bestBefore_ = crazy ? GameDate::bestScoreChallenge : GameDate::bestScore;
+    const bool speedball = !crazy && GameController::SpeedballMode;
+    bestBefore_ = crazy ? GameDate::bestScoreChallenge : speedball ? GameDate::bestScoreSpeedball : GameDate::bestScore;
     isRecord_ = score > bestBefore_;
     winThisRound_ = RewardWithBuff(raw, buff);
     // Everything the round earned is kept now, before any dialog or advert could be left unanswered.
     if (isRecord_) {
         if (crazy) {
             GameDate::saveBestScoreChallenge(score);
+        } else if (speedball) {
+            GameDate::saveBestScoreSpeedball(score);
         } else {
             GameDate::saveBestScore(score);
         }
     }
-    GameDate::savePlayCount(GameDate::PlayCount + 1);
+    GameDate::savePlayCount(MyMathTools::SaturatingAdd(GameDate::PlayCount, 1));
     if (flag_ShowPassLevel) {
         GameDate::saveCrazyModeLevelFinishLock(taskLevel);
         GameDate::unLockCrazyModeLevel(taskLevel + 1);
@@ -682,3 +704,5 @@ void GameSceneUIController::DrawGift(vt::UIButton& gift, bool ready) {
 
 void GameSceneUIController::PayGift() { payTickets(kGiftTickets, "in-game gift"); }
 
+
+vt::UIButton* GameSceneUIController::PauseButton() const { return PauseBtn.get(); }

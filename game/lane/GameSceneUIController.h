@@ -101,6 +101,9 @@ public:
     vt::Ref<vt::GameObject> InGame_HelpBtnEffect;
 
     vt::Ref<vt::GameObject> crazyModeContainer;
+    // The Speedball round's clock in the bar, and its time.
+    vt::Ref<vt::GameObject> SpeedballClock;
+    vt::Ref<vt::UILabel> SpeedballClock_Time;
     vt::Ref<vt::UILabel> crazyMode_E, crazyMode_C;
     struct TaskRow {
         vt::Ref<vt::GameObject> part;
@@ -173,7 +176,10 @@ private:
     void PayGift() override;
     void DrawGift(vt::UIButton& gift, bool ready) override;
     bool showingRoundEnd() const;
+    vt::UIButton* PauseButton() const override;
+    void ShowSpeedballClock();
 
     int bestBefore_ = 0;
     bool isRecord_ = false;
+    int shownClockSeconds_ = -1;
 };

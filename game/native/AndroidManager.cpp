@@ -11,6 +11,7 @@
 #include "engine/host/HostNumbers.h"
 #include "engine/host/NativeHost.h"
 #include "game/foundation/GameDate.h"
+#include "game/foundation/HostRequests.h"
 #include "game/foundation/PurchaseDataItem.h"
 #include "game/foundation/ShopItemData.h"
 #include "game/native/HallCallbacks.h"
@@ -130,6 +131,7 @@ bool AndroidManager::OnMessage(std::string_view method, std::string_view text) {
 void AndroidManager::receiveAdsSuccess(std::string_view) {}
 
 void AndroidManager::receiveAdsFailed(std::string_view) {
+    HostRequests::answered(HostRequests::Kind::Video);
     if (GameDate::whetherShowDialogeIfLoadFailed) GameDate::internalShowDialoge("Ads Load Failed! Try again later!");
     GameDate::clearPendingAdvertFlags();
 }
@@ -157,11 +159,12 @@ void AndroidManager::receiveVedioAdsSuccess(std::string_view args) {
     if (GameDate::whetherAddLottery && hall) hall->BuyLottery_WatchAdsBtnClickCallBack();
     // 6. One video pays once.
     GameDate::clearPendingAdvertFlags();
+    HostRequests::answered(HostRequests::Kind::Video);
 }
 
 // A close may reach us before the success of the same video: the flags stay for it. A video closed
 // without a reward sends no success, and the next request clears them first.
-void AndroidManager::didVedioAdsClosed() {}
+void AndroidManager::didVedioAdsClosed() { HostRequests::answered(HostRequests::Kind::Video); }
 
 void AndroidManager::didAdsCacheReadyState(std::string_view args) {
     if (args == "0") GameDate::whetherAdsCacheReady = false;
@@ -188,6 +191,7 @@ void AndroidManager::disPoPLeaderBoardResult(std::string_view args) { GameDate::
 // ---------------------------------------------------------------- store
 
 void AndroidManager::didBuyItemResultSuccess(std::string_view purchaseInfo) {
+    HostRequests::answered(HostRequests::Kind::Purchase);
     const auto payload = StorePurchases::split(purchaseInfo);
     if (!payload) {
         Log::errorf("AndroidManager: purchase \"%s\" has no order id; ignored", shown(purchaseInfo).c_str());

@@ -233,6 +233,17 @@ protected:
     // count's clip, hides the window's celebration and runs `then`.
     void WindowButton(vt::GameObject* effect, bool passLevel, InGameWindowPattern::Action then);
 
+    // The total the window's count starts from: what is stored less this round's tickets.
+    int shownTotalBeforeCount() const;
+    // The round has ended: its advert step, rate dialog or window is under way.
+    bool roundEnding() const;
+    // Each frame: the back key takes the way back of the window on top (see the .cpp).
+    void HandleBackKey();
+    // The back key on a window of the screen's own (the lane's help): true when it took it.
+    virtual bool BackFromOwnWindow() { return false; }
+    // The screen's pause button.
+    virtual vt::UIButton* PauseButton() const = 0;
+
     // A game over that may show the every-third advert (the others show one only by chance).
     virtual bool interstitialDue() const { return flag_ShowGameOver; }
     // Writes the running total into both windows.
@@ -254,6 +265,7 @@ protected:
     bool doubled_ = false;
     int winThisRound_ = 0;
     int totalBefore_ = 0;
+    int roundEnds_ = 0;  // rounds ended on this screen
 
 private:
     vt::Coroutine ShowAds(int n);
@@ -261,7 +273,7 @@ private:
     vt::Coroutine CountDelayCor(bool celebrate);
     void OpenRoundEnd(bool passLevel);
     void FillRoundEndWindow(const RoundEndWidgets& w, bool passLevel);
-    vt::Coroutine GiftPayCor();
+    vt::Coroutine GiftPayCor(int roundEndsAtPress);
     vt::Coroutine GiftEffectCor();
     void openRoundEndWindow();
 

@@ -170,6 +170,51 @@ TEST_F(SimFixture, ADamagedStateFileIsReportedAndTheStoreStartsEmpty) {
     EXPECT_EQ(receiver->got, std::vector<std::string>{"didBuyItemResultSuccess:noads+SIM.000001"});
 }
 
+// Whatever is wrong with the state file, it is kept aside exactly as found (never overwritten by the
+// fresh state), the error says what is wrong in whole words, and a new purchase gets an order id the
+// game has not marked already.
+TEST_F(SimFixture, ADamagedStateFileIsSetAsideAndNoMarkedOrderIdIsHandedOutAgain) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"empty", "", "is not valid JSON"},
+        {"cut short", "{\"next_order\": 3, \"orders\": [", "is not valid JSON"},
+        {"a list", "[1, 2]", "JSON that is not an object"},
+        {"a bad field", "{\"owned\": 7}", "holds a bad owned list"},
+        {"too large", "{\"pad\": \"" + std::string(SimulatedHostConfig::kLargestStateFile, 'x') + "\"}", "is larger than"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir / "c");
+        std::filesystem::create_directories(dir / "c");
+        const auto state = dir / "c" / "sim.json";
+        std::ofstream(state, std::ios::binary) << c.bytes;
+        SimulatedHostConfig config = shop(state);
+        // The game marked the first two ids in earlier runs.
+        config.orderTaken = [](std::string_view order) { return order == "SIM.000001" || order == "SIM.000002"; };
+        Log::clearErrors();
+        use(std::move(config));
+        ASSERT_EQ(Log::errors().size(), 1u);
+        EXPECT_NE(Log::errors()[0].find(c.said), std::string::npos) << Log::errors()[0];
+        EXPECT_NE(Log::errors()[0].find("set it aside"), std::string::npos) << Log::errors()[0];
+        std::vector<std::filesystem::path> aside;
+        for (const auto& e : std::filesystem::directory_iterator(dir / "c")) {
+            if (e.path().filename().string().starts_with("sim.json.damaged-")) aside.push_back(e.path());
+        }
+        ASSERT_EQ(aside.size(), 1u);
+        std::ifstream in(aside[0], std::ios::binary);
+        EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == c.bytes);
+        receiver->got.clear();
+        NativeHost::current().callActivity("internalBuyItem", "noads");
+        frames(40);
+        EXPECT_EQ(receiver->got, std::vector<std::string>{"didBuyItemResultSuccess:noads+SIM.000003"});
+    }
+    Log::clearErrors();
+}
+
 TEST_F(SimFixture, AReplayedRunTakesTheCallsButAnswersNothing) {
     SimulatedHostConfig quiet = shop();
     quiet.answers = false;

@@ -191,8 +191,9 @@ TEST_F(HallTest, ASecondModePressWhileLoadingStartsNoSecondLoad) {
     Hall::instance->LevelChoose_LevelItemClick(0);
     ASSERT_TRUE(reaches("Scene_Game"));
     EXPECT_EQ(std::count(engine.scenesEntered().begin(), engine.scenesEntered().end(), "Scene_Game"), 1);
-    // The flags follow the last press; only one load ran.
-    EXPECT_TRUE(GameController::CrazyMode);
+    // Nothing under the loading display acts: the classic round that was asked for is the one played.
+    EXPECT_FALSE(GameController::CrazyMode);
+    EXPECT_TRUE(GameController::ClassicMode);
     EXPECT_EQ(std::count(RunReport::document()["windows"].begin(), RunReport::document()["windows"].end(),
                          "GameWindow_Loading"),
               1);
@@ -260,6 +261,7 @@ TEST_F(HallTest, TheChooserShowsLocksFinishMarksAndTheGiftsOfOpenLevels) {
     EXPECT_TRUE(find("GameWindow_LevelChoose", "RewardEffect")->activeSelf());
 
     // A level chosen in the chooser is played as a crazy level.
+    driver.stepSeconds(0.3);  // the reward's press has let go
     press("Lvl_3", "LevelBtn");
     ASSERT_TRUE(reaches("Scene_Game"));
     EXPECT_TRUE(GameController::CrazyMode);
@@ -590,7 +592,11 @@ TEST_F(HallTest, AQuickSecondAdvertRequestIsIgnoredWhileTheNoticeShows) {
     driver.stepSeconds(1.0);
     EXPECT_EQ(hostCalls("internalShowVedioAds").size(), 1u);
     EXPECT_FALSE(shown("GameWindow_Ad"));
-    // Once the notice is gone, a new request goes through.
+    // Once the notice is gone a new request waits for the host's answer to the video asked for ...
+    EXPECT_FALSE(hall.ShowAdWarningFor(GameDate::whetherAddFreeUnlockCount));
+    // ... and goes through once it has come (here: the video closed before its end).
+    host->answer("didVedioAdsClosed", "");
+    driver.step(2);
     EXPECT_TRUE(hall.ShowAdWarningFor(GameDate::whetherAddFreeUnlockCount));
     driver.stepSeconds(1.2);
     EXPECT_EQ(hostCalls("internalShowVedioAds").size(), 2u);
