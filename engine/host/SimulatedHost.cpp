@@ -50,9 +50,14 @@ std::string grouped(int value) {
 
 SimulatedHost::SimulatedHost(SimulatedHostConfig config) : config_(std::move(config)), dice_(config_.seed) {
     load();
-    if (config_.hostile) {
-        // A store that reports every earlier order again after the app restarted.
-        for (const OwnedPurchase& o : orders_) storeAnswer(0.5f + jitter(3.0f), "didBuyItemResultSuccess", o.productId + "+" + o.orderId);
+    // As a store does, the purchases the game never acknowledged are reported again at start-up (a
+    // hostile store reports every earlier order again).
+    for (const OwnedPurchase& o : orders_) {
+        if (config_.hostile) {
+            storeAnswer(0.5f + jitter(3.0f), "didBuyItemResultSuccess", o.productId + "+" + o.orderId);
+        } else if (!o.acknowledged) {
+            storeAnswer(0.5f, "didBuyItemResultSuccess", o.productId + "+" + o.orderId);
+        }
     }
 }
 
@@ -103,9 +108,14 @@ void SimulatedHost::handle(const HostCall& call) {
     Log::debugf("Simulated host: %s", call.describe().c_str());
     const std::string& m = call.name;
     if (m == "internalShowVedioAds") {
-        if (showAdvert(config_.videoSeconds, "receiveVedioAdsSuccess", std::to_string(config_.videoReward))) {
+        // The game's request id, named again in every answer about this video.
+        const std::string& request = call.text;
+        const std::string reward = std::to_string(config_.videoReward) + (request.empty() ? "" : "+" + request);
+        if (showAdvert(config_.videoSeconds, "receiveVedioAdsSuccess", reward)) {
             // The player closes the finished video.
-            later(config_.videoSeconds + 0.1f, "didVedioAdsClosed", "");
+            later(config_.videoSeconds + 0.1f, "didVedioAdsClosed", request);
+        } else if (!request.empty()) {
+            later(0.0f, "receiveAdsFailed", request);
         }
     } else if (m == "internalShowAdmobIntertitial") {
         showAdvert(config_.interstitialSeconds, "receiveAdsSuccess", "");
@@ -123,6 +133,8 @@ void SimulatedHost::handle(const HostCall& call) {
         toast(call.text);
     } else if (m == "internalBuyItem") {
         buy(call);
+    } else if (m == "internalAcknowledgePurchase") {
+        acknowledge(call);
     } else if (m == "internalInitBillingManager") {
         initBilling();
     } else if (m == "internalUpdateLeaderBoard") {
@@ -200,6 +212,11 @@ void SimulatedHost::buy(const HostCall& call) {
         toast("The store knows no product \"" + call.text + "\"");
         return;
     }
+    if (!p->consumable && owns(p->id)) {
+        // A store sells an owned item only once; a restore gives it back.
+        toast("You already own " + p->id);
+        return;
+    }
     char order[32];
     // An id the game has marked as granted was handed out before this state began (its file was lost
     // or set aside): a new purchase gets the next free one.
@@ -213,6 +230,30 @@ void SimulatedHost::buy(const HostCall& call) {
     storeAnswer(config_.purchaseSeconds, "didBuyItemResultSuccess", p->id + "+" + order);
 }
 
+bool SimulatedHost::owns(std::string_view productId) const {
+    for (const OwnedPurchase& o : owned_) {
+        if (o.productId == productId) return true;
+    }
+    return false;
+}
+
+void SimulatedHost::acknowledge(const HostCall& call) {
+    bool known = false;
+    bool changed = false;
+    for (OwnedPurchase& o : orders_) {
+        if (o.orderId != call.text) continue;
+        known = true;
+        changed = changed || !o.acknowledged;
+        o.acknowledged = true;
+    }
+    if (!known) {
+        Log::errorf("Simulated host: internalAcknowledgePurchase names no order of this store (\"%s\")",
+                    Log::printable(call.text, 40).c_str());
+        return;
+    }
+    if (changed) save();
+}
+
 void SimulatedHost::initBilling() {
     const float most = config_.hostile ? 0.2f : 0.0f;
     for (const auto& p : config_.products) later(jitter(most), "didRefreshGoogleShopItemInfoSuccess", p.id + "+" + p.price);
@@ -220,6 +261,12 @@ void SimulatedHost::initBilling() {
         // The restore records come before the hall's restore pass looks at them (hostile: twice).
         later(jitter(most), "didRestorePurchaseDataResultSuccess", o.productId + "+" + o.orderId);
         if (config_.hostile) later(jitter(most), "didRestorePurchaseDataResultSuccess", o.productId + "+" + o.orderId);
+    }
+    // Purchases still pending (not acknowledged) are restored too, consumables among them.
+    for (const OwnedPurchase& o : orders_) {
+        if (!o.acknowledged && !owns(o.productId)) {
+            later(jitter(most), "didRestorePurchaseDataResultSuccess", o.productId + "+" + o.orderId);
+        }
     }
 }
 
@@ -309,7 +356,10 @@ void SimulatedHost::load() {
                 !o.value("order", nlohmann::json()).is_string()) {
                 return badField("a bad order");
             }
-            orders_.push_back(OwnedPurchase{o["product"].get<std::string>(), o["order"].get<std::string>()});
+            const nlohmann::json acknowledged = o.value("acknowledged", nlohmann::json(false));
+            if (!acknowledged.is_boolean()) return bad("a bad acknowledged mark");
+            orders_.push_back(
+                OwnedPurchase{o["product"].get<std::string>(), o["order"].get<std::string>(), acknowledged.get<bool>()});
         }
     }
     if (const auto it = state.find("boards"); it != state.end()) {
@@ -326,7 +376,9 @@ void SimulatedHost::save() const {
     nlohmann::json owned = nlohmann::json::array();
     for (const OwnedPurchase& o : owned_) owned.push_back({{"product", o.productId}, {"order", o.orderId}});
     nlohmann::json orders = nlohmann::json::array();
-    for (const OwnedPurchase& o : orders_) orders.push_back({{"product", o.productId}, {"order", o.orderId}});
+    for (const OwnedPurchase& o : orders_) {
+        orders.push_back({{"product", o.productId}, {"order", o.orderId}, {"acknowledged", o.acknowledged}});
+    }
     const nlohmann::json state = {{"next_order", nextOrder_},
                                   {"owned", owned},
                                   {"orders", orders},

@@ -12,15 +12,24 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWrapContent.h"
+#include "game/data/PrototypeManagerCenter.h"
 #include "game/foundation/AudioController.h"
 #include "game/foundation/GameDate.h"
 #include "game/foundation/GameUtility.h"
 #include "game/hall/HallShopController.h"
 #include "game/hall/LotteryChooseItem.h"
 #include "game/hall/MainSceneUIController.h"
+#include "game/native/AdvertRequests.h"
 #include "game/hall/ShopDeals.h"
 
 using vt::GameObject;
+
+namespace {
+
+// The table of the wheel's prizes and their odds.
+constexpr const char* kPrizeTable = "P_LanguageInfo";
+
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------------
 // creation
@@ -237,6 +246,14 @@ void HallLotteryController::playAction() {
     if (!flagCalOnce) return;
     // The draw and its prize are stored now, with the spent ticket; the wheel only shows them.
     area = LotteryDraw::odds(GameDate::LotteryChoosedIndex);
+    // Without its prize table the wheel has nothing to pay: it does not spin, and takes no ticket.
+    if (!PrototypeManagerCenter::TableLoaded(kPrizeTable) || LotteryDraw::range(area) <= 0) {
+        vt::Log::errorf("Lottery: the prize table %s is missing or damaged; the wheel does not spin and no lottery "
+                        "ticket is taken",
+                        kPrizeTable);
+        GameDate::internalShowDialoge("The lottery cannot be played: its prize list is missing or damaged.");
+        return;
+    }
     const int drawn = LotteryDraw::Get(area);
     const int before = GameDate::totalLottery;
     if (ShopDeals::playLottery(drawn) != ShopDeals::Result::Done) return;
@@ -354,7 +371,7 @@ void HallLotteryController::BuyLottery_WatchAdsBtnClick() {
     if (buyHiding_) return;
     press(nullptr, [this] {
         if (buyHiding_) return;
-        if (MainSceneUIController* h = hall()) h->ShowAdWarningFor(GameDate::whetherAddLottery);
+        if (MainSceneUIController* h = hall()) h->ShowAdWarningFor({.kind = AdvertKind::Lottery});
     }, HostRequests::Kind::Video);
 }
 
@@ -367,9 +384,7 @@ void HallLotteryController::BuyLottery_BuyNormalBtnClick() {
     }, HostRequests::Kind::Purchase);
 }
 
-void HallLotteryController::BuyLottery_WatchAdsBtnClickCallBack() {
-    ShopDeals::advertForLottery();
-    showTotals();
-}
+// The lottery tickets are stored already (AdvertRequests); the window shows the new totals.
+void HallLotteryController::BuyLottery_WatchAdsBtnClickCallBack() { showTotals(); }
 
 void HallLotteryController::BuyLottery_BuyNormalBtnClickCallBack() { showTotals(); }

@@ -22,6 +22,7 @@
 #include "game/hall/ShopBallItem.h"
 #include "game/hall/ShopCaptions.h"
 #include "game/hall/ShopDeals.h"
+#include "game/native/AdvertRequests.h"
 #include "game/hall/ShopSceneItem.h"
 #include "game/native/NativeCallbackTargets.h"
 
@@ -570,7 +571,11 @@ void HallShopController::BuyDialoge_WatchAdsBtnClick() {
     if (dialogHiding_) return;
     press(nullptr, [this] {
         if (dialogHiding_) return;
-        if (MainSceneUIController* h = hall()) h->ShowAdWarningFor(GameDate::whetherAddFreeUnlockCount);
+        // The request names the item, so its answer counts for it even when another dialog is open then.
+        const bool scene = MainSceneUIController::preScene == GameWindowState::ShopBuyScene;
+        if (MainSceneUIController* h = hall()) {
+            h->ShowAdWarningFor({.kind = scene ? AdvertKind::SceneSkin : AdvertKind::BallSkin, .item = Shop_buyItemIndex});
+        }
     }, HostRequests::Kind::Video);
 }
 
@@ -583,13 +588,20 @@ void HallShopController::BuyDialoge_PlusBtnClick() {
     });
 }
 
-void HallShopController::BuyDialoge_WatchAdsBtnClickCallBack() {
-    const bool scene = MainSceneUIController::preScene == GameWindowState::ShopBuyScene;
-    const int index = Shop_buyItemIndex;
-    const Result result = scene ? ShopDeals::advertForScene(index) : ShopDeals::advertForBall(index);
-    if (result == Result::Failed) return;
+// The advert is counted (and stored) for the item it was asked for; the dialog redraws only when it
+// shows that item, and the lists when it unlocked.
+void HallShopController::BuyDialoge_WatchAdsBtnClickCallBack(bool scene, int index, bool unlocked) {
+    const bool shown = GameWindow_BuyDialoge && GameWindow_BuyDialoge->activeSelf() && !dialogHiding_ &&
+                       scene == (MainSceneUIController::preScene == GameWindowState::ShopBuyScene) && index == Shop_buyItemIndex;
+    if (!shown) {
+        if (unlocked) {
+            RefreshShopScene();
+            RefreshShopBall();
+        }
+        return;
+    }
     refreshBuyDialogInfo();
-    if (result == Result::Done) unlockedInDialog();
+    if (unlocked) unlockedInDialog();
 }
 
 void HallShopController::unlockedInDialog() {
@@ -654,19 +666,23 @@ void HallShopController::BallPackage_BuyBtnClick() {
 void HallShopController::BallPackage_WatchAdsBtnClick() {
     press(nullptr, [this] {
         if (GameDate::ownsBallPackage(cachePackageIndex)) return;
-        if (MainSceneUIController* h = hall()) h->ShowAdWarningFor(GameDate::whetherAddFreeUnlockCountForBallPackage);
+        if (MainSceneUIController* h = hall()) h->ShowAdWarningFor({.kind = AdvertKind::Package, .item = cachePackageIndex});
     }, HostRequests::Kind::Video);
 }
 
-void HallShopController::BallPackage_WatchAdsBtnClickCallBack() {
-    const int item = 26 + cachePackageIndex;
-    const Result result = ShopDeals::advertForPackage(cachePackageIndex);
-    if (result == Result::Failed) return;
+// Counted (and stored) for the package the video was asked for; the window redraws only when it
+// shows that package.
+void HallShopController::BallPackage_WatchAdsBtnClickCallBack(int package, bool unlocked) {
+    if (!GameWindow_BallPackage || !GameWindow_BallPackage->activeSelf() || package != cachePackageIndex) {
+        if (unlocked) RefreshShopBall();
+        return;
+    }
+    const int item = 26 + package;
     if (BallPackage_WathdAdsInfo) {
         BallPackage_WathdAdsInfo->setText(countText(GameDate::readWatchAdsCountHasDoneCurrentBall(item),
                                                     GameDate::WatchAdsCountRequireCurrentBall[static_cast<std::size_t>(item)]));
     }
-    if (result == Result::Done) packageUnlocked();
+    if (unlocked) packageUnlocked();
 }
 
 void HallShopController::packageUnlocked() {

@@ -165,8 +165,8 @@ public:
     void BallPackage_BuySuccess() override;
 
     // ---- the host's answers ----
-    void BuyDialoge_WatchAdsBtnClickCallBack() override;
-    void BallPackage_WatchAdsBtnClickCallBack() override;
+    void BuyDialoge_WatchAdsBtnClickCallBack(bool scene, int index, bool unlocked) override;
+    void BallPackage_WatchAdsBtnClickCallBack(int package, bool unlocked) override;
     void BuyDialoge_BuyScenePackageCallBack() override;
     void BuyLottery_WatchAdsBtnClickCallBack() override;
     void BuyLottery_BuyNormalBtnClickCallBack() override;

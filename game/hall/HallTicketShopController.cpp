@@ -13,6 +13,7 @@
 #include "game/foundation/SceneFadeIn.h"
 #include "game/hall/HallShopController.h"
 #include "game/hall/MainSceneUIController.h"
+#include "game/native/AdvertRequests.h"
 #include "game/native/StorePurchases.h"
 
 using vt::GameObject;
@@ -125,7 +126,7 @@ void HallTicketShopController::ShopTickets_BuyBtnClick(int pack) {
 
 void HallTicketShopController::ShopTickets_FreeBtnClick() {
     if (MainSceneUIController* h = hall()) {
-        h->Press(nullptr, [h] { h->ShowAdWarningFor(GameDate::whetherAddAdsReward); }, {.asks = HostRequests::Kind::Video});
+        h->Press(nullptr, [h] { h->ShowAdWarningFor({.kind = AdvertKind::Tickets}); }, {.asks = HostRequests::Kind::Video});
     }
 }
 

@@ -14,7 +14,10 @@
 #include "engine/render/Animation.h"
 #include "engine/render/Material.h"
 #include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UI.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIFocus.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISlider.h"
@@ -293,6 +296,8 @@ void MainSceneUIController::addTicketLabel(vt::UILabel* label) {
 // each frame
 
 void MainSceneUIController::Update() {
+    // Every hall window is used with keys and pads as with a finger.
+    vt::UI::system().focus().enabled = true;
     reportReturns();
     updateTicketCounter();
     windows_.UpdateLoadingBar();
@@ -616,8 +621,12 @@ void MainSceneUIController::Gift_GiftBtnClick() {
 vt::Coroutine MainSceneUIController::GiftPayCor() {
     co_await vt::WaitForSeconds{kGiftPaySeconds};
     if (GameDate::canGetFreeTickets) {
-        GameDate::saveCanGetFreeTickets(false);
-        GameDate::saveToTalTickets(MyMathTools::SaturatingAdd(GameDate::totalTickets, kGiftTickets));
+        // The ready flag falls with the tickets paid, in one transaction: a kill loses neither.
+        ProfileChange change;
+        change.reason = "timed gift";
+        change.tickets = kGiftTickets;
+        change.canGetFreeTickets = false;
+        GameDate::saveChange(change);
     }
     if (AudioController::instance) AudioController::instance->resetDaoJiShi();
     setActive(Gift_Effect, true);
@@ -760,9 +769,8 @@ void MainSceneUIController::rateConfirmAction() {
     } else {
         GameDate::internalShowAppNormal();
     }
-    // The reward is paid once per installation, at once and with its mark: no wait in which leaving
-    // the hall could lose it. Tickets first, as on the lane's dialog: a kill between the two writes
-    // may pay twice but never loses the reward.
+    // The reward is paid once per installation, at once and with its mark, in one transaction: no
+    // wait in which leaving the hall could lose it, and no kill that could pay it twice.
     InGameWindowPattern::GrantRateReward();
     HideRateDialoge();
 }
@@ -776,33 +784,25 @@ void MainSceneUIController::RateDialoge_CancelBtnClick() {
 
 void MainSceneUIController::ShowAdWarning(int _adType) { startAdWarning(_adType, {}); }
 
-bool MainSceneUIController::ShowAdWarningFor(bool& pendingFlag) {
+bool MainSceneUIController::ShowAdWarningFor(const AdvertRequest& request) {
     // One video at a time: not while its notice shows, nor while the host has not answered it.
     if (adWarningShowing_ || HostRequests::isOpen(HostRequests::Kind::Video)) return false;
-    GameDate::clearPendingAdvertFlags();
-    GameDate::whetherShowDialogeIfLoadFailed = true;
-    pendingFlag = true;
-    // The warning clears the flags once more when it asks for the video, and marks this one again.
-    bool* flag = &pendingFlag;
-    startAdWarning(1, [flag] {
-        *flag = true;
-        GameDate::whetherShowDialogeIfLoadFailed = true;
-    });
+    startAdWarning(1, [request] { AdvertRequests::ask(request); });
     return true;
 }
 
-void MainSceneUIController::startAdWarning(int adType, std::function<void()> setPending) {
+void MainSceneUIController::startAdWarning(int adType, std::function<void()> ask) {
     if (adWarningShowing_) {
         vt::Log::debug("---------  An advert is already on its way  ------");
         return;
     }
     adWarningShowing_ = true;
     if (GameWindow_Ad) InGameWindowPattern::ReportWindow(GameWindow_Ad->name());
-    StartCoroutine(AdWarningCor(adType, std::move(setPending)));
+    StartCoroutine(AdWarningCor(adType, std::move(ask)));
 }
 
-vt::Coroutine MainSceneUIController::AdWarningCor(int adType, std::function<void()> setPending) {
-    co_await windows_.ShowAdWarning(adType, std::move(setPending));
+vt::Coroutine MainSceneUIController::AdWarningCor(int adType, std::function<void()> ask) {
+    co_await windows_.ShowAdWarning(adType, std::move(ask));
     adWarningShowing_ = false;
 }
 

@@ -25,6 +25,7 @@
 #include "game/foundation/GameDate.h"
 #include "game/foundation/SceneLoadProgress.h"
 #include "game/foundation/GameWindowState.h"
+#include "game/native/AdvertRequests.h"
 #include "game/screens/InGameWindowPattern.h"
 
 namespace vt {
@@ -235,6 +236,8 @@ public:
     void ShowEffect(vt::GameObject* target);
     // A press is being handled.
     bool pressBusy() const { return windows_.busy(); }
+    // The figure the hall's ticket counters show (-1 before the first).
+    int shownTicketCount() const { return shownTickets_; }
     // The press of every button of the hall and its windows (the in-game screens' pattern): effect,
     // mask, `action` after the click delay (or at once with `.when = Now`), then the mask goes. False
     // when refused: another press is under way, the hall is loading a scene, or the host has not
@@ -246,10 +249,10 @@ public:
     // the notice of an earlier one still shows is ignored.
     void ShowAdWarning(int _adType);
     bool adWarningShowing() const { return adWarningShowing_; }
-    // What every rewarded-video button of the hall does: unless a notice is already showing, clears
-    // the six pending-advert flags, sets `pendingFlag` (and the failure message's) and shows the
-    // notice before the video. False when the press was ignored.
-    bool ShowAdWarningFor(bool& pendingFlag);
+    // What every rewarded-video button of the hall does: unless a notice is already showing, shows
+    // the notice and then asks for the video `request` says it pays (AdvertRequests::ask). False
+    // when the press was ignored.
+    bool ShowAdWarningFor(const AdvertRequest& request);
     // Starts loading a scene behind the loading window, once per visit; false when a load has begun.
     bool ShowLoading(std::string sceneName);
 
@@ -281,7 +284,7 @@ private:
     void showMain();
     void reportReturns();
     void press(vt::GameObject* effect, Action action);
-    void startAdWarning(int adType, std::function<void()> setPending);
+    void startAdWarning(int adType, std::function<void()> ask);
     void handleBackKey();
     void startCrazyLevel(int index);
 
@@ -300,7 +303,7 @@ private:
     void levelChooseBackAction();
     void rateConfirmAction();
 
-    vt::Coroutine AdWarningCor(int adType, std::function<void()> setPending);
+    vt::Coroutine AdWarningCor(int adType, std::function<void()> ask);
     vt::Coroutine GiftPayCor();
     vt::Coroutine RewardEffectCor();
 

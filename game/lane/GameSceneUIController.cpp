@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Animation.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -41,15 +42,6 @@ constexpr const char* kRowNames[3] = {"Task01", "Task02", "Task03"};
 // Captions by task kind (index 0: the panel title).
 constexpr const char* kCaptionE[6] = {"Task:", "Score:", "Bonus:", "Combo:", "Tickets:", "ExtraBall:"};
 constexpr const char* kCaptionC[6] = {"任务：", "目标分：", "加倍：", "连击：", "门票：", "额外球："};
-
-// Tickets the player earned on this screen, with the reason the run's ledger shows.
-void payTickets(int tickets, const char* reason) {
-    if (tickets <= 0) return;
-    ProfileChange change;
-    change.reason = reason;
-    change.tickets = tickets;
-    GameDate::saveChange(change);
-}
 
 void play(AudioName name) {
     if (AudioController::instance) AudioController::instance->playClip(name);
@@ -328,6 +320,7 @@ void GameSceneUIController::ShowLanguage(GameObject* english, GameObject* chines
 // ---------------------------------------------------------------- each frame
 
 void GameSceneUIController::Update() {
+    KeepFocusOnWindows();
     HandleBackKey();
     ShowSpeedballClock();
     RunTicketCounts();
@@ -354,6 +347,9 @@ void GameSceneUIController::PauseBtnClick() { PressPause(PauseBtnEffect.get()); 
 
 void GameSceneUIController::JudgePauseWindow() {
     JudgeSharedPauseSettings();
+    if (const GameObject* pause = GameWindow_Pause.get()) {
+        show(Ref<GameObject>(findObject(pause, "KeysHelp")), vt::Input::lastDevice() != vt::InputDevice::Pointer);
+    }
     if (vt::UISlider* s = Pause_Sensitivity.get()) {
         s->setValueWithoutNotify((GameDate::sensitivity - kSensitivityMin) / kSensitivityRange);
     }
@@ -418,6 +414,12 @@ void GameSceneUIController::HelpBtnClick() {
 }
 
 void GameSceneUIController::ShowTutorial() {
+    // A player on keys or a pad is told their own way to roll.
+    const bool keys = vt::Input::lastDevice() != vt::InputDevice::Pointer;
+    if (const GameObject* t = GameWindow_Tutorial.get()) {
+        setText(find<vt::UILabel>(t, "Line1"), keys ? "Hold Space to roll!" : "Swipe up to roll the ball!");
+        setText(find<vt::UILabel>(t, "Line2"), keys ? "A and D aim; let go at the power." : "Faster rolls farther; the angle aims.");
+    }
     show(GameWindow_Tutorial, true);
     reportWindow("GameWindow_Tutorial");
 }
@@ -610,22 +612,26 @@ void GameSceneUIController::RecordRoundEnd() {
     bestBefore_ = crazy ? GameDate::bestScoreChallenge : speedball ? GameDate::bestScoreSpeedball : GameDate::bestScore;
     isRecord_ = score > bestBefore_;
     winThisRound_ = RewardWithBuff(raw, buff);
-    // Everything the round earned is kept now, before any dialog or advert could be left unanswered.
+    // Everything the round earned is kept now, in one transaction, before any dialog or advert could
+    // be left unanswered: a kill leaves the round counted, passed and paid, or not at all.
+    ProfileChange change;
+    change.reason = flag_ShowPassLevel ? "crazy level passed" : "round reward";
+    change.tickets = std::max(0, winThisRound_);
+    change.playCount = GameDate::PlayCount + 1;
     if (isRecord_) {
         if (crazy) {
-            GameDate::saveBestScoreChallenge(score);
+            change.round.bestScoreChallenge = score;
         } else if (speedball) {
-            GameDate::saveBestScoreSpeedball(score);
+            change.round.bestScoreSpeedball = score;
         } else {
-            GameDate::saveBestScore(score);
+            change.round.bestScore = score;
         }
     }
-    GameDate::savePlayCount(MyMathTools::SaturatingAdd(GameDate::PlayCount, 1));
     if (flag_ShowPassLevel) {
-        GameDate::saveCrazyModeLevelFinishLock(taskLevel);
-        GameDate::unLockCrazyModeLevel(taskLevel + 1);
+        change.round.crazyLevelFinished = std::min(taskLevel, GameDate::crazyModeLevelCount - 1);
+        change.round.crazyLevelUnlocked = taskLevel + 1;
     }
-    payTickets(winThisRound_, flag_ShowPassLevel ? "crazy level passed" : "round reward");
+    GameDate::saveChange(change);
 }
 
 void GameSceneUIController::FillRoundEndResults(const RoundEndWidgets& shared, bool passLevel) {
@@ -665,12 +671,13 @@ bool GameSceneUIController::hasNextLevel() const { return taskLevel != GameDate:
 
 // ---------------------------------------------------------------- doubling and ad removal
 
-void GameSceneUIController::DoubleBtnClickCallBack() {
-    if (doubled_ || currentRoundWinTicketsCache <= 0) return;  // one doubling per round end
+// The doubled tickets are stored already (AdvertRequests): the window counts up to them, when it
+// still shows the round the video was watched for.
+void GameSceneUIController::DoubleBtnClickCallBack(long long round) {
+    if (round == 0 || round != roundId_ || doubled_ || currentRoundWinTicketsCache <= 0) return;
     doubled_ = true;
     CutRewardCount(showingRoundEnd() && (flag_ShowPassLevel || celebratesGameOver()));
-    currentRoundShowTicketsInfo = GameDate::totalTickets;
-    payTickets(currentRoundWinTicketsCache, "reward doubled");
+    currentRoundShowTicketsInfo = GameDate::totalTickets - currentRoundWinTicketsCache;
     if (!flagCalculateStepOnce) {
         ticketCountChangeStep = CountStep(currentRoundWinTicketsCache);
         flagCalculateStepOnce = true;
@@ -702,7 +709,6 @@ void GameSceneUIController::DrawGift(vt::UIButton& gift, bool ready) {
     }
 }
 
-void GameSceneUIController::PayGift() { payTickets(kGiftTickets, "in-game gift"); }
 
 
 vt::UIButton* GameSceneUIController::PauseButton() const { return PauseBtn.get(); }

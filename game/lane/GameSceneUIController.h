@@ -123,7 +123,7 @@ public:
     void TaskChange();
 
     // ---- called by the host's answers ----
-    void DoubleBtnClickCallBack() override;
+    void DoubleBtnClickCallBack(long long round) override;
 
     // ---- task panel ----
     void InitTask(const Task& task);
@@ -173,7 +173,6 @@ private:
     void NextLevel() override;
     void ReturnSpawnedObjects() override;
     void KeepPlaceOnLeaving() override;
-    void PayGift() override;
     void DrawGift(vt::UIButton& gift, bool ready) override;
     bool showingRoundEnd() const;
     vt::UIButton* PauseButton() const override;

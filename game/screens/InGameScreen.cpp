@@ -1,5 +1,9 @@
 #include "game/screens/InGameScreen.h"
 
+#include "engine/ui/UI.h"
+#include "engine/ui/UIFocus.h"
+#include "engine/ui/UISystem.h"
+
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
@@ -19,6 +23,7 @@
 #include "game/foundation/MyMathTools.h"
 #include "game/foundation/SceneFadeIn.h"
 #include "game/foundation/SceneNames.h"
+#include "game/native/AdvertRequests.h"
 
 using vt::Coroutine;
 using vt::GameObject;
@@ -201,6 +206,10 @@ void InGameScreen::ResetScreen() {
     roundEndRecorded_ = false;
     windowFilled_ = false;
     doubled_ = false;
+    // A doubling that answers after this pays its own round (already stored) and shows nothing here.
+    roundId_ = 0;
+    currentRoundWinTickets = 0;
+    currentRoundWinTicketsCache = 0;
 }
 
 void InGameScreen::reportWindow(const char* name) {
@@ -230,6 +239,7 @@ void InGameScreen::BeginRoundEnd(bool passLevel) {
     (passLevel ? flag_ShowPassLevel : flag_ShowGameOver) = true;
     if (!roundEndRecorded_) {
         roundEndRecorded_ = true;
+        roundId_ = AdvertRequests::newRound();
         ++roundEnds_;
         RecordRoundEnd();
     }
@@ -549,12 +559,19 @@ Coroutine InGameScreen::GiftPayCor(int roundEndsAtPress) {
     // Paid only while a gift is really due at the moment of paying: a second press, or one from
     // code, finds none.
     if (GameDate::PlayCount < kGiftRounds) co_return;
-    PayGift();
-    // The rounds the gift was pressed for are used up; a round that ended meanwhile counts toward
-    // the next gift.
-    GameDate::savePlayCount(roundEnds_ - roundEndsAtPress);
+    PayGift(roundEnds_ - roundEndsAtPress);
+    // The rounds the gift was pressed for are used up (stored with its tickets); a round that ended
+    // meanwhile counts toward the next gift.
     RefreshGift();
     show(InGame_Effect, true);
+}
+
+void InGameScreen::PayGift(int roundsSincePress) {
+    ProfileChange change;
+    change.reason = "in-game gift";
+    change.tickets = kGiftTickets;
+    change.playCount = roundsSincePress;
+    GameDate::saveChange(change);
 }
 
 Coroutine InGameScreen::GiftEffectCor() {
@@ -567,10 +584,9 @@ Coroutine InGameScreen::GiftEffectCor() {
 void InGameScreen::DoubleBtnClick() {
     windows_.Click(roundEndWidgets(flag_ShowPassLevel).DoubleBtnEffect.get(), [this] {
         reportWindow("GameWindow_Ad");
-        windows_.StartAdWarning(1, [] {
-            GameDate::whetherShowDialogeIfLoadFailed = true;
-            GameDate::whetherDoubleReward = true;
-        });
+        // The request carries the round and what it won, so a late answer doubles this round only.
+        const AdvertRequest doubling{.kind = AdvertKind::Double, .round = roundId_, .tickets = currentRoundWinTicketsCache};
+        windows_.StartAdWarning(1, [doubling] { AdvertRequests::ask(doubling); });
         show(roundEndWidgets(flag_ShowPassLevel).DoubleBtn, false);
     }, {.when = InGameWindowPattern::When::Now, .asks = HostRequests::Kind::Video});
 }
@@ -663,4 +679,9 @@ void InGameScreen::LeaveFor(bool shop) {
     if (AudioController::instance) AudioController::instance->musicMuteFalse();
     if (windows_.ShowLoading(std::string(SceneNames::Hall))) reportWindow("GameWindow_Loading");
     fade();
+}
+
+void InGameScreen::KeepFocusOnWindows() const {
+    const bool window = inGameWindowState != InGameWindowState::Null && inGameWindowState != InGameWindowState::Tutorial;
+    vt::UI::system().focus().enabled = window;
 }

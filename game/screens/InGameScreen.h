@@ -46,6 +46,9 @@ public:
 
     // ---- window state ----
     InGameWindowState inGameWindowState = InGameWindowState::Null;
+    // Keys and pads move the focus over a window's buttons while one shows, and play the round when
+    // none does (each frame).
+    void KeepFocusOnWindows() const;
     InGameWindowState preInGameWindowState = InGameWindowState::Null;
     bool flag_ShowGameOver = false;
     bool flag_ShowPassLevel = false;
@@ -200,8 +203,9 @@ protected:
     virtual void KeepPlaceOnLeaving() {}
     void ExitBtnClick() { LeaveFor(false); }
     void ShopBtnClick() { LeaveFor(true); }
-    // Stores the gift's tickets.
-    virtual void PayGift() = 0;
+    // The gift's tickets and its round count set back (to the rounds that ended since the press),
+    // stored together: a kill can neither lose the tickets nor leave the gift ready to pay again.
+    void PayGift(int roundsSincePress);
     // Draws the gift button as ready or still to earn (beyond its wobble).
     virtual void DrawGift(vt::UIButton& gift, bool ready) {
         (void)gift;
@@ -263,6 +267,9 @@ protected:
     bool roundEndRecorded_ = false;
     bool windowFilled_ = false;
     bool doubled_ = false;
+    // The number of the round end on show (AdvertRequests::newRound); a doubling video names it, so
+    // its answer pays that round and shows only while it is still on screen. 0: none on show.
+    long long roundId_ = 0;
     int winThisRound_ = 0;
     int totalBefore_ = 0;
     int roundEnds_ = 0;  // rounds ended on this screen

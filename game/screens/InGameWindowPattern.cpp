@@ -5,11 +5,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RunReport.h"
 #include "engine/core/Time.h"
+#include "engine/ui/UI.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UISprite.h"
 #include "game/foundation/AudioController.h"
 #include "game/foundation/GameDate.h"
 #include "game/foundation/ProfileChange.h"
+#include "engine/core/Log.h"
 
 using vt::Coroutine;
 using vt::GameObject;
@@ -99,7 +101,11 @@ void InGameWindowPattern::HideEffect(GameObject* target) {
 
 bool InGameWindowPattern::PressBack(std::initializer_list<vt::UIButton*> waysBack) {
     for (vt::UIButton* button : waysBack) {
-        if (!button || !button->gameObject().activeInHierarchy() || !button->interactable()) continue;
+        // As a finger would find it: shown, interactable, and nothing over it (a window, the mask).
+        if (!button || !button->gameObject().activeInHierarchy() || !button->interactable() ||
+            !vt::UI::isPressable(button->gameObject())) {
+            continue;
+        }
         button->click();
         return true;
     }
@@ -108,14 +114,16 @@ bool InGameWindowPattern::PressBack(std::initializer_list<vt::UIButton*> waysBac
 
 // ---- adverts ----
 
-Coroutine InGameWindowPattern::ShowAdWarning(int adType, std::function<void()> setPending) {
+Coroutine InGameWindowPattern::ShowAdWarning(int adType, std::function<void()> ask) {
     show(adNotice_.get(), true);
     co_await vt::WaitForSeconds{kAdWarningSeconds};
     show(adNotice_.get(), false);
-    GameDate::clearPendingAdvertFlags();
     if (adType != 0) {
-        if (setPending) setPending();
-        GameDate::internalShowVedioAds();
+        if (ask) {
+            ask();
+        } else {
+            vt::Log::error("An advert warning for a video names no request; no video asked for");
+        }
     } else {
         GameDate::internalShowAdmobIntertitial();
     }
@@ -123,8 +131,8 @@ Coroutine InGameWindowPattern::ShowAdWarning(int adType, std::function<void()> s
 
 void InGameWindowPattern::HideAdNotice() { show(adNotice_.get(), false); }
 
-void InGameWindowPattern::StartAdWarning(int adType, std::function<void()> setPending) {
-    owner_.StartCoroutine(ShowAdWarning(adType, std::move(setPending)));
+void InGameWindowPattern::StartAdWarning(int adType, std::function<void()> ask) {
+    owner_.StartCoroutine(ShowAdWarning(adType, std::move(ask)));
 }
 
 // ---- loading display ----

@@ -87,6 +87,17 @@ TEST_F(SimFixture, ASecondAdvertWhileOneShowsIsDropped) {
     EXPECT_EQ(receiver->got, (std::vector<std::string>{"receiveVedioAdsSuccess:20", "didVedioAdsClosed:"}));
 }
 
+// The game's request id goes with the video, and every answer about that video names it: a
+// video that cannot be shown fails its own request only.
+TEST_F(SimFixture, EveryAnswerAboutAVideoNamesTheRequestThatAskedForIt) {
+    use(shop());
+    NativeHost::current().callActivity("internalShowVedioAds", "5");
+    NativeHost::current().callActivity("internalShowVedioAds", "6");
+    frames(400);
+    EXPECT_EQ(receiver->got,
+              (std::vector<std::string>{"receiveAdsFailed:6", "receiveVedioAdsSuccess:20+5", "didVedioAdsClosed:5"}));
+}
+
 TEST_F(SimFixture, AnInterstitialEndsWithTheAdvertSuccessCallback) {
     use(shop());
     NativeHost::current().callActivity("internalShowAdmobIntertitial");
@@ -104,6 +115,10 @@ TEST_F(SimFixture, PurchasesGetOrderIdsAndOwnedOnesAreRestoredInALaterRun) {
     EXPECT_EQ(receiver->got,
               (std::vector<std::string>{"didBuyItemResultSuccess:gold+SIM.000001", "didBuyItemResultSuccess:noads+SIM.000002"}));
     EXPECT_EQ(host->toasts().back(), "The store knows no product \"unknown\"");
+    // The game has kept both grants for good.
+    NativeHost::current().callActivity("internalAcknowledgePurchase", "SIM.000001");
+    NativeHost::current().callActivity("internalAcknowledgePurchase", "SIM.000002");
+    ASSERT_TRUE(host->orders()[0].acknowledged && host->orders()[1].acknowledged);
 
     // The next run: prices of every product, and the owned (not used-up) purchase to restore.
     receiver->got.clear();
@@ -118,6 +133,41 @@ TEST_F(SimFixture, PurchasesGetOrderIdsAndOwnedOnesAreRestoredInALaterRun) {
     NativeHost::current().callActivity("internalBuyItem", "gold");
     frames(40);
     EXPECT_EQ(receiver->got, std::vector<std::string>{"didBuyItemResultSuccess:gold+SIM.000003"});
+    // An owned item is not sold twice.
+    receiver->got.clear();
+    NativeHost::current().callActivity("internalBuyItem", "noads");
+    frames(40);
+    EXPECT_TRUE(receiver->got.empty());
+    EXPECT_EQ(host->toasts().back(), "You already own noads");
+}
+
+// As a store does, a purchase stays pending until the game acknowledges it: a kill between the
+// store taking the order and the game keeping its grant loses nothing, as the order comes again.
+TEST_F(SimFixture, AnOrderComesAgainAtStartAndRestoreUntilItIsAcknowledged) {
+    const auto state = dir / "sim.json";
+    use(shop(state));
+    NativeHost::current().callActivity("internalBuyItem", "gold");
+    frames(40);
+    ASSERT_EQ(receiver->got, std::vector<std::string>{"didBuyItemResultSuccess:gold+SIM.000001"});
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        receiver->got.clear();
+        use(shop(state));
+        frames(40);
+        EXPECT_EQ(receiver->got, std::vector<std::string>{"didBuyItemResultSuccess:gold+SIM.000001"}) << "at start-up";
+        receiver->got.clear();
+        NativeHost::current().callActivity("internalInitBillingManager");
+        frames(2);
+        EXPECT_EQ(receiver->got.back(), "didRestorePurchaseDataResultSuccess:gold+SIM.000001") << "on restore";
+    }
+    NativeHost::current().callActivity("internalAcknowledgePurchase", "SIM.000001");
+    NativeHost::current().callActivity("internalAcknowledgePurchase", "SIM.404");  // no such order: logged
+    receiver->got.clear();
+    use(shop(state));
+    NativeHost::current().callActivity("internalInitBillingManager");
+    frames(40);
+    EXPECT_EQ(receiver->got, (std::vector<std::string>{"didRefreshGoogleShopItemInfoSuccess:gold+$0.99",
+                                                       "didRefreshGoogleShopItemInfoSuccess:noads+$1.99"}));
 }
 
 TEST_F(SimFixture, LeaderboardsKeepTheBestAndReportItAsAStoreShowsIt) {

@@ -578,28 +578,27 @@ TEST_F(HallTest, RatingPaysTwoThousandTicketsOncePerInstallationAtConfirm) {
 TEST_F(HallTest, AQuickSecondAdvertRequestIsIgnoredWhileTheNoticeShows) {
     boot();
     Hall& hall = *Hall::instance;
-    GameDate::whetherDoubleReward = true;  // left over from a request that was never answered
-    EXPECT_TRUE(hall.ShowAdWarningFor(GameDate::whetherAddLottery));
-    EXPECT_FALSE(GameDate::whetherDoubleReward);
-    EXPECT_TRUE(GameDate::whetherAddLottery);
-    EXPECT_TRUE(GameDate::whetherShowDialogeIfLoadFailed);
+    EXPECT_TRUE(hall.ShowAdWarningFor({.kind = AdvertKind::Lottery}));
     driver.stepSeconds(0.5);
     // A second tap of another button: nothing changes, no second video.
-    EXPECT_FALSE(hall.ShowAdWarningFor(GameDate::whetherAddFreeUnlockCount));
+    EXPECT_FALSE(hall.ShowAdWarningFor({.kind = AdvertKind::BallSkin, .item = 2}));
     hall.ShowAdWarning(1);
-    EXPECT_FALSE(GameDate::whetherAddFreeUnlockCount);
-    EXPECT_TRUE(GameDate::whetherAddLottery);
     driver.stepSeconds(1.0);
     EXPECT_EQ(hostCalls("internalShowVedioAds").size(), 1u);
+    ASSERT_EQ(AdvertRequests::all().size(), 1u);
+    EXPECT_EQ(AdvertRequests::all()[0].kind, AdvertKind::Lottery);
     EXPECT_FALSE(shown("GameWindow_Ad"));
     // Once the notice is gone a new request waits for the host's answer to the video asked for ...
-    EXPECT_FALSE(hall.ShowAdWarningFor(GameDate::whetherAddFreeUnlockCount));
-    // ... and goes through once it has come (here: the video closed before its end).
-    host->answer("didVedioAdsClosed", "");
+    EXPECT_FALSE(hall.ShowAdWarningFor({.kind = AdvertKind::BallSkin, .item = 2}));
+    // ... and goes through once it has come (here: the video closed before its end), while the
+    // first still waits a while for its reward.
+    host->answer("didVedioAdsClosed", "1");
     driver.step(2);
-    EXPECT_TRUE(hall.ShowAdWarningFor(GameDate::whetherAddFreeUnlockCount));
+    EXPECT_TRUE(hall.ShowAdWarningFor({.kind = AdvertKind::BallSkin, .item = 2}));
     driver.stepSeconds(1.2);
     EXPECT_EQ(hostCalls("internalShowVedioAds").size(), 2u);
+    EXPECT_EQ(AdvertRequests::find(1)->state, AdvertRequest::State::Closed) << "its reward may still come";
+    EXPECT_TRUE(AdvertRequests::isOpen(AdvertKind::BallSkin));
 }
 
 TEST_F(HallTest, SnowTurnsOffAndOnAndIsStored) {
