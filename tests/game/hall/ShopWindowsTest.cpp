@@ -254,6 +254,55 @@ TEST_F(ShopWindows, ASecondPackageVideoCountsOnTheSecondPackage) {
     EXPECT_EQ(GameDate::readWatchAdsCountHasDoneCurrentBall(AdvertRewards::kPackageAdvertItem + 1), 1);
 }
 
+// What a shop row shows of its price and bonus: a ticket price only where tickets buy it (not a
+// package ball, not a store scene), the store's price only while a store scene is still to buy, and
+// a ball's bonus whole.
+TEST_F(ShopWindows, EachRowShowsThePriceItIsBoughtForAndItsWholeBonus) {
+    boot([] { GameDate::saveSceneLock(7); });  // scene 7 owned (a restore), scene 6 still to buy
+    auto on = [](GameObject* o) { return o && o->activeInHierarchy(); };
+    openShopOn("BuyBallSkinModeBtn");
+    auto* scroll = GameUtility::FindDeepChild<UIScrollView>(find("GameWindow_Shop", "Ball"), "ScrollView");
+    ASSERT_NE(scroll, nullptr);
+    const struct {
+        int ball;
+        float rows;  // how far down the list it is brought into view
+        bool ticketPrice;
+        const char* bonus;  // as its badge shows it, "" for none
+    } balls[] = {{1, 0.0f, true, "+5%"}, {26, 25.0f, false, "+40%"}, {32, 6.0f, false, "+50%"}};
+    for (const auto& c : balls) {
+        SCOPED_TRACE(c.ball);
+        scroll->moveRelative(Vec2{0.0f, 96.0f * c.rows});
+        driver.step(5);
+        ShopBallItem* view = ballView(c.ball);
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(on(&view->BuyBtn->gameObject()));
+        EXPECT_EQ(on(&view->Price->gameObject()), c.ticketPrice);
+        EXPECT_EQ(on(view->Tickets), c.ticketPrice);
+        if (c.ticketPrice) {
+            EXPECT_EQ(view->Price->text(), std::to_string(GameDate::ballSkinPrice[static_cast<std::size_t>(c.ball)]));
+        }
+        EXPECT_EQ(on(view->Buff), *c.bonus != 0);
+        if (*c.bonus) {
+            EXPECT_EQ(view->BuffPercentInfo->text(), c.bonus);
+        }
+    }
+    pressAndWait("GameWindow_Shop", "BuySceneSkinModeBtn");
+    const struct {
+        int scene;
+        bool storePrice;
+        bool buy;
+    } scenes[] = {{1, false, true}, {6, true, true}, {7, false, false}};
+    for (const auto& c : scenes) {
+        SCOPED_TRACE(c.scene);
+        ShopSceneItem* view = HallShopController::instance->Shop_SceneItems[static_cast<std::size_t>(c.scene)];
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(on(&view->Cost->gameObject()), c.storePrice);
+        EXPECT_EQ(on(&view->Price->gameObject()), c.scene < 6) << "tickets buy only the first six";
+        EXPECT_EQ(on(&view->BuyBtn->gameObject()), c.buy);
+        EXPECT_EQ(on(&view->EquipBtn->gameObject()), !c.buy);
+    }
+}
+
 TEST_F(ShopWindows, TheUpgradeReadsMaxAfterItsLastStep) {
     boot([] {
         GameDate::saveToTalTickets(50000);
