@@ -21,6 +21,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISlider.h"
+#include "tests/game/FocusKeys.h"
 #include "engine/ui/UISprite.h"
 #include "game/native/AdvertRequests.h"
 #include "game/data/PrototypeManagerCenter.h"
@@ -247,6 +248,19 @@ TEST_F(LaneScreenTest, APressWhilePausedNeverLeavesTheMaskUp) {
     seconds(0.5);
     EXPECT_EQ(GameState::state, GameState::State::InGame);
     EXPECT_FLOAT_EQ(vt::Time::timeScale(), 1.0f);
+}
+
+// Keys alone set the pause window's sliders: the arrows reach each, Left and Right step it, stored.
+TEST_F(LaneScreenTest, ThePauseSlidersAreSetWithTheArrowKeys) {
+    start(false, 0, [] { GameDate::whetherRemoveAds = true; });
+    vt::testing::tapKey(driver, vt::Key::Escape);
+    ASSERT_TRUE(waitFor(State::Pause, 60));
+    seconds(0.5);
+    vt::testing::expectArrowsStepSliders(
+        driver, *ui("GameWindow_Pause"),
+        {{"SoundScorllBar", "Vantrel_soundValue"},
+         {"MusicScorllBar", "Vantrel_musicValue"},
+         {"ForceScorllBar", "Vantrel_sensitivity", GameSceneUIController::kSensitivityRange, GameSceneUIController::kSensitivityMin}});
 }
 
 TEST_F(LaneScreenTest, ThePauseWindowShowsTheProfileAndWritesOnlyWhatThePlayerChanges) {
