@@ -264,6 +264,7 @@ TEST_F(LaneScreenTest, ThePauseSlidersAreSetWithTheArrowKeys) {
         {{"SoundScorllBar", "Vantrel_soundValue"},
          {"MusicScorllBar", "Vantrel_musicValue"},
          {"ForceScorllBar", "Vantrel_sensitivity", GameSceneUIController::kSensitivityRange, GameSceneUIController::kSensitivityMin}});
+    vt::testing::expectFocusStaysIn(driver, *ui("GameWindow_Pause"));
 }
 
 TEST_F(LaneScreenTest, ThePauseWindowShowsTheProfileAndWritesOnlyWhatThePlayerChanges) {
