@@ -22,6 +22,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISlider.h"
 #include "tests/game/FocusKeys.h"
+#include "tests/game/KeysHelpLayout.h"
 #include "engine/ui/UISprite.h"
 #include "game/native/AdvertRequests.h"
 #include "game/data/PrototypeManagerCenter.h"
@@ -251,6 +252,27 @@ TEST_F(LaneScreenTest, APressWhilePausedNeverLeavesTheMaskUp) {
     seconds(0.5);
     EXPECT_EQ(GameState::state, GameState::State::InGame);
     EXPECT_FLOAT_EQ(vt::Time::timeScale(), 1.0f);
+}
+
+// The pause window tells a player who opened it with keys or a pad their keys, inside its card and
+// clear of its buttons; opened with a finger it keeps them hidden.
+TEST_F(LaneScreenTest, ThePauseWindowShowsTheKeysToAPlayerOnKeys) {
+    start(false, 0, [] { GameDate::whetherRemoveAds = true; });
+    for (const bool keys : {true, false, true}) {
+        SCOPED_TRACE(keys ? "opened with Escape" : "opened with a finger");
+        if (keys) {
+            vt::testing::tapKey(driver, vt::Key::Escape);
+        } else {
+            ASSERT_TRUE(tap(nullptr, "PauseBtn"));
+        }
+        ASSERT_TRUE(waitFor(State::Pause, 60));
+        seconds(0.5);
+        EXPECT_EQ(shows("GameWindow_Pause", "KeysHelp"), keys);
+        if (keys) vt::testing::expectKeysHelpFits(*ui("GameWindow_Pause", "Pause"));
+        ASSERT_TRUE(tap("GameWindow_Pause", "ResumeBtn"));
+        ASSERT_TRUE(waitFor(State::Null, 60));
+        seconds(0.3);
+    }
 }
 
 // Keys alone set the pause window's sliders: the arrows reach each, Left and Right step it, stored.
