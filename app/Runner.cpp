@@ -31,6 +31,7 @@
 #include "engine/platform/GameWindow.h"
 #include "engine/platform/HeadlessDriver.h"
 #include "engine/platform/SessionRecorder.h"
+#include "engine/prefs/CommitCrashSwitch.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
@@ -109,6 +110,8 @@ nlohmann::json makeReport(const Options& o, const Engine& engine, const FrameTim
     report["frame_cpu_us"] = cpuFigures(frameCpuUs);
     report["checksum"] = checksum(engine);
     report["seed"] = o.seed;
+    // File-store transactions of this run: the crash points a sweep of its bot visits.
+    report["store_commits"] = CommitCrashSwitch::committed();
     return report;
 }
 

@@ -20,7 +20,7 @@
 #include "game/bridge/BoxItem.h"
 #include "game/bridge/GameRollerModeManager.h"
 #include "game/foundation/GameDate.h"
-#include "game/screens/UIRollerModeManager.h"
+#include "game/bridge/UIRollerModeManager.h"
 #include "game/scenes/GameScenes.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "game/lane/BallMoveController.h"
 #include "game/lane/GameController.h"
 #include "game/scenes/GameScenes.h"
-#include "game/screens/GameSceneUIController.h"
+#include "game/lane/GameSceneUIController.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UISystem.h"
 

@@ -23,6 +23,7 @@ void HallBots::registerAll() {
     vt::BotRegistry::add("hall", [](std::string_view argument) -> std::unique_ptr<vt::Bot> {
         using Goal = HallPilot::Goal;
         if (argument == "classic") return std::make_unique<HallModeBot>(Goal::Classic, 0);
+        if (argument == "speedball") return std::make_unique<HallModeBot>(Goal::Speedball, 0);
         if (argument == "bridge") return std::make_unique<HallModeBot>(Goal::Bridge, 0);
         if (argument == "helix") return std::make_unique<HallModeBot>(Goal::Helix, 0);
         if (argument.starts_with("crazy:")) {
@@ -33,7 +34,7 @@ void HallBots::registerAll() {
                 return std::make_unique<HallModeBot>(Goal::Crazy, level);
             }
         }
-        vt::Log::errorf("--autoplay hall:%.*s: the hall starts classic, crazy:N (N from 0 to 254), bridge or helix",
+        vt::Log::errorf("--autoplay hall:%.*s: the hall starts classic, speedball, crazy:N (N from 0 to 254), bridge or helix",
                         static_cast<int>(argument.size()), argument.data());
         return nullptr;
     });

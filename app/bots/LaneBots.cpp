@@ -53,6 +53,15 @@ void LaneBots::registerAll(bool expert) {
         }
         return std::make_unique<LaneBot>(plan, 0, expert, human);
     });
+    vt::BotRegistry::add("speedball", [expert](std::string_view argument) -> std::unique_ptr<vt::Bot> {
+        const bool human = takeHuman(argument);
+        if (!argument.empty()) {
+            vt::Log::errorf("--autoplay speedball takes no argument or \"human\", not \"%.*s\"",
+                            static_cast<int>(argument.size()), argument.data());
+            return nullptr;
+        }
+        return std::make_unique<LaneBot>(LaneBot::Plan::Speedball, 0, expert, human);
+    });
     vt::BotRegistry::add("crazy", [expert](std::string_view argument) -> std::unique_ptr<vt::Bot> {
         const bool human = takeHuman(argument);
         int level = 0;

@@ -5,8 +5,12 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <unordered_map>
+
+#define STB_VORBIS_HEADER_ONLY
+#include <stb/stb_vorbis.h>
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
@@ -225,6 +229,56 @@ std::shared_ptr<AudioClip> AudioClip::fromWav(std::span<const std::uint8_t> byte
                                                     frames, layout->format.channels, layout->format.sampleRate));
 }
 
+std::shared_ptr<AudioClip> AudioClip::fromOgg(std::span<const std::uint8_t> bytes, std::string name, bool keepSamples) {
+    auto refuse = [&name](const std::string& why) {
+        Log::errorf("Audio: clip \"%s\" is not a usable Ogg Vorbis file: %s", name.c_str(), why.c_str());
+        return nullptr;
+    };
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return refuse("it is too large");
+    int error = 0;
+    stb_vorbis* stream = stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &error, nullptr);
+    if (!stream) return refuse("its headers do not decode (stb_vorbis error " + std::to_string(error) + ")");
+    struct Closer {
+        stb_vorbis* stream;
+        ~Closer() { stb_vorbis_close(stream); }
+    } closer{stream};
+    const stb_vorbis_info info = stb_vorbis_get_info(stream);
+    const int channels = info.channels;
+    const int sampleRate = static_cast<int>(std::min<unsigned>(info.sample_rate, 0x7FFFFFFF));
+    if (channels != 1 && channels != 2) return refuse(std::to_string(channels) + " channels are not supported (mono or stereo)");
+    if (sampleRate < 1 || sampleRate > kMaxSampleRate) return refuse("sample rate " + std::to_string(sampleRate) + " is out of range");
+    const std::size_t frames = stb_vorbis_stream_length_in_samples(stream);
+    if (frames == 0) return refuse("it has no samples (or its last page is missing: a truncated file)");
+    if (static_cast<double>(frames) > kMaxSeconds * sampleRate) {
+        return refuse("it says it lasts " + std::to_string(frames / static_cast<std::size_t>(sampleRate)) +
+                      " s, longer than a clip may be");
+    }
+    std::vector<std::int16_t> samples;
+    if (keepSamples) {
+        if (stb_vorbis_seek_start(stream) == 0) return refuse("it cannot be read from its start");
+        samples.resize(frames * static_cast<std::size_t>(channels));
+        std::size_t decoded = 0;
+        while (decoded < frames) {
+            const std::size_t room = (frames - decoded) * static_cast<std::size_t>(channels);
+            const int got = stb_vorbis_get_samples_short_interleaved(
+                stream, channels, samples.data() + decoded * static_cast<std::size_t>(channels),
+                static_cast<int>(std::min<std::size_t>(room, 1u << 20)));
+            if (got <= 0) break;
+            decoded += static_cast<std::size_t>(got);
+        }
+        if (decoded < frames) {
+            return refuse("it ends after " + std::to_string(decoded) + " of its " + std::to_string(frames) +
+                          " samples (a damaged or truncated file)");
+        }
+    }
+    return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), std::move(samples), frames, channels, sampleRate));
+}
+
+std::shared_ptr<AudioClip> AudioClip::fromFile(std::span<const std::uint8_t> bytes, std::string name, bool keepSamples) {
+    if (bytes.size() >= 4 && isTag(bytes.data(), "OggS")) return fromOgg(bytes, std::move(name), keepSamples);
+    return fromWav(bytes, std::move(name), keepSamples);
+}
+
 std::shared_ptr<AudioClip> AudioClip::fromSamples(std::string name, std::vector<std::int16_t> interleaved, int channels,
                                                   int sampleRate) {
     const char* problem = nullptr;
@@ -252,7 +306,7 @@ std::shared_ptr<const AudioClip> AudioClip::load(std::string_view path) {
 
     std::shared_ptr<const AudioClip> clip;
     if (const auto bytes = Resources::loadBytes(path)) {
-        clip = fromWav(*bytes, std::filesystem::path(key).stem().string(), keepSamples());
+        clip = fromFile(*bytes, std::filesystem::path(key).stem().string(), keepSamples());
     } else {
         Log::errorf("Audio: no clip file at \"%s\"", key.c_str());
     }

@@ -1,7 +1,8 @@
 #pragma once
 // A sound in memory: interleaved 16-bit samples, mono or stereo, at its own sample rate. Clips are
 // shared and never change once made; the backends give each one a device buffer the first time it is
-// played. The game's clips are WAV files in the assets, loaded once by path and then cached.
+// played. The game's clips are Ogg Vorbis files in the assets (WAV is read too), loaded once by path
+// and then cached.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -20,11 +21,19 @@ public:
     // that plays nothing).
     static std::shared_ptr<AudioClip> fromWav(std::span<const std::uint8_t> bytes, std::string name,
                                               bool keepSamples = true);
+    // A clip from an Ogg Vorbis stream's bytes (mono or stereo), decoded by stb_vorbis. A malformed or
+    // truncated stream is logged as an error and gives nothing. Without `keepSamples` only the
+    // stream's headers and its last page are read (for its layout and length).
+    static std::shared_ptr<AudioClip> fromOgg(std::span<const std::uint8_t> bytes, std::string name,
+                                              bool keepSamples = true);
+    // A clip from a sound file's bytes, WAV or Ogg Vorbis, told apart by their first bytes.
+    static std::shared_ptr<AudioClip> fromFile(std::span<const std::uint8_t> bytes, std::string name,
+                                               bool keepSamples = true);
     // A clip from samples made in code. Nothing (logged) when the layout is not one we play.
     static std::shared_ptr<AudioClip> fromSamples(std::string name, std::vector<std::int16_t> interleaved,
                                                   int channels, int sampleRate);
 
-    // The clip at an assets path ("audio/roll.wav"), read through Resources the first time and cached
+    // The clip at an assets path ("audio/roll.ogg"), read through Resources the first time and cached
     // by path after that. A missing or broken file is logged once and gives nothing from then on.
     static std::shared_ptr<const AudioClip> load(std::string_view path);
     static void clearCache();
@@ -46,6 +55,8 @@ public:
     std::uint64_t id() const { return id_; }
 
     static constexpr int kMaxSampleRate = 192000;
+    // Longer clips are refused before they are decoded (a damaged length could ask for gigabytes).
+    static constexpr double kMaxSeconds = 600.0;
 
 private:
     AudioClip(std::string name, std::vector<std::int16_t> samples, std::size_t frames, int channels, int sampleRate);

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/CommitCrashSwitch.h"
 
 namespace vt {
 namespace {
@@ -453,10 +454,12 @@ unsigned long long commitCount = 0;
 unsigned long long PrefsStore::commitsSoFar() { return commitCount; }
 
 bool PrefsStore::commit(sqlite3_stmt* statement, std::string_view key, const char* action) {
+    if (persistent_) CommitCrashSwitch::beforeCommit();
     const int rc = sqlite3_step(statement);
     if (rc == SQLITE_DONE) {
         sqlite3_reset(statement);
         ++commitCount;
+        if (persistent_) CommitCrashSwitch::afterCommit();
         return true;
     }
     // A failed statement in autocommit mode rolls its transaction back: the old value stays.
@@ -531,6 +534,7 @@ bool PrefsStore::setMany(std::span<const PrefsEntry> entries) {
             return false;
         }
     }
+    if (persistent_) CommitCrashSwitch::beforeCommit();
     rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         Log::errorf("Prefs: could not commit %zu settings set together in %s: %s; none was stored", entries.size(),
@@ -539,6 +543,9 @@ bool PrefsStore::setMany(std::span<const PrefsEntry> entries) {
         if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
     }
+    // Counted like a single set: the browser copies the store out after every commit.
+    ++commitCount;
+    if (persistent_) CommitCrashSwitch::afterCommit();
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/RunReport.h"
+#include "engine/prefs/CommitCrashSwitch.h"
 
 namespace {
 
@@ -20,6 +21,9 @@ std::string asText(std::string_view text) {
 void EconomyLedger::record(std::string_view key, long long delta, std::string_view reason, std::string_view order) {
     nlohmann::json entry = {{"key", asText(key)}, {"delta", delta}, {"reason", asText(reason)}};
     if (!order.empty()) entry["order"] = asText(order);
+    // The store transaction that holds the change (counted from 1 in the run): a run cut short at a
+    // commit has stored exactly the entries up to it.
+    entry["commit"] = vt::CommitCrashSwitch::committed();
     vt::RunReport::append("ledger", entry);
 }
 

@@ -27,50 +27,69 @@ static_assert(GameDate::ballAdsCountNeed[6] == 3 && GameDate::ballAdsCountNeed[1
 
 namespace {
 
-// Key names after the "Vantrel_" prefix.
-constexpr std::string_view kFirstStartGame = "firstStartGame";
-constexpr std::string_view kFirstStartGameVantrel = "firstStartGameVantrel";
-constexpr std::string_view kWhetherRemoveAds = "WhetherRemoveAds";
-constexpr std::string_view kTutorial = "tutorial";
-constexpr std::string_view kCanGetFreeTickets = "canGetFreeTickets";
-constexpr std::string_view kPlayCount = "playCount";
-constexpr std::string_view kTotalTickets = "totalTickets";
-constexpr std::string_view kTotalLottery = "totalLottery";
-constexpr std::string_view kHintCount = "hintCount";
-constexpr std::string_view kBestScore = "bestScore";
-constexpr std::string_view kBestScoreChallenge = "bestScoreChallenge";
-constexpr std::string_view kBestScoreRollerMode = "bestScoreRollerMode";
-constexpr std::string_view kCrazyModeLevel = "crazyModeLevel";
-constexpr std::string_view kHelixModeCurrentLevel = "helixModeCurrentLevel";
-constexpr std::string_view kMusicValue = "musicValue";
-constexpr std::string_view kSoundValue = "soundValue";
-constexpr std::string_view kGravity = "gravity";
-constexpr std::string_view kVibration = "vibration";
-constexpr std::string_view kWake = "wake";
-constexpr std::string_view kTrail = "trail";
-constexpr std::string_view kSnowEffect = "snowEffect";
-constexpr std::string_view kSensitivity = "sensitivity";
-constexpr std::string_view kRotateSensitivity = "rotateSensitivity";
-constexpr std::string_view kShopPart = "shopPart";
-constexpr std::string_view kSceneTexture = "sceneTexture";
-constexpr std::string_view kBallTexture = "ballTexture";
-constexpr std::string_view kBallCountLevel = "ballCountLevel";
-constexpr std::string_view kRateApp = "rateAppAddGold";
-constexpr std::string_view kLotteryChoosedIndex = "lotteryChoosedIndex";
-constexpr std::string_view kAdsCount = "adsCount";
-constexpr std::string_view kAdsCountRoller = "adsCountRoller";
-constexpr std::string_view kWhetherGetLotteryReward = "whetherGetLotteryReward";
-constexpr std::string_view kCrazyModeLevelLock = "crazyModeLevelLock";
-constexpr std::string_view kCrazyModeLevelFinishLock = "crazyModeLevelFinishLock";
-constexpr std::string_view kHelixModeLevelFinishLock = "helixModeLevelFinishLock";
-constexpr std::string_view kSceneLock = "sceneLock";
-constexpr std::string_view kBallLock = "ballLock";
-constexpr std::string_view kWatchAdsScene = "watchadscounthasdonecurrentscene_";
-constexpr std::string_view kWatchAdsBall = "watchadscounthasdonecurrentball_";
-
 // Volumes and the helix turn rate are slider values 0..1; the lane's sensitivity slider spans 0.95..1.05.
-constexpr float kSensitivityMin = 0.95f;
-constexpr float kSensitivityMax = 1.05f;
+constexpr double kSensitivityMin = 0.95;
+constexpr double kSensitivityMax = 1.05;
+
+using Form = ProfileKey::Form;
+using Field = ProfileKey::Field;
+using G = GameDate;
+constexpr double kIntMax = ProfileKey::kIntMax;
+
+// Every key the profile stores, in the order start-up reads them (the first-start mark, read
+// before the rest, aside). Names are after the "Vantrel_" prefix and are stored data: never rename one.
+//  name                                 form            fresh lowest highest  paid  elements field
+constexpr ProfileKey kKeys[] = {
+    {"firstStartGame",                   Form::Inverted, 1, 0, 1,                        false, 0, Field{&G::firstStartGame}},
+    {"snowEffect",                       Form::Inverted, 1, 0, 1,                        false, 0, Field{&G::isSnowEffectOn}},
+    {"tutorial",                         Form::Inverted, 1, 0, 1,                        false, 0, Field{&G::showTutorial}},
+    {"firstStartGameVantrel",            Form::Inverted, 1, 0, 1,                        false, 0, Field{&G::firstStartGameVantrel}},
+    {"totalTickets",                     Form::Count,    0, 0, kIntMax,                  false, 0, Field{&G::totalTickets}},
+    {"totalLottery",                     Form::Count,    0, 0, kIntMax,                  false, 0, Field{&G::totalLottery}},
+    {"whetherGetLotteryReward",          Form::One,      0, 0, 1,                        false, G::lotteryRewardCount, Field{G::whetherGetLotteryReward.data()}},
+    {"hintCount",                        Form::Count,    0, 0, kIntMax,                  false, 0, Field{&G::hintCount}},
+    {"canGetFreeTickets",                Form::One,      0, 0, 1,                        false, 0, Field{&G::canGetFreeTickets}},
+    {"playCount",                        Form::Index,    0, 0, G::maxPlayCount,          false, 0, Field{&G::PlayCount}},
+    {"adsCount",                         Form::Count,    0, 0, kIntMax,                  false, 0, Field{&G::adsCount}},
+    {"adsCountRoller",                   Form::Count,    0, 0, kIntMax,                  false, 0, Field{&G::adsCountRoller}},
+    {"bestScore",                        Form::Count,    0, 0, kIntMax,                  false, 0, Field{&G::bestScore}},
+    {"bestScoreChallenge",               Form::Count,    0, 0, kIntMax,                  false, 0, Field{&G::bestScoreChallenge}},
+    {"bestScoreRollerMode",              Form::Count,    0, 0, kIntMax,                  false, 0, Field{&G::bestScoreRollerMode}},
+    {"bestScoreSpeedball",               Form::Count,    0, 0, kIntMax,                  false, 0, Field{&G::bestScoreSpeedball}},
+    {"crazyModeLevel",                   Form::Index,    0, 0, G::crazyModeLevelCount - 1, false, 0, Field{&G::crazyModeLevel}},
+    {"crazyModeLevelLock",               Form::Inverted, 1, 0, 1,                        false, G::crazyModeLevelCount, Field{G::crazyModeLevelLock.data()}},
+    {"crazyModeLevelFinishLock",         Form::Inverted, 1, 0, 1,                        false, G::crazyModeLevelCount, Field{G::crazyModeLevelFinishLock.data()}},
+    {"helixModeCurrentLevel",            Form::Index,    1, 1, G::helixModeLevelCount,   false, 0, Field{&G::helixModeCurrentLevel}},
+    {"helixModeLevelFinishLock",         Form::Inverted, 1, 0, 1,                        false, G::helixModeLevelCount, Field{G::helixModeLevelFinishLock.data()}},
+    {"musicValue",                       Form::Fraction, 0.5, 0, 1,                      false, 0, Field{&G::musicValue}},
+    {"soundValue",                       Form::Fraction, 0.5, 0, 1,                      false, 0, Field{&G::soundValue}},
+    {"gravity",                          Form::One,      0, 0, 1,                        false, 0, Field{&G::isGravityOn}},
+    {"vibration",                        Form::One,      1, 0, 1,                        false, 0, Field{&G::isVibrationOn}},
+    {"wake",                             Form::One,      0, 0, 1,                        false, 0, Field{&G::isWakeOn}},
+    {"trail",                            Form::Inverted, 1, 0, 1,                        false, 0, Field{&G::isTrailOn}},
+    {"sensitivity",                      Form::Fraction, 1, kSensitivityMin, kSensitivityMax, false, 0, Field{&G::sensitivity}},
+    {"rotateSensitivity",                Form::Fraction, 0.5, 0, 1,                      false, 0, Field{&G::rotateSensitivity}},
+    {"shopPart",                         Form::Index,    0, 0, G::shopPartCount - 1,     true,  0, Field{&G::ShopPart}},
+    {"sceneTexture",                     Form::Index,    0, 0, G::sceneSkinCount - 1,    true,  0, Field{&G::sceneTexture}},
+    {"sceneLock",                        Form::Inverted, 1, 0, 1,                        false, G::sceneSkinCount, Field{G::sceneLock.data()}},
+    {"ballTexture",                      Form::Index,    0, 0, G::ballSkinCount - 1,     true,  0, Field{&G::ballTexture}},
+    {"ballLock",                         Form::Inverted, 1, 0, 1,                        false, G::ballSkinCount, Field{G::ballLock.data()}},
+    {"ballCountLevel",                   Form::Index,    0, 0, G::maxBallCountLevel,     true,  0, Field{&G::BallCountLevel}},
+    {"rateAppAddGold",                   Form::One,      0, 0, 1,                        false, 0, Field{&G::WhetherHasRateApp}},
+    {"lotteryChoosedIndex",              Form::Index,    0, 0, G::lotteryChoiceCount - 1, true, 0, Field{&G::LotteryChoosedIndex}},
+    {"WhetherRemoveAds",                 Form::One,      0, 0, 1,                        false, 0, Field{&G::whetherRemoveAds}},
+    // Adverts watched toward each skin, read when its dialog opens (no field of their own).
+    {"watchadscounthasdonecurrentscene_", Form::Count,   0, 0, kIntMax,                  false, G::sceneSkinCount, Field{}},
+    {"watchadscounthasdonecurrentball_",  Form::Count,   0, 0, kIntMax,                  false, G::ballAdsItemCount, Field{}},
+};
+
+// The row of a key, found while compiling: a misspelt name does not build.
+consteval const ProfileKey& row(std::string_view name) {
+    for (const ProfileKey& k : kKeys) {
+        if (k.name == name) return k;
+    }
+    throw "no such profile key";
+}
 
 std::string key(std::string_view name) {
     std::string k(GameDate::kKeyPrefix);
@@ -101,13 +120,20 @@ float storedFloat(const std::string& k, float missing) {
     return missing;
 }
 
-// Inverted: true exactly when the stored integer is 0, which a missing key reads as.
-bool readInverted(std::string_view name) { return storedInt(key(name), 0) == 0; }
-bool saveInverted(std::string_view name, bool value) { return Prefs::SetInt(key(name), value ? 0 : 1); }
+// ---- flags: the stored integer a flag's value is written as, and the value an integer reads as
 
-// Stored 1 = true.
-bool readStored1(std::string_view name, int missing = 0) { return storedInt(key(name), missing) == 1; }
-bool saveStored1(std::string_view name, bool value) { return Prefs::SetInt(key(name), value ? 1 : 0); }
+int flagStored(const ProfileKey& k, bool value) { return (k.form == Form::Inverted) != value ? 1 : 0; }
+bool flagRead(const ProfileKey& k, int stored) { return k.form == Form::Inverted ? stored == 0 : stored == 1; }
+// A missing flag reads as its fresh-install value.
+int flagMissing(const ProfileKey& k) { return flagStored(k, k.fresh != 0); }
+
+bool readFlag(const ProfileKey& k) { return *k.field.flag = flagRead(k, storedInt(key(k.name), flagMissing(k))); }
+bool saveFlag(const ProfileKey& k, bool value) {
+    if (Prefs::SetInt(key(k.name), flagStored(k, value))) *k.field.flag = value;
+    return *k.field.flag;
+}
+
+// ---- whole numbers
 
 // A counter (tickets, chances, scores, adverts): never below 0; a negative one (a damaged or foreign
 // store) reads as 0, and said so.
@@ -117,55 +143,72 @@ int readCount(const std::string& k, int missing) {
     Log::errorf("Profile: stored %s is %d, below 0; read as 0", k.c_str(), stored);
     return 0;
 }
-int readInt(std::string_view name, int missing) { return readCount(key(name), missing); }
-// The value now kept: `value` when the store took it, else `current` (the store logged why), so the
-// copy in memory never shows what a restart would take away.
-int saveInt(std::string_view name, int value, int current) { return Prefs::SetInt(key(name), value) ? value : current; }
 
-// A stored value that later code uses as an index: one outside its range (a damaged or foreign store)
-// is read as the nearest valid value, and said so.
-int readIndex(std::string_view name, int missing, int lowest, int highest) {
-    const int stored = storedInt(key(name), missing);
+// An index out of range (a damaged or foreign store) is read as the nearest valid value; a paid
+// item's, as its fresh-install value, never as the nearest paid item. Either is said.
+int readIndex(const ProfileKey& k) {
+    const int fresh = static_cast<int>(k.fresh), lowest = static_cast<int>(k.lowest), highest = static_cast<int>(k.highest);
+    const int stored = storedInt(key(k.name), fresh);
     if (stored >= lowest && stored <= highest) return stored;
-    const int mended = std::clamp(stored, lowest, highest);
-    Log::errorf("Profile: stored %s is %d, outside %d..%d; read as %d", key(name).c_str(), stored, lowest, highest,
-                mended);
+    const int mended = k.paid ? fresh : std::clamp(stored, lowest, highest);
+    Log::errorf("Profile: stored %s is %d, outside %d..%d; read as %d", key(k.name).c_str(), stored, lowest, highest, mended);
     return mended;
 }
 
-// A stored choice of something the player pays for (a skin, an upgrade, a tab or a prize): one
-// outside its range is read as its fresh-install value, never as the nearest paid item, and said so.
-int readChoice(std::string_view name, int freshInstall, int count) {
-    const int stored = storedInt(key(name), freshInstall);
-    if (stored >= 0 && stored < count) return stored;
-    Log::errorf("Profile: stored %s is %d, outside 0..%d; read as %d", key(name).c_str(), stored, count - 1,
-                freshInstall);
-    return freshInstall;
+int readNumber(const ProfileKey& k) {
+    return *k.field.number = k.form == Form::Count ? readCount(key(k.name), static_cast<int>(k.fresh)) : readIndex(k);
 }
 
-float readFloat(std::string_view name, float missing, float lowest, float highest) {
-    const float stored = storedFloat(key(name), missing);
-    if (!std::isfinite(stored)) {
-        Log::errorf("Profile: stored %s is not a number; read as %g", key(name).c_str(), static_cast<double>(missing));
-        return missing;
+// The value now kept: `value` when the store took it, else what was kept (the store logged why), so
+// the copy in memory never shows what a restart would take away. A paid item's index outside its
+// range is a caller's fault, refused; another index is kept inside its range.
+int saveNumber(const ProfileKey& k, int value) {
+    int& field = *k.field.number;
+    if (k.form == Form::Index) {
+        const int lowest = static_cast<int>(k.lowest), highest = static_cast<int>(k.highest);
+        if (k.paid && (value < lowest || value > highest)) {
+            Log::errorf("Profile: %s cannot be %d (%d..%d); kept at %d", key(k.name).c_str(), value, lowest, highest, field);
+            return field;
+        }
+        if (value < lowest) Log::errorf("Profile: %s cannot be %d, below %d; kept at %d", key(k.name).c_str(), value, lowest, lowest);
+        value = std::clamp(value, lowest, highest);
     }
-    if (stored >= lowest && stored <= highest) return stored;
+    if (Prefs::SetInt(key(k.name), value)) field = value;
+    return field;
+}
+
+// ---- settings
+
+float readFraction(const ProfileKey& k) {
+    const float fresh = static_cast<float>(k.fresh), lowest = static_cast<float>(k.lowest),
+                highest = static_cast<float>(k.highest);
+    float& field = *k.field.fraction;
+    const float stored = storedFloat(key(k.name), fresh);
+    if (!std::isfinite(stored)) {
+        Log::errorf("Profile: stored %s is not a number; read as %g", key(k.name).c_str(), static_cast<double>(fresh));
+        return field = fresh;
+    }
+    if (stored >= lowest && stored <= highest) return field = stored;
     const float mended = std::clamp(stored, lowest, highest);
-    Log::errorf("Profile: stored %s is %g, outside %g..%g; read as %g", key(name).c_str(), static_cast<double>(stored),
+    Log::errorf("Profile: stored %s is %g, outside %g..%g; read as %g", key(k.name).c_str(), static_cast<double>(stored),
                 static_cast<double>(lowest), static_cast<double>(highest), static_cast<double>(mended));
-    return mended;
+    return field = mended;
 }
 
 // A setting a caller saves; a value with no stored form (NaN, infinity) is refused, so the copy in
 // memory never disagrees with the store.
-float saveFloat(std::string_view name, float value, float current) {
+float saveFraction(const ProfileKey& k, float value) {
+    float& field = *k.field.fraction;
     if (!std::isfinite(value)) {
-        Log::errorf("Profile: %s cannot hold %g; kept at %g", key(name).c_str(), static_cast<double>(value),
-                    static_cast<double>(current));
-        return current;
+        Log::errorf("Profile: %s cannot hold %g; kept at %g", key(k.name).c_str(), static_cast<double>(value),
+                    static_cast<double>(field));
+        return field;
     }
-    return Prefs::SetFloat(key(name), value) ? value : current;
+    if (Prefs::SetFloat(key(k.name), value)) field = value;
+    return field;
 }
+
+// ---- arrays
 
 // An index a caller passes for one of the arrays; a bad one is a caller's fault, logged, nothing stored.
 bool indexIn(const char* operation, int index, int count) {
@@ -174,19 +217,57 @@ bool indexIn(const char* operation, int index, int count) {
     return false;
 }
 
-// Locks and finish flags: true (locked, not finished) exactly when the stored integer is 0.
-// Gift flags: true (collected) exactly when it is 1.
-template <std::size_t N>
-void readFlags(std::array<bool, N>& flags, std::string_view name, bool trueWhenStoredOne) {
-    for (std::size_t i = 0; i < N; ++i) {
-        const int stored = storedInt(elementKey(name, static_cast<int>(i)), 0);
-        flags[i] = trueWhenStoredOne ? stored == 1 : stored == 0;
+void readFlags(const ProfileKey& k) {
+    for (int i = 0; i < k.elements; ++i) k.field.flag[i] = flagRead(k, storedInt(elementKey(k.name, i), flagMissing(k)));
+}
+
+// Sets element `index` of an array of flags to `value`, written through.
+void saveElement(const ProfileKey& k, int index, bool value) {
+    if (Prefs::SetInt(elementKey(k.name, index), flagStored(k, value))) k.field.flag[index] = value;
+}
+
+// The fresh-install value of every field of a row.
+void resetRow(const ProfileKey& k) {
+    const bool flag = k.fresh != 0;
+    if (k.field.flag) std::fill(k.field.flag, k.field.flag + std::max(k.elements, 1), flag);
+    if (k.field.number) *k.field.number = static_cast<int>(k.fresh);
+    if (k.field.fraction) *k.field.fraction = static_cast<float>(k.fresh);
+}
+
+// Reads a row at start-up into its field(s); rows without a field are read when they are needed.
+void readRow(const ProfileKey& k) {
+    if (k.elements > 0) {
+        if (k.field.flag) readFlags(k);
+    } else if (k.isFlag()) {
+        readFlag(k);
+    } else if (k.isFloat()) {
+        readFraction(k);
+    } else {
+        readNumber(k);
     }
 }
+
+constexpr const ProfileKey& kFirstStartGame = row("firstStartGame");
+constexpr const ProfileKey& kTotalTickets = row("totalTickets");
+constexpr const ProfileKey& kTotalLottery = row("totalLottery");
+constexpr const ProfileKey& kHintCount = row("hintCount");
+constexpr const ProfileKey& kWhetherRemoveAds = row("WhetherRemoveAds");
+constexpr const ProfileKey& kRateApp = row("rateAppAddGold");
+constexpr const ProfileKey& kBallCountLevel = row("ballCountLevel");
+constexpr const ProfileKey& kWhetherGetLotteryReward = row("whetherGetLotteryReward");
+constexpr const ProfileKey& kCrazyModeLevelLock = row("crazyModeLevelLock");
+constexpr const ProfileKey& kCrazyModeLevelFinishLock = row("crazyModeLevelFinishLock");
+constexpr const ProfileKey& kHelixModeLevelFinishLock = row("helixModeLevelFinishLock");
+constexpr const ProfileKey& kSceneLock = row("sceneLock");
+constexpr const ProfileKey& kBallLock = row("ballLock");
+constexpr const ProfileKey& kWatchAdsScene = row("watchadscounthasdonecurrentscene_");
+constexpr const ProfileKey& kWatchAdsBall = row("watchadscounthasdonecurrentball_");
 
 void logWrapper(const char* name) { Log::debugf("---------  %s  ------", name); }
 
 }  // namespace
+
+std::span<const ProfileKey> GameDate::profileKeys() { return kKeys; }
 
 // ---------------------------------------------------------------- start-up
 
@@ -202,297 +283,161 @@ void GameDate::init() {
         saveSceneLock(0);
         saveBallLock(0);
         // A total set up before the first start (a test's or a check's profile) is kept.
-        if (!Prefs::HasKey(key(kTotalTickets))) saveToTalTickets(0);
+        if (!Prefs::HasKey(key(kTotalTickets.name))) saveToTalTickets(0);
         unLockCrazyModeLevel(0);
         saveFirstStartGame(false);
     }
 
-    // 3. everything else
-    readSnowEffect();
-    readTutorial();
-    readFirstStartGameVantrel();
-    readToTalTickets();
-    readToTalLottery();
-    readWhetherGetLotteryReward();
-    readHintCount();
-    readCanGetFreeTickets();
-    readPlayCount();
-    readadsCount();
-    readadsCountRoller();
-    readBestScore();
-    readBestScoreChallenge();
-    readBestScoreRollerMode();
-    readCrazyModeLevel();
-    readCrazyModeLevelLock();
-    readCrazyModeLevelFinishLock();
-    readHelixModeCurrentLevel();
-    readHelixModeLevelFinishLock();
-    readMusicValue();
-    readSoundValue();
-    readGravity();
-    readVibration();
-    readWake();
-    readTrail();
-    readSensitivity();
-    readRotateSensitivity();
-    readShopPart();
-    readSceneTexture();
-    readSceneLock();
+    // 3. everything else, and what the skins' advert unlocks ask for
+    for (const ProfileKey& k : kKeys) {
+        if (&k != &kFirstStartGame) readRow(k);
+    }
     readWatchAdsCountRequireCurrentScene();
-    readBallTexture();
-    readBallLock();
     readWatchAdsCountRequireCurrentBall();
-    readBallCountLevel();
-    readRateApp();
-    readLotteryChoosedItemIndex();
-    readWhetherRemoveAds();
     EconomyLedger::start(totalTickets, totalLottery);
 }
 
 // ---------------------------------------------------------------- scalars
 
-bool GameDate::readFirstStartGame() { return firstStartGame = readInverted(kFirstStartGame); }
-bool GameDate::saveFirstStartGame(bool value) {
-    if (saveInverted(kFirstStartGame, value)) firstStartGame = value;
-    return firstStartGame;
-}
+bool GameDate::readFirstStartGame() { return readFlag(kFirstStartGame); }
+bool GameDate::saveFirstStartGame(bool value) { return saveFlag(kFirstStartGame, value); }
+bool GameDate::readFirstStartGameVantrel() { return readFlag(row("firstStartGameVantrel")); }
+bool GameDate::saveFirstStartGameVantrel(bool value) { return saveFlag(row("firstStartGameVantrel"), value); }
+bool GameDate::readWhetherRemoveAds() { return readFlag(kWhetherRemoveAds); }
+bool GameDate::saveWhetherRemoveAds(bool value) { return saveFlag(kWhetherRemoveAds, value); }
+bool GameDate::readTutorial() { return readFlag(row("tutorial")); }
+bool GameDate::saveTutorial(bool value) { return saveFlag(row("tutorial"), value); }
+bool GameDate::readCanGetFreeTickets() { return readFlag(row("canGetFreeTickets")); }
+bool GameDate::saveCanGetFreeTickets(bool value) { return saveFlag(row("canGetFreeTickets"), value); }
+bool GameDate::readGravity() { return readFlag(row("gravity")); }
+bool GameDate::saveGravity(bool value) { return saveFlag(row("gravity"), value); }
+bool GameDate::readVibration() { return readFlag(row("vibration")); }
+bool GameDate::saveVibration(bool value) { return saveFlag(row("vibration"), value); }
+bool GameDate::readWake() { return readFlag(row("wake")); }
+bool GameDate::saveWake(bool value) { return saveFlag(row("wake"), value); }
+bool GameDate::readTrail() { return readFlag(row("trail")); }
+bool GameDate::saveTrail(bool value) { return saveFlag(row("trail"), value); }
+bool GameDate::readSnowEffect() { return readFlag(row("snowEffect")); }
+bool GameDate::saveSnowEffect(bool value) { return saveFlag(row("snowEffect"), value); }
+bool GameDate::readRateApp() { return readFlag(kRateApp); }
+bool GameDate::saveRateApp(bool value) { return saveFlag(kRateApp, value); }
 
-bool GameDate::readFirstStartGameVantrel() { return firstStartGameVantrel = readInverted(kFirstStartGameVantrel); }
-bool GameDate::saveFirstStartGameVantrel(bool value) {
-    if (saveInverted(kFirstStartGameVantrel, value)) firstStartGameVantrel = value;
-    return firstStartGameVantrel;
-}
+int GameDate::readPlayCount() { return readNumber(row("playCount")); }
+int GameDate::savePlayCount(int newValue) { return saveNumber(row("playCount"), newValue); }
 
-bool GameDate::readWhetherRemoveAds() { return whetherRemoveAds = readStored1(kWhetherRemoveAds); }
-bool GameDate::saveWhetherRemoveAds(bool value) {
-    if (saveStored1(kWhetherRemoveAds, value)) whetherRemoveAds = value;
-    return whetherRemoveAds;
-}
-
-bool GameDate::readTutorial() { return showTutorial = readInverted(kTutorial); }
-bool GameDate::saveTutorial(bool value) {
-    if (saveInverted(kTutorial, value)) showTutorial = value;
-    return showTutorial;
-}
-
-bool GameDate::readCanGetFreeTickets() { return canGetFreeTickets = readStored1(kCanGetFreeTickets); }
-bool GameDate::saveCanGetFreeTickets(bool value) {
-    if (saveStored1(kCanGetFreeTickets, value)) canGetFreeTickets = value;
-    return canGetFreeTickets;
-}
-
-int GameDate::readPlayCount() { return PlayCount = readIndex(kPlayCount, 0, 0, maxPlayCount); }
-int GameDate::savePlayCount(int newValue) { return PlayCount = saveInt(kPlayCount, std::min(newValue, maxPlayCount), PlayCount); }
-
-int GameDate::readToTalTickets() { return totalTickets = readInt(kTotalTickets, 0); }
+int GameDate::readToTalTickets() { return readNumber(kTotalTickets); }
 int GameDate::saveToTalTickets(int value) { return saveToTalTicketsFor(value, "tickets"); }
 int GameDate::saveToTalTicketsFor(int value, std::string_view reason) {
     const int before = totalTickets;
-    totalTickets = saveInt(kTotalTickets, value, totalTickets);
-    if (totalTickets != before) EconomyLedger::record(key(kTotalTickets), static_cast<long long>(totalTickets) - before, reason);
+    saveNumber(kTotalTickets, value);
+    if (totalTickets != before) EconomyLedger::record(key(kTotalTickets.name), static_cast<long long>(totalTickets) - before, reason);
     return totalTickets;
 }
 
-int GameDate::readToTalLottery() { return totalLottery = readInt(kTotalLottery, 0); }
+int GameDate::readToTalLottery() { return readNumber(kTotalLottery); }
 int GameDate::saveToTalLottery(int value) { return saveToTalLotteryFor(value, "lottery tickets"); }
 int GameDate::saveToTalLotteryFor(int value, std::string_view reason) {
     const int before = totalLottery;
-    totalLottery = saveInt(kTotalLottery, value, totalLottery);
-    if (totalLottery != before) EconomyLedger::record(key(kTotalLottery), static_cast<long long>(totalLottery) - before, reason);
+    saveNumber(kTotalLottery, value);
+    if (totalLottery != before) EconomyLedger::record(key(kTotalLottery.name), static_cast<long long>(totalLottery) - before, reason);
     return totalLottery;
 }
 
-int GameDate::readHintCount() { return hintCount = readInt(kHintCount, 0); }
-int GameDate::saveHintCount(int value) { return hintCount = saveInt(kHintCount, value, hintCount); }
+int GameDate::readHintCount() { return readNumber(kHintCount); }
+int GameDate::saveHintCount(int value) { return saveNumber(kHintCount, value); }
+int GameDate::readBestScore() { return readNumber(row("bestScore")); }
+int GameDate::saveBestScore(int value) { return saveNumber(row("bestScore"), value); }
+int GameDate::readBestScoreChallenge() { return readNumber(row("bestScoreChallenge")); }
+int GameDate::saveBestScoreChallenge(int value) { return saveNumber(row("bestScoreChallenge"), value); }
+int GameDate::readBestScoreRollerMode() { return readNumber(row("bestScoreRollerMode")); }
+int GameDate::saveBestScoreRollerMode(int value) { return saveNumber(row("bestScoreRollerMode"), value); }
+int GameDate::readBestScoreSpeedball() { return readNumber(row("bestScoreSpeedball")); }
+int GameDate::saveBestScoreSpeedball(int value) { return saveNumber(row("bestScoreSpeedball"), value); }
+int GameDate::readCrazyModeLevel() { return readNumber(row("crazyModeLevel")); }
+int GameDate::saveCrazyModeLevel(int level) { return saveNumber(row("crazyModeLevel"), level); }
+int GameDate::readHelixModeCurrentLevel() { return readNumber(row("helixModeCurrentLevel")); }
+int GameDate::saveHelixModeCurrentLevel(int level) { return saveNumber(row("helixModeCurrentLevel"), level); }
+int GameDate::readShopPart() { return readNumber(row("shopPart")); }
+int GameDate::saveShopPart(int value) { return saveNumber(row("shopPart"), value); }
+int GameDate::readSceneTexture() { return readNumber(row("sceneTexture")); }
+int GameDate::saveSceneTexture(int value) { return saveNumber(row("sceneTexture"), value); }
+int GameDate::readBallTexture() { return readNumber(row("ballTexture")); }
+int GameDate::saveBallTexture(int value) { return saveNumber(row("ballTexture"), value); }
+int GameDate::readBallCountLevel() { return readNumber(kBallCountLevel); }
+int GameDate::saveBallCountLevel(int value) { return saveNumber(kBallCountLevel, value); }
+int GameDate::readLotteryChoosedItemIndex() { return readNumber(row("lotteryChoosedIndex")); }
+int GameDate::saveLotteryChoosedItemIndex(int value) { return saveNumber(row("lotteryChoosedIndex"), value); }
+int GameDate::readadsCount() { return readNumber(row("adsCount")); }
+int GameDate::saveadsCount(int value) { return saveNumber(row("adsCount"), value); }
+int GameDate::readadsCountRoller() { return readNumber(row("adsCountRoller")); }
+int GameDate::saveadsCountRoller(int value) { return saveNumber(row("adsCountRoller"), value); }
 
-int GameDate::readBestScore() { return bestScore = readInt(kBestScore, 0); }
-int GameDate::saveBestScore(int value) { return bestScore = saveInt(kBestScore, value, bestScore); }
-
-int GameDate::readBestScoreChallenge() { return bestScoreChallenge = readInt(kBestScoreChallenge, 0); }
-int GameDate::saveBestScoreChallenge(int value) { return bestScoreChallenge = saveInt(kBestScoreChallenge, value, bestScoreChallenge); }
-
-int GameDate::readBestScoreRollerMode() { return bestScoreRollerMode = readInt(kBestScoreRollerMode, 0); }
-int GameDate::saveBestScoreRollerMode(int value) { return bestScoreRollerMode = saveInt(kBestScoreRollerMode, value, bestScoreRollerMode); }
-
-int GameDate::readCrazyModeLevel() { return crazyModeLevel = readIndex(kCrazyModeLevel, 0, 0, crazyModeLevelCount - 1); }
-int GameDate::saveCrazyModeLevel(int level) {
-    if (level < 0) Log::errorf("Profile: saveCrazyModeLevel(%d): levels start at 0", level);
-    return crazyModeLevel = saveInt(kCrazyModeLevel, std::clamp(level, 0, crazyModeLevelCount - 1), crazyModeLevel);
-}
-
-int GameDate::readHelixModeCurrentLevel() {
-    return helixModeCurrentLevel = readIndex(kHelixModeCurrentLevel, 1, 1, helixModeLevelCount);
-}
-int GameDate::saveHelixModeCurrentLevel(int level) {
-    if (level < 1) Log::errorf("Profile: saveHelixModeCurrentLevel(%d): helix levels start at 1", level);
-    return helixModeCurrentLevel = saveInt(kHelixModeCurrentLevel, std::clamp(level, 1, helixModeLevelCount), helixModeCurrentLevel);
-}
-
-float GameDate::readMusicValue() { return musicValue = readFloat(kMusicValue, 0.5f, 0.0f, 1.0f); }
-float GameDate::saveMusicValue(float value) {
-    return musicValue = saveFloat(kMusicValue, value, musicValue);
-}
-
-float GameDate::readSoundValue() { return soundValue = readFloat(kSoundValue, 0.5f, 0.0f, 1.0f); }
-float GameDate::saveSoundValue(float value) {
-    return soundValue = saveFloat(kSoundValue, value, soundValue);
-}
-
-bool GameDate::readGravity() { return isGravityOn = readStored1(kGravity); }
-bool GameDate::saveGravity(bool value) {
-    if (saveStored1(kGravity, value)) isGravityOn = value;
-    return isGravityOn;
-}
-
-bool GameDate::readVibration() { return isVibrationOn = readStored1(kVibration, 1); }
-bool GameDate::saveVibration(bool value) {
-    if (saveStored1(kVibration, value)) isVibrationOn = value;
-    return isVibrationOn;
-}
-
-bool GameDate::readWake() { return isWakeOn = readStored1(kWake); }
-bool GameDate::saveWake(bool value) {
-    if (saveStored1(kWake, value)) isWakeOn = value;
-    return isWakeOn;
-}
-
-bool GameDate::readTrail() { return isTrailOn = readInverted(kTrail); }
-bool GameDate::saveTrail(bool value) {
-    if (saveInverted(kTrail, value)) isTrailOn = value;
-    return isTrailOn;
-}
-
-bool GameDate::readSnowEffect() { return isSnowEffectOn = readInverted(kSnowEffect); }
-bool GameDate::saveSnowEffect(bool value) {
-    if (saveInverted(kSnowEffect, value)) isSnowEffectOn = value;
-    return isSnowEffectOn;
-}
-
-float GameDate::readSensitivity() {
-    return sensitivity = readFloat(kSensitivity, 1.0f, kSensitivityMin, kSensitivityMax);
-}
-float GameDate::saveSensitivity(float value) {
-    return sensitivity = saveFloat(kSensitivity, value, sensitivity);
-}
-
-float GameDate::readRotateSensitivity() { return rotateSensitivity = readFloat(kRotateSensitivity, 0.5f, 0.0f, 1.0f); }
-float GameDate::saveRotateSensitivity(float value) {
-    return rotateSensitivity = saveFloat(kRotateSensitivity, value, rotateSensitivity);
-}
-
-int GameDate::readShopPart() { return ShopPart = readChoice(kShopPart, 0, shopPartCount); }
-int GameDate::saveShopPart(int value) {
-    if (!indexIn("saveShopPart", value, shopPartCount)) return ShopPart;
-    return ShopPart = saveInt(kShopPart, value, ShopPart);
-}
-
-int GameDate::readSceneTexture() { return sceneTexture = readChoice(kSceneTexture, 0, sceneSkinCount); }
-int GameDate::saveSceneTexture(int value) {
-    if (!indexIn("saveSceneTexture", value, sceneSkinCount)) return sceneTexture;
-    return sceneTexture = saveInt(kSceneTexture, value, sceneTexture);
-}
-
-int GameDate::readBallTexture() { return ballTexture = readChoice(kBallTexture, 0, ballSkinCount); }
-int GameDate::saveBallTexture(int value) {
-    if (!indexIn("saveBallTexture", value, ballSkinCount)) return ballTexture;
-    return ballTexture = saveInt(kBallTexture, value, ballTexture);
-}
-
-int GameDate::readBallCountLevel() { return BallCountLevel = readChoice(kBallCountLevel, 0, maxBallCountLevel + 1); }
-int GameDate::saveBallCountLevel(int value) {
-    if (!indexIn("saveBallCountLevel", value, maxBallCountLevel + 1)) return BallCountLevel;
-    return BallCountLevel = saveInt(kBallCountLevel, value, BallCountLevel);
-}
-
-bool GameDate::readRateApp() { return WhetherHasRateApp = readStored1(kRateApp); }
-bool GameDate::saveRateApp(bool value) {
-    if (saveStored1(kRateApp, value)) WhetherHasRateApp = value;
-    return WhetherHasRateApp;
-}
-
-int GameDate::readLotteryChoosedItemIndex() {
-    return LotteryChoosedIndex = readChoice(kLotteryChoosedIndex, 0, lotteryChoiceCount);
-}
-int GameDate::saveLotteryChoosedItemIndex(int value) {
-    if (!indexIn("saveLotteryChoosedItemIndex", value, lotteryChoiceCount)) return LotteryChoosedIndex;
-    return LotteryChoosedIndex = saveInt(kLotteryChoosedIndex, value, LotteryChoosedIndex);
-}
-
-int GameDate::readadsCount() { return adsCount = readInt(kAdsCount, 0); }
-int GameDate::saveadsCount(int value) { return adsCount = saveInt(kAdsCount, value, adsCount); }
-
-int GameDate::readadsCountRoller() { return adsCountRoller = readInt(kAdsCountRoller, 0); }
-int GameDate::saveadsCountRoller(int value) { return adsCountRoller = saveInt(kAdsCountRoller, value, adsCountRoller); }
+float GameDate::readMusicValue() { return readFraction(row("musicValue")); }
+float GameDate::saveMusicValue(float value) { return saveFraction(row("musicValue"), value); }
+float GameDate::readSoundValue() { return readFraction(row("soundValue")); }
+float GameDate::saveSoundValue(float value) { return saveFraction(row("soundValue"), value); }
+float GameDate::readSensitivity() { return readFraction(row("sensitivity")); }
+float GameDate::saveSensitivity(float value) { return saveFraction(row("sensitivity"), value); }
+float GameDate::readRotateSensitivity() { return readFraction(row("rotateSensitivity")); }
+float GameDate::saveRotateSensitivity(float value) { return saveFraction(row("rotateSensitivity"), value); }
 
 // ---------------------------------------------------------------- arrays
 
 const std::array<bool, GameDate::lotteryRewardCount>& GameDate::readWhetherGetLotteryReward() {
-    readFlags(whetherGetLotteryReward, kWhetherGetLotteryReward, true);
+    readFlags(kWhetherGetLotteryReward);
     return whetherGetLotteryReward;
 }
 const std::array<bool, GameDate::crazyModeLevelCount>& GameDate::readCrazyModeLevelLock() {
-    readFlags(crazyModeLevelLock, kCrazyModeLevelLock, false);
+    readFlags(kCrazyModeLevelLock);
     return crazyModeLevelLock;
 }
 const std::array<bool, GameDate::crazyModeLevelCount>& GameDate::readCrazyModeLevelFinishLock() {
-    readFlags(crazyModeLevelFinishLock, kCrazyModeLevelFinishLock, false);
+    readFlags(kCrazyModeLevelFinishLock);
     return crazyModeLevelFinishLock;
 }
 const std::array<bool, GameDate::helixModeLevelCount>& GameDate::readHelixModeLevelFinishLock() {
-    readFlags(helixModeLevelFinishLock, kHelixModeLevelFinishLock, false);
+    readFlags(kHelixModeLevelFinishLock);
     return helixModeLevelFinishLock;
 }
 const std::array<bool, GameDate::sceneSkinCount>& GameDate::readSceneLock() {
-    readFlags(sceneLock, kSceneLock, false);
+    readFlags(kSceneLock);
     return sceneLock;
 }
 const std::array<bool, GameDate::ballSkinCount>& GameDate::readBallLock() {
-    readFlags(ballLock, kBallLock, false);
+    readFlags(kBallLock);
     return ballLock;
 }
 
 const std::array<bool, GameDate::lotteryRewardCount>& GameDate::saveWhetherGetLotteryReward(int index) {
-    if (indexIn("saveWhetherGetLotteryReward", index, lotteryRewardCount)) {
-        if (Prefs::SetInt(elementKey(kWhetherGetLotteryReward, index), 1)) whetherGetLotteryReward[static_cast<std::size_t>(index)] = true;
-    }
+    if (indexIn("saveWhetherGetLotteryReward", index, lotteryRewardCount)) saveElement(kWhetherGetLotteryReward, index, true);
     return whetherGetLotteryReward;
 }
 
 const std::array<bool, GameDate::crazyModeLevelCount>& GameDate::unLockCrazyModeLevel(int index) {
     index = std::min(index, crazyModeLevelCount - 1);
-    if (indexIn("unLockCrazyModeLevel", index, crazyModeLevelCount)) {
-        if (Prefs::SetInt(elementKey(kCrazyModeLevelLock, index), 1)) crazyModeLevelLock[static_cast<std::size_t>(index)] = false;
-    }
+    if (indexIn("unLockCrazyModeLevel", index, crazyModeLevelCount)) saveElement(kCrazyModeLevelLock, index, false);
     return crazyModeLevelLock;
 }
 
 const std::array<bool, GameDate::crazyModeLevelCount>& GameDate::saveCrazyModeLevelFinishLock(int index) {
     index = std::min(index, crazyModeLevelCount - 1);
-    if (indexIn("saveCrazyModeLevelFinishLock", index, crazyModeLevelCount)) {
-        if (Prefs::SetInt(elementKey(kCrazyModeLevelFinishLock, index), 1)) crazyModeLevelFinishLock[static_cast<std::size_t>(index)] = false;
-    }
+    if (indexIn("saveCrazyModeLevelFinishLock", index, crazyModeLevelCount)) saveElement(kCrazyModeLevelFinishLock, index, false);
     return crazyModeLevelFinishLock;
 }
 
 const std::array<bool, GameDate::helixModeLevelCount>& GameDate::saveHelixModeLevelFinishLock(int level) {
     const int element = std::min(level, helixModeLevelCount) - 1;
-    if (indexIn("saveHelixModeLevelFinishLock", element, helixModeLevelCount)) {
-        if (Prefs::SetInt(elementKey(kHelixModeLevelFinishLock, element), 1)) helixModeLevelFinishLock[static_cast<std::size_t>(element)] = false;
-    }
+    if (indexIn("saveHelixModeLevelFinishLock", element, helixModeLevelCount)) saveElement(kHelixModeLevelFinishLock, element, false);
     return helixModeLevelFinishLock;
 }
 
 const std::array<bool, GameDate::sceneSkinCount>& GameDate::saveSceneLock(int index) {
-    if (indexIn("saveSceneLock", index, sceneSkinCount)) {
-        if (Prefs::SetInt(elementKey(kSceneLock, index), 1)) sceneLock[static_cast<std::size_t>(index)] = false;
-    }
+    if (indexIn("saveSceneLock", index, sceneSkinCount)) saveElement(kSceneLock, index, false);
     return sceneLock;
 }
 
 const std::array<bool, GameDate::ballSkinCount>& GameDate::saveBallLock(int index) {
-    if (indexIn("saveBallLock", index, ballSkinCount)) {
-        if (Prefs::SetInt(elementKey(kBallLock, index), 1)) ballLock[static_cast<std::size_t>(index)] = false;
-    }
+    if (indexIn("saveBallLock", index, ballSkinCount)) saveElement(kBallLock, index, false);
     return ballLock;
 }
 
@@ -535,19 +480,19 @@ const std::array<int, GameDate::ballAdsItemCount>& GameDate::readWatchAdsCountRe
 
 int GameDate::readWatchAdsCountHasDoneCurrentScene(int index) {
     if (!indexIn("readWatchAdsCountHasDoneCurrentScene", index, sceneSkinCount)) return 0;
-    return watchAdsCountHasDoneCurrentScene = readCount(elementKey(kWatchAdsScene, index), 0);
+    return watchAdsCountHasDoneCurrentScene = readCount(elementKey(kWatchAdsScene.name, index), 0);
 }
 
 int GameDate::readWatchAdsCountHasDoneCurrentBall(int index) {
     if (!indexIn("readWatchAdsCountHasDoneCurrentBall", index, ballAdsItemCount)) return 0;
-    return watchAdsCountHasDoneCurrentBall = readCount(elementKey(kWatchAdsBall, index), 0);
+    return watchAdsCountHasDoneCurrentBall = readCount(elementKey(kWatchAdsBall.name, index), 0);
 }
 
 // The count is that index's own stored count + 1, not the shared field + 1: a late advert callback
 // after another item's dialog was opened still credits the item it was watched for.
 int GameDate::saveWatchAdsCountHasDoneCurrentScene(int index) {
     if (!indexIn("saveWatchAdsCountHasDoneCurrentScene", index, sceneSkinCount)) return watchAdsCountHasDoneCurrentScene;
-    const std::string k = elementKey(kWatchAdsScene, index);
+    const std::string k = elementKey(kWatchAdsScene.name, index);
     const int count = Prefs::GetInt(k, 0) + 1;
     if (!Prefs::SetInt(k, count)) return watchAdsCountHasDoneCurrentScene;
     return watchAdsCountHasDoneCurrentScene = count;
@@ -555,7 +500,7 @@ int GameDate::saveWatchAdsCountHasDoneCurrentScene(int index) {
 
 int GameDate::saveWatchAdsCountHasDoneCurrentBall(int index) {
     if (!indexIn("saveWatchAdsCountHasDoneCurrentBall", index, ballAdsItemCount)) return watchAdsCountHasDoneCurrentBall;
-    const std::string k = elementKey(kWatchAdsBall, index);
+    const std::string k = elementKey(kWatchAdsBall.name, index);
     const int count = Prefs::GetInt(k, 0) + 1;
     if (!Prefs::SetInt(k, count)) return watchAdsCountHasDoneCurrentBall;
     return watchAdsCountHasDoneCurrentBall = count;
@@ -626,19 +571,19 @@ bool GameDate::saveChange(const ProfileChange& change) {
     }
     const bool removeAds = change.removeAds && !whetherRemoveAds;
     std::vector<vt::PrefsEntry> entries;
-    if (change.tickets != 0) entries.push_back(intEntry(key(kTotalTickets), *tickets));
-    if (change.lottery != 0 || change.lotteryPrize != 0) entries.push_back(intEntry(key(kTotalLottery), *lottery));
-    if (change.hints != 0) entries.push_back(intEntry(key(kHintCount), *hints));
-    for (const int ball : balls) entries.push_back(intEntry(elementKey(kBallLock, ball), 1));
-    for (const int scene : scenes) entries.push_back(intEntry(elementKey(kSceneLock, scene), 1));
-    if (removeAds) entries.push_back(intEntry(key(kWhetherRemoveAds), 1));
-    if (change.rateApp) entries.push_back(intEntry(key(kRateApp), 1));
-    if (change.ballCountLevel) entries.push_back(intEntry(key(kBallCountLevel), *change.ballCountLevel));
+    if (change.tickets != 0) entries.push_back(intEntry(key(kTotalTickets.name), *tickets));
+    if (change.lottery != 0 || change.lotteryPrize != 0) entries.push_back(intEntry(key(kTotalLottery.name), *lottery));
+    if (change.hints != 0) entries.push_back(intEntry(key(kHintCount.name), *hints));
+    for (const int ball : balls) entries.push_back(intEntry(elementKey(kBallLock.name, ball), 1));
+    for (const int scene : scenes) entries.push_back(intEntry(elementKey(kSceneLock.name, scene), 1));
+    if (removeAds) entries.push_back(intEntry(key(kWhetherRemoveAds.name), 1));
+    if (change.rateApp) entries.push_back(intEntry(key(kRateApp.name), 1));
+    if (change.ballCountLevel) entries.push_back(intEntry(key(kBallCountLevel.name), *change.ballCountLevel));
     if (change.ballAdvertCount) {
-        entries.push_back(intEntry(elementKey(kWatchAdsBall, change.ballAdvertCount->first), change.ballAdvertCount->second));
+        entries.push_back(intEntry(elementKey(kWatchAdsBall.name, change.ballAdvertCount->first), change.ballAdvertCount->second));
     }
     if (change.sceneAdvertCount) {
-        entries.push_back(intEntry(elementKey(kWatchAdsScene, change.sceneAdvertCount->first), change.sceneAdvertCount->second));
+        entries.push_back(intEntry(elementKey(kWatchAdsScene.name, change.sceneAdvertCount->first), change.sceneAdvertCount->second));
     }
     if (!change.order.empty()) entries.push_back(intEntry(change.order, 1));
     if (entries.empty()) return true;
@@ -653,32 +598,32 @@ bool GameDate::saveChange(const ProfileChange& change) {
     };
     if (change.tickets != 0) {
         totalTickets = *tickets;
-        record(key(kTotalTickets), change.tickets);
+        record(key(kTotalTickets.name), change.tickets);
     }
     if (change.lottery != 0 || change.lotteryPrize != 0) {
         totalLottery = *lottery;
-        if (change.lottery != 0) record(key(kTotalLottery), change.lottery);
-        if (change.lotteryPrize != 0) record(key(kTotalLottery), change.lotteryPrize);
+        if (change.lottery != 0) record(key(kTotalLottery.name), change.lottery);
+        if (change.lotteryPrize != 0) record(key(kTotalLottery.name), change.lotteryPrize);
     }
     if (change.hints != 0) {
         hintCount = *hints;
-        record(key(kHintCount), change.hints);
+        record(key(kHintCount.name), change.hints);
     }
     for (const int ball : balls) {
         ballLock[static_cast<std::size_t>(ball)] = false;
-        record(elementKey(kBallLock, ball), 1);
+        record(elementKey(kBallLock.name, ball), 1);
     }
     for (const int scene : scenes) {
         sceneLock[static_cast<std::size_t>(scene)] = false;
-        record(elementKey(kSceneLock, scene), 1);
+        record(elementKey(kSceneLock.name, scene), 1);
     }
     if (removeAds) {
         whetherRemoveAds = true;
-        record(key(kWhetherRemoveAds), 1);
+        record(key(kWhetherRemoveAds.name), 1);
     }
     if (change.rateApp) WhetherHasRateApp = true;
     if (change.ballCountLevel) {
-        if (*change.ballCountLevel != BallCountLevel) record(key(kBallCountLevel), *change.ballCountLevel - BallCountLevel);
+        if (*change.ballCountLevel != BallCountLevel) record(key(kBallCountLevel.name), *change.ballCountLevel - BallCountLevel);
         BallCountLevel = *change.ballCountLevel;
     }
     if (change.ballAdvertCount) watchAdsCountHasDoneCurrentBall = change.ballAdvertCount->second;
@@ -838,31 +783,7 @@ void GameDate::internalGoogleGetInstallReferrer() {
 // ---------------------------------------------------------------- tests
 
 void GameDate::resetToDefaults() {
-    firstStartGame = true;
-    firstStartGameVantrel = true;
-    whetherRemoveAds = false;
-    showTutorial = true;
-    canGetFreeTickets = false;
-    PlayCount = totalTickets = totalLottery = hintCount = 0;
-    bestScore = bestScoreChallenge = bestScoreRollerMode = 0;
-    crazyModeLevel = 0;
-    helixModeCurrentLevel = 1;
-    musicValue = soundValue = 0.5f;
-    isGravityOn = false;
-    isVibrationOn = true;
-    isWakeOn = false;
-    isTrailOn = isSnowEffectOn = true;
-    sensitivity = 1.0f;
-    rotateSensitivity = 0.5f;
-    ShopPart = sceneTexture = ballTexture = BallCountLevel = 0;
-    WhetherHasRateApp = false;
-    LotteryChoosedIndex = adsCount = adsCountRoller = 0;
-    whetherGetLotteryReward.fill(false);
-    crazyModeLevelLock.fill(true);
-    crazyModeLevelFinishLock.fill(true);
-    helixModeLevelFinishLock.fill(true);
-    sceneLock.fill(true);
-    ballLock.fill(true);
+    for (const ProfileKey& k : kKeys) resetRow(k);
     watchAdsCountHasDoneCurrentScene = watchAdsCountHasDoneCurrentBall = 0;
     WatchAdsCountRequireCurrentScene.fill(0);
     WatchAdsCountRequireCurrentBall.fill(0);
@@ -886,29 +807,15 @@ void GameDate::clearPendingAdvertFlags() {
 std::optional<GameDate::StoredKind> GameDate::storedKindOf(std::string_view fullKey) {
     if (!fullKey.starts_with(kKeyPrefix)) return std::nullopt;
     const std::string_view name = fullKey.substr(kKeyPrefix.size());
-    for (const std::string_view f : {kMusicValue, kSoundValue, kSensitivity, kRotateSensitivity}) {
-        if (name == f) return StoredKind::Float;
-    }
-    for (const std::string_view i :
-         {kFirstStartGame, kFirstStartGameVantrel, kWhetherRemoveAds, kTutorial, kCanGetFreeTickets, kPlayCount,
-          kTotalTickets, kTotalLottery, kHintCount, kBestScore, kBestScoreChallenge, kBestScoreRollerMode,
-          kCrazyModeLevel, kHelixModeCurrentLevel, kGravity, kVibration, kWake, kTrail, kSnowEffect, kShopPart,
-          kSceneTexture, kBallTexture, kBallCountLevel, kRateApp, kLotteryChoosedIndex, kAdsCount, kAdsCountRoller}) {
-        if (name == i) return StoredKind::Int;
-    }
-    // One key per array element: the array's name and an index inside it, written as a plain number.
-    struct Array {
-        std::string_view name;
-        int size;
-        int first;
-    };
-    const Array arrays[] = {{kWhetherGetLotteryReward, lotteryRewardCount, 0}, {kCrazyModeLevelLock, crazyModeLevelCount, 0},
-                            {kCrazyModeLevelFinishLock, crazyModeLevelCount, 0}, {kHelixModeLevelFinishLock, helixModeLevelCount, 0},
-                            {kSceneLock, sceneSkinCount, 0}, {kBallLock, ballSkinCount, 0},
-                            {kWatchAdsScene, sceneSkinCount, 0}, {kWatchAdsBall, ballAdsItemCount, 0}};
-    for (const Array& a : arrays) {
-        if (!name.starts_with(a.name)) continue;
-        const std::string_view digits = name.substr(a.name.size());
+    for (const ProfileKey& k : kKeys) {
+        if (!name.starts_with(k.name)) continue;
+        const StoredKind kind = k.isFloat() ? StoredKind::Float : StoredKind::Int;
+        if (k.elements == 0) {
+            if (name.size() == k.name.size()) return kind;
+            continue;
+        }
+        // One key per array element: the array's name and an index inside it, written as a plain number.
+        const std::string_view digits = name.substr(k.name.size());
         if (digits.empty() || digits.size() > 3 || (digits.size() > 1 && digits[0] == '0')) continue;
         int index = 0;
         bool number = true;
@@ -916,7 +823,7 @@ std::optional<GameDate::StoredKind> GameDate::storedKindOf(std::string_view full
             if (c < '0' || c > '9') number = false;
             index = index * 10 + (c - '0');
         }
-        if (number && index >= a.first && index < a.first + a.size) return StoredKind::Int;
+        if (number && index < k.elements) return kind;
     }
     return std::nullopt;
 }

@@ -5,13 +5,15 @@
 // memory of processed store orders and the wrappers through which the game calls the native host.
 // Everything is static and used on the main thread only.
 #include <array>
-#include <optional>
 #include <cstddef>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "game/foundation/ProfileChange.h"
+#include "game/foundation/ProfileKey.h"
 #include "game/foundation/PurchaseDataItem.h"
 #include "game/foundation/ShopItemData.h"
 
@@ -66,6 +68,7 @@ public:
     static inline int bestScore = 0;                  // classic lane
     static inline int bestScoreChallenge = 0;         // crazy levels
     static inline int bestScoreRollerMode = 0;        // bridge mode
+    static inline int bestScoreSpeedball = 0;         // timed lane round
     static inline int crazyModeLevel = 0;             // 0-based
     static inline int helixModeCurrentLevel = 1;      // 1-based
     static inline float musicValue = 0.5f;
@@ -155,6 +158,8 @@ public:
     static int saveBestScoreChallenge(int value);
     static int readBestScoreRollerMode();
     static int saveBestScoreRollerMode(int value);
+    static int readBestScoreSpeedball();
+    static int saveBestScoreSpeedball(int value);
     static int readCrazyModeLevel();
     static int saveCrazyModeLevel(int level);  // keeps at most 254
     static int readHelixModeCurrentLevel();
@@ -275,6 +280,9 @@ public:
     // float; nothing for a key the profile does not keep (order ids included).
     enum class StoredKind { Int, Float };
     static std::optional<StoredKind> storedKindOf(std::string_view fullKey);
+    // Every key the profile stores, one row each (ProfileKey.h): what start-up reads, the saves
+    // write, a reset restores and storedKindOf answers from.
+    static std::span<const ProfileKey> profileKeys();
 
     // Every value of this run back to its fresh-install value (tests; a new profile in one process).
     static void resetToDefaults();

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/Coroutine.h"
-#include "game/hall/GameWindowState.h"
+#include "game/foundation/GameWindowState.h"
 #include "game/hall/HallWindowController.h"
 #include "game/native/HallCallbacks.h"
 

@@ -171,6 +171,7 @@ void MainSceneUIController::findWidgets() {
     GameObject* hall = GameWindow_Hall;
     Hall_LotteryBtn = button(hall, "LotteryBtn", nullptr);
     Hall_ClassicBtn = button(hall, "ClassicBtn", &Hall_ClassicBtnEffect);
+    Hall_SpeedballBtn = button(hall, "SpeedballBtn", &Hall_SpeedballBtnEffect);
     Hall_CrazyBtn = button(hall, "CrazyBtn", &Hall_CrazyBtnEffect);
     Hall_BridgeModeBtn = button(hall, "BridgeModeBtn", &Hall_BridgeModeBtnEffect);
     Hall_HelixModeBtn = button(hall, "HelixModeBtn", &Hall_HelixModeBtnEffect);
@@ -255,6 +256,7 @@ void MainSceneUIController::hookHandlers() {
     };
     hook(Hall_LotteryBtn, &MainSceneUIController::Hall_LotteryBtnClick);
     hook(Hall_ClassicBtn, &MainSceneUIController::Hall_ClassicBtnClick);
+    hook(Hall_SpeedballBtn, &MainSceneUIController::Hall_SpeedballBtnClick);
     hook(Hall_CrazyBtn, &MainSceneUIController::Hall_CrazyBtnClick);
     hook(Hall_BridgeModeBtn, &MainSceneUIController::Hall_BridgeModeBtnClick);
     hook(Hall_HelixModeBtn, &MainSceneUIController::Hall_HelixModeBtnClick);
@@ -422,6 +424,14 @@ void MainSceneUIController::Hall_ClassicBtnClick() {
 
 void MainSceneUIController::classicAction() { startMode(true, false); }
 
+void MainSceneUIController::Hall_SpeedballBtnClick() {
+    if (windows_.busy()) return;
+    GameDate::internalEscapseCanWork(false);
+    press(Hall_SpeedballBtnEffect, &MainSceneUIController::speedballAction);
+}
+
+void MainSceneUIController::speedballAction() { startMode(true, false, true); }
+
 void MainSceneUIController::Hall_CrazyBtnClick() {
     if (windows_.busy()) return;
     GameDate::internalEscapseCanWork(false);
@@ -551,10 +561,11 @@ bool MainSceneUIController::sceneAvailable(std::string_view scene) {
     return false;
 }
 
-void MainSceneUIController::startMode(bool classic, bool crazy) {
+void MainSceneUIController::startMode(bool classic, bool crazy, bool speedball) {
     fade();
     GameController::ClassicMode = classic;
     GameController::CrazyMode = crazy;
+    GameController::SpeedballMode = speedball;
     setBallTexture();
     // Scene skin 7 plays on the Pro lane, once this build has it.
     const bool pro = GameDate::sceneTexture == 7 && vt::Engine::current().hasScene(SceneNames::GamePro);

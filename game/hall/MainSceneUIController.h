@@ -24,7 +24,7 @@
 #include "engine/core/Object.h"
 #include "game/foundation/GameDate.h"
 #include "game/foundation/SceneLoadProgress.h"
-#include "game/hall/GameWindowState.h"
+#include "game/foundation/GameWindowState.h"
 #include "game/screens/InGameWindowPattern.h"
 
 namespace vt {
@@ -45,7 +45,7 @@ class MainSceneUIController final : public vt::Behaviour {
 public:
     static inline MainSceneUIController* instance = nullptr;
     // What is showing; values ShopBuyBall, ShopBuyScene and ShopUpgradeLevel open the shop at once.
-    static inline GameWindowState currentScene = GameWindowState::Null;
+    static inline GameWindowState& currentScene = hallStartWindow;
     // The window to return to, or the kind of item in the buy dialog.
     static inline GameWindowState preScene = GameWindowState::Null;
 
@@ -104,6 +104,7 @@ public:
     // ---- main window ----
     vt::UIButton* Hall_LotteryBtn = nullptr;
     vt::UIButton* Hall_ClassicBtn = nullptr;
+    vt::UIButton* Hall_SpeedballBtn = nullptr;
     vt::UIButton* Hall_CrazyBtn = nullptr;
     vt::UIButton* Hall_BridgeModeBtn = nullptr;
     vt::UIButton* Hall_HelixModeBtn = nullptr;
@@ -113,6 +114,7 @@ public:
     vt::UIButton* Hall_SetBtn = nullptr;
     vt::UIButton* Hall_PlusBtn = nullptr;
     vt::GameObject* Hall_ClassicBtnEffect = nullptr;
+    vt::GameObject* Hall_SpeedballBtnEffect = nullptr;
     vt::GameObject* Hall_CrazyBtnEffect = nullptr;
     vt::GameObject* Hall_BridgeModeBtnEffect = nullptr;
     vt::GameObject* Hall_HelixModeBtnEffect = nullptr;
@@ -187,6 +189,7 @@ public:
     // ---- main window handlers ----
     void Hall_LotteryBtnClick();
     void Hall_ClassicBtnClick();
+    void Hall_SpeedballBtnClick();
     void Hall_CrazyBtnClick();
     void Hall_BridgeModeBtnClick();
     void Hall_HelixModeBtnClick();
@@ -265,7 +268,7 @@ private:
     void updateTicketCounter();
     void showTickets(int shown);
     void setBallTexture();
-    void startMode(bool classic, bool crazy);
+    void startMode(bool classic, bool crazy, bool speedball = false);
     void loadModeScene(std::string_view scene);
     // A mode whose scene this build lacks: one clear error, and the hall stays as it was.
     bool sceneAvailable(std::string_view scene);
@@ -278,6 +281,7 @@ private:
 
     // The actions that follow a press by the click delay.
     void classicAction();
+    void speedballAction();
     void crazyAction();
     void bridgeAction();
     void helixAction();

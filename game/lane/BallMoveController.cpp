@@ -22,7 +22,7 @@
 #include "game/foundation/GameState.h"
 #include "game/foundation/GlobalDefine.h"
 #include "game/lane/GameController.h"
-#include "game/screens/GameSceneUIController.h"
+#include "game/lane/GameSceneUIController.h"
 #include "game/lane/LaunchBands.h"
 
 using namespace vt;

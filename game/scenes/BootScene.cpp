@@ -94,7 +94,7 @@ vt::Prefab BootScene::audioController() {
             const std::string child(audioChildName(name));
             vt::GameObject* holder = vt::GameObject::create(child, root);
             auto* source = holder->addComponent<vt::AudioSource>();
-            source->setClip(vt::AudioClip::load("audio/" + child + ".wav"));
+            source->setClip(vt::AudioClip::load("audio/" + child + ".ogg"));
             source->loop = loops(name);
             // The music never yields its voice to an effect.
             source->priority = name == AudioName::bg ? 0 : 128;

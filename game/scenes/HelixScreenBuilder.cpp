@@ -16,7 +16,7 @@
 #include "engine/ui/UITexture.h"
 #include "game/scenes/InGameWindowKit.h"
 #include "game/scenes/LaneScreenArt.h"
-#include "game/screens/Helix_UIManager.h"
+#include "game/helix/Helix_UIManager.h"
 
 using vt::Color;
 using vt::GameObject;

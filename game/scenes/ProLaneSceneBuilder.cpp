@@ -16,6 +16,7 @@
 #include "game/lane/GameController.h"
 #include "game/lane/SceneTexManager_GamePro.h"
 #include "game/scenes/LaneArt.h"
+#include "game/scenes/LaneFieldBuilder.h"
 #include "game/scenes/LaneSceneBuilder.h"
 #include "game/scenes/LaneScreenBuilder.h"
 #include "game/scenes/ProLaneLayout.h"
@@ -225,7 +226,7 @@ void ProLaneSceneBuilder::build(SceneBuild& build) {
         buildRail(root, *looks);
     });
     build.step([looks, scoreboard] {
-        *scoreboard = LaneSceneBuilder::buildScoringField(looks->scene);
+        *scoreboard = LaneFieldBuilder::buildScoringField(looks->scene);
         // The tutorial arrow lies on this lane, where a swipe starts.
         if (GameObject* tutorial = GameObject::find("TutorialPlane")) {
             tutorial->transform().setPositionAndRotation(lanePoint(0.0f, 0.95f) + Vec3{0.0f, 0.004f, 0.0f},

@@ -28,7 +28,7 @@
 #include "game/scenes/RollerArt.h"
 #include "game/scenes/RollerModeScreenBuilder.h"
 #include "game/scenes/SceneParts.h"
-#include "game/screens/UIRollerModeManager.h"
+#include "game/bridge/UIRollerModeManager.h"
 #include "engine/ui/UIPanel.h"
 
 using namespace vt;

@@ -24,7 +24,7 @@
 #include "game/scenes/InGameWindowKit.h"
 #include "game/scenes/RollerArt.h"
 #include "game/scenes/TexturePainting.h"
-#include "game/screens/UIRollerModeManager.h"
+#include "game/bridge/UIRollerModeManager.h"
 
 using namespace vt;
 using Kit = InGameWindowKit;

@@ -13,12 +13,11 @@
 #include "engine/ui/UISprite.h"
 #include "game/foundation/AudioController.h"
 #include "game/foundation/GameDate.h"
+#include "game/foundation/GameWindowState.h"
 #include "game/foundation/GameState.h"
 #include "game/foundation/MyMathTools.h"
 #include "game/foundation/SceneFadeIn.h"
 #include "game/foundation/SceneNames.h"
-#include "game/hall/MainSceneUIController.h"
-#include "game/lane/AllSpawnPoolRoot.h"
 
 using vt::Coroutine;
 using vt::GameObject;
@@ -622,11 +621,11 @@ void InGameScreen::ShowBannerSlot() {
 void InGameScreen::LeaveFor(bool shop) {
     if (!windows_.sceneLoadOnce) return;
     if (!shop) {
-        MainSceneUIController::currentScene = GameWindowState::Hall;
+        hallStartWindow = GameWindowState::Hall;
     } else {
-        MainSceneUIController::currentScene = GameDate::ShopPart != 0 ? GameWindowState::ShopBuyScene : GameWindowState::ShopBuyBall;
+        hallStartWindow = GameDate::ShopPart != 0 ? GameWindowState::ShopBuyScene : GameWindowState::ShopBuyBall;
     }
-    if (AllSpawnPoolRoot::instance) AllSpawnPoolRoot::instance->retry();
+    ReturnSpawnedObjects();
     KeepPlaceOnLeaving();
     if (AudioController::instance) AudioController::instance->musicMuteFalse();
     if (windows_.ShowLoading(std::string(SceneNames::Hall))) reportWindow("GameWindow_Loading");

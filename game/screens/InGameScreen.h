@@ -194,6 +194,8 @@ protected:
     void ShowBannerSlot();
     // Loads the hall, at the shop when `shop`; once per screen.
     void LeaveFor(bool shop);
+    // Sends the mode's spawned balls and effects back to their pools, so none lies in the hall.
+    virtual void ReturnSpawnedObjects() = 0;
     // Stores what the player leaves the mode at, before the hall loads.
     virtual void KeepPlaceOnLeaving() {}
     void ExitBtnClick() { LeaveFor(false); }

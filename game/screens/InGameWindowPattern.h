@@ -22,7 +22,7 @@
 //         void Update() override { windows_.UpdateLoadingBar(); }
 //         // advert before a window:  co_await windows_.ShowAdWarning(0); co_await WaitForSeconds{1.1f};
 //         // doubling video:  windows_.StartAdWarning(1, [] { GameDate::whetherDoubleReward = true; });
-//         // leaving:  MainSceneUIController::currentScene = ...; windows_.ShowLoading("Scene_Hall");
+//         // leaving:  hallStartWindow = ...; windows_.ShowLoading("Scene_Hall");
 //         // rate dialog's Confirm:  GameDate::internalShowApp(); InGameWindowPattern::GrantRateReward();
 //         // each window as it opens:  InGameWindowPattern::ReportWindow("GameWindow_GameOver");
 //     };

@@ -1,6 +1,7 @@
-// sfxsynth: writes every sound of the game as a 16-bit mono WAV named after its clip.
-//   sfxsynth OUTPUT_DIR [--stats]   write the clips (and print each one's length and levels)
-//   sfxsynth --stats                print the table without writing anything
+// sfxsynth: writes every sound of the game as a mono Ogg Vorbis file named after its clip (the
+// game's assets), or as 16-bit WAV with --wav (to listen to or compare with the uncompressed sound).
+//   sfxsynth OUTPUT_DIR [--stats] [--wav]   write the clips (and print each one's length and levels)
+//   sfxsynth --stats                        print the table without writing anything
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "tools/sfxsynth/ClipCatalog.h"
 #include "tools/sfxsynth/ClipStats.h"
+#include "tools/sfxsynth/OggVorbisFile.h"
 #include "tools/sfxsynth/WavFile.h"
 
 namespace {
@@ -29,12 +31,15 @@ void printStats(const std::vector<vt::sfx::Clip>& clips) {
 int main(int argc, char** argv) {
     std::filesystem::path outDir;
     bool stats = false;
+    bool wav = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--stats") {
             stats = true;
+        } else if (arg == "--wav") {
+            wav = true;
         } else if (arg == "--help" || arg == "-h") {
-            std::printf("usage: sfxsynth OUTPUT_DIR [--stats] | sfxsynth --stats\n");
+            std::printf("usage: sfxsynth OUTPUT_DIR [--stats] [--wav] | sfxsynth --stats\n");
             return 0;
         } else if (outDir.empty() && !arg.starts_with("-")) {
             outDir = arg;
@@ -44,7 +49,7 @@ int main(int argc, char** argv) {
         }
     }
     if (outDir.empty() && !stats) {
-        std::fprintf(stderr, "usage: sfxsynth OUTPUT_DIR [--stats] | sfxsynth --stats\n");
+        std::fprintf(stderr, "usage: sfxsynth OUTPUT_DIR [--stats] [--wav] | sfxsynth --stats\n");
         return 2;
     }
 
@@ -62,13 +67,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "sfxsynth: cannot create %s: %s\n", outDir.string().c_str(), ec.message().c_str());
         return 1;
     }
+    const char* extension = wav ? ".wav" : ".ogg";
+    const char* other = wav ? ".ogg" : ".wav";
     for (const vt::sfx::Clip& clip : clips) {
         std::string error;
-        if (!vt::sfx::WavFile::write(outDir / (clip.name + ".wav"), clip.sound.samples(),
-                                     vt::sfx::SoundBuffer::kSampleRate, error)) {
+        const std::filesystem::path path = outDir / (clip.name + extension);
+        const bool written = wav ? vt::sfx::WavFile::write(path, clip.sound.samples(), vt::sfx::SoundBuffer::kSampleRate, error)
+                                 : vt::sfx::OggVorbisFile::write(path, clip.sound.samples(),
+                                                                 vt::sfx::SoundBuffer::kSampleRate, error);
+        if (!written) {
             std::fprintf(stderr, "sfxsynth: %s\n", error.c_str());
             return 1;
         }
+        // The folder holds one form of each clip, so what is packed from it is what the game loads.
+        std::filesystem::remove(outDir / (clip.name + other), ec);
     }
     std::printf("sfxsynth: wrote %zu clips to %s\n", clips.size(), outDir.string().c_str());
     return 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "tests/engine/audio/ScratchDir.h"
 #include "tests/engine/audio/WavBytes.h"
+#include "tools/sfxsynth/OggVorbisFile.h"
 
 namespace vt {
 namespace {
@@ -160,6 +163,71 @@ TEST(AudioClip, SamplesMadeInCodeMustFormWholeFrames) {
     EXPECT_EQ(Log::errors().size(), 4u);
 }
 
+// A short tone as the build's encoder writes it: the form the game's clips ship in.
+std::vector<std::uint8_t> oggTone(std::size_t frames, int sampleRate = 22050) {
+    std::vector<float> samples(frames);
+    for (std::size_t i = 0; i < frames; ++i) samples[i] = 0.5f * std::sin(0.06f * static_cast<float>(i));
+    std::string error;
+    return sfx::OggVorbisFile::encode(samples, sampleRate, error);
+}
+
+TEST(AudioClip, ReadsOggVorbisToTheSample) {
+    for (const std::size_t frames : {std::size_t{1}, std::size_t{100}, std::size_t{4096}, std::size_t{22050}}) {
+        SCOPED_TRACE(frames);
+        const std::vector<std::uint8_t> ogg = oggTone(frames);
+        Log::clearErrors();
+        const auto clip = AudioClip::fromFile(ogg, "tone");
+        ASSERT_NE(clip, nullptr);
+        EXPECT_TRUE(Log::errors().empty());
+        EXPECT_EQ(clip->channels(), 1);
+        EXPECT_EQ(clip->sampleRate(), 22050);
+        EXPECT_EQ(clip->frameCount(), frames);
+        ASSERT_EQ(clip->samples().size(), frames);
+        // Lossy, but the tone is there: the samples follow it closely.
+        double error = 0.0;
+        for (std::size_t i = 0; i < frames; ++i) {
+            error = std::max(error, std::abs(clip->samples()[i] / 32767.0 - 0.5 * std::sin(0.06 * static_cast<double>(i))));
+        }
+        if (frames >= 4096) {
+            EXPECT_LT(error, 0.05);
+        }
+        const auto silent = AudioClip::fromOgg(ogg, "tone", false);
+        ASSERT_NE(silent, nullptr);
+        EXPECT_EQ(silent->frameCount(), frames);
+        EXPECT_FALSE(silent->hasSamples());
+    }
+}
+
+// A cut or damaged Ogg file is never played past what it holds: it is refused with one error, or
+// read as the shorter sound its whole pages hold.
+TEST(AudioClip, DamagedOrTruncatedOggIsRefusedOrReadWhole) {
+    const std::vector<std::uint8_t> whole = oggTone(22050);
+    ASSERT_GT(whole.size(), 400u);
+    std::vector<std::vector<std::uint8_t>> variants;
+    for (std::size_t size = 0; size < whole.size(); size += size < 200 ? 1 : 97) {
+        variants.emplace_back(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(size));
+    }
+    for (std::size_t at = 0; at < whole.size(); at += 13) {
+        std::vector<std::uint8_t> damaged = whole;
+        damaged[at] ^= 0xA5;
+        variants.push_back(std::move(damaged));
+    }
+    std::size_t refused = 0;
+    for (const std::vector<std::uint8_t>& bytes : variants) {
+        Log::clearErrors();
+        const auto clip = AudioClip::fromFile(bytes, "damaged");
+        EXPECT_EQ(Log::errors().size(), clip ? 0u : 1u) << bytes.size() << " bytes";
+        if (clip) {
+            EXPECT_EQ(clip->samples().size(), clip->frameCount());
+            EXPECT_LE(clip->frameCount(), std::size_t{22050});
+        } else {
+            ++refused;
+            EXPECT_NE(Log::errors()[0].find("\"damaged\""), std::string::npos) << Log::errors()[0];
+        }
+    }
+    EXPECT_GE(refused, 200u);  // every cut inside the headers at least
+}
+
 class AudioClipCache : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -220,6 +288,22 @@ TEST_F(AudioClipCache, ClipsForTheNullBackendHoldTheirLengthButNoSamples) {
     ASSERT_NE(played, nullptr);
     EXPECT_EQ(std::vector<std::int16_t>(played->samples().begin(), played->samples().end()), samples);
     EXPECT_EQ(AudioClip::load("audio/roll.wav"), played);
+}
+
+TEST_F(AudioClipCache, OggClipsLoadByPathLikeWavOnes) {
+    write("audio/bg.ogg", oggTone(2205, 44100));
+    {
+        const AudioSystem silent(AudioConfig{.backend = AudioBackendKind::Null});
+        const auto timed = AudioClip::load("audio/bg.ogg");
+        ASSERT_NE(timed, nullptr);
+        EXPECT_EQ(timed->name(), "bg");
+        EXPECT_FALSE(timed->hasSamples());
+        EXPECT_DOUBLE_EQ(timed->length(), 0.05);
+    }
+    AudioClip::setLoadedClipsKeepSamples(true);
+    const auto played = AudioClip::load("audio/bg.ogg");
+    ASSERT_NE(played, nullptr);
+    EXPECT_EQ(played->samples().size(), 2205u);
 }
 
 TEST_F(AudioClipCache, AMissingOrBrokenClipIsReportedOnce) {

@@ -17,7 +17,7 @@
 #include "engine/host/SimulatedHost.h"
 #include "game/foundation/GameUtility.h"
 #include "game/hall/MainSceneUIController.h"
-#include "game/screens/UIRollerModeManager.h"
+#include "game/bridge/UIRollerModeManager.h"
 #include "tests/game/ScreenShapes.h"
 #include "tests/game/bridge/BridgeFixture.h"
 

@@ -12,7 +12,7 @@
 #include "engine/platform/Bot.h"
 #include "game/foundation/GameUtility.h"
 #include "game/foundation/SceneFadeIn.h"
-#include "game/hall/GameWindowState.h"
+#include "game/foundation/GameWindowState.h"
 #include "game/hall/MainSceneUIController.h"
 #include "game/native/NativeHostSetup.h"
 #include "tests/game/GameSceneFixture.h"

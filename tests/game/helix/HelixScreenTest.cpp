@@ -15,7 +15,7 @@
 #include "engine/ui/UISprite.h"
 #include "game/foundation/GameUtility.h"
 #include "game/hall/MainSceneUIController.h"
-#include "game/screens/Helix_UIManager.h"
+#include "game/helix/Helix_UIManager.h"
 #include "tests/game/ScreenShapes.h"
 #include "tests/game/helix/HelixFixture.h"
 

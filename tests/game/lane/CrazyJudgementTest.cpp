@@ -9,7 +9,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/data/PrototypeManagerCenter.h"
-#include "game/screens/GameSceneUIController.h"
+#include "game/lane/GameSceneUIController.h"
 #include "tests/game/lane/LaneFixture.h"
 
 namespace lane_test {

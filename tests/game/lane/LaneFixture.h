@@ -23,7 +23,7 @@
 #include "game/foundation/GameState.h"
 #include "game/lane/BallMoveController.h"
 #include "game/lane/GameController.h"
-#include "game/screens/GameSceneUIController.h"
+#include "game/lane/GameSceneUIController.h"
 #include "game/scenes/GameScenes.h"
 
 namespace lane_test {

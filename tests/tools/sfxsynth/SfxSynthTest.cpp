@@ -10,9 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
 #include "tools/sfxsynth/ArcadeTune.h"
 #include "tools/sfxsynth/ClipCatalog.h"
 #include "tools/sfxsynth/ClipStats.h"
+#include "tools/sfxsynth/OggVorbisFile.h"
 #include "tools/sfxsynth/SoundBuffer.h"
 #include "tools/sfxsynth/Voices.h"
 #include "tools/sfxsynth/WavFile.h"
@@ -325,6 +328,46 @@ TEST_F(SfxSynth, EveryRunWritesTheSameBytes) {
     ASSERT_EQ(all.size(), kExpected.size());
     for (const Clip& c : all) {
         EXPECT_EQ(WavFile::encode(c.sound.samples(), kRate), file(c.name)) << c.name;
+    }
+}
+
+// The game ships the Ogg Vorbis form: decoded by the game's own reader, every clip must keep its
+// length to the sample and sound as loud as it was made (peak, whole-clip and loudest-window levels),
+// in a small part of the bytes of the WAV.
+TEST_F(SfxSynth, EveryClipShipsAsOggThatSoundsTheSame) {
+    std::size_t wavBytes = 0, oggBytes = 0;
+    for (const std::string& name : ClipCatalog::names()) {
+        SCOPED_TRACE(name);
+        const std::vector<float>& made = clip(name).sound.samples();
+        std::string error;
+        const std::vector<std::uint8_t> ogg = OggVorbisFile::encode(made, kRate, error);
+        ASSERT_FALSE(ogg.empty()) << error;
+        Log::clearErrors();
+        const auto decoded = vt::AudioClip::fromOgg(ogg, name);
+        ASSERT_NE(decoded, nullptr) << (Log::errors().empty() ? "" : Log::errors().back());
+        EXPECT_EQ(decoded->channels(), 1);
+        EXPECT_EQ(decoded->sampleRate(), kRate);
+        ASSERT_EQ(decoded->frameCount(), made.size());
+        std::vector<float> heard;
+        heard.reserve(made.size());
+        for (const std::int16_t s : decoded->samples()) heard.push_back(static_cast<float>(s) / 32767.0f);
+        const ClipStats before = ClipStats::of(made), after = ClipStats::of(heard);
+        EXPECT_NEAR(db(after.peak), db(before.peak), 1.0);
+        EXPECT_NEAR(db(after.rms), db(before.rms), 0.3);
+        EXPECT_NEAR(db(after.shortTerm), db(before.shortTerm), 0.5);
+        wavBytes += file(name).size();
+        oggBytes += ogg.size();
+    }
+    EXPECT_LT(oggBytes * 5, wavBytes) << oggBytes << " bytes of Ogg for " << wavBytes << " of WAV";
+}
+
+TEST_F(SfxSynth, EveryRunEncodesTheSameOggBytes) {
+    for (const char* name : {"bg", "roll", "Score100"}) {
+        std::string error;
+        const std::vector<float>& made = clip(name).sound.samples();
+        const std::vector<std::uint8_t> first = OggVorbisFile::encode(made, kRate, error);
+        EXPECT_FALSE(first.empty()) << error;
+        EXPECT_EQ(OggVorbisFile::encode(made, kRate, error), first) << name;
     }
 }
 

@@ -20,7 +20,7 @@
 #include "engine/tween/Tween.h"
 #include "game/bridge/RollerModeScreen.h"
 #include "game/native/ModeScreenCallbacks.h"
-#include "game/screens/DialogeTypeRollerMode.h"
+#include "game/bridge/DialogeTypeRollerMode.h"
 #include "game/screens/InGameWindowPattern.h"
 
 namespace vt {

@@ -1,4 +1,4 @@
-#include "game/screens/Helix_UIManager.h"
+#include "game/helix/Helix_UIManager.h"
 
 #include <algorithm>
 
@@ -20,7 +20,6 @@
 #include "game/foundation/GameUtility.h"
 #include "game/foundation/MyMathTools.h"
 #include "game/foundation/SceneNames.h"
-#include "game/hall/MainSceneUIController.h"
 #include "game/helix/Helix_GameController.h"
 #include "game/helix/Helix_RootManager.h"
 #include "game/lane/AllSpawnPoolRoot.h"
@@ -97,6 +96,10 @@ void Helix_UIManager::bindButtons() {
 }
 
 // ---------------------------------------------------------------- a new round
+
+void Helix_UIManager::ReturnSpawnedObjects() {
+    if (AllSpawnPoolRoot::instance) AllSpawnPoolRoot::instance->retry();
+}
 
 void Helix_UIManager::Reset() {
     ResetScreen();

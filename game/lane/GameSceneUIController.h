@@ -14,7 +14,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
 #include "game/screens/InGameScreen.h"
-#include "game/screens/Task.h"
+#include "game/lane/Task.h"
 
 namespace vt {
 class Animation;
@@ -101,6 +101,9 @@ public:
     vt::Ref<vt::GameObject> InGame_HelpBtnEffect;
 
     vt::Ref<vt::GameObject> crazyModeContainer;
+    // The Speedball round's clock in the bar, and its time.
+    vt::Ref<vt::GameObject> SpeedballClock;
+    vt::Ref<vt::UILabel> SpeedballClock_Time;
     vt::Ref<vt::UILabel> crazyMode_E, crazyMode_C;
     struct TaskRow {
         vt::Ref<vt::GameObject> part;
@@ -168,11 +171,14 @@ private:
     void ClearForRoundEnd() override;
     void RetryRound() override;
     void NextLevel() override;
+    void ReturnSpawnedObjects() override;
     void KeepPlaceOnLeaving() override;
     void PayGift() override;
     void DrawGift(vt::UIButton& gift, bool ready) override;
     bool showingRoundEnd() const;
+    void ShowSpeedballClock();
 
     int bestBefore_ = 0;
     bool isRecord_ = false;
+    int shownClockSeconds_ = -1;
 };

@@ -18,3 +18,8 @@ enum class GameWindowState : std::int32_t {
     RateDialoge = 11,
     Lottery = 12,
 };
+
+// The window the hall opens on at its next load: a mode screen sets it as it leaves and the hall
+// reads it as MainSceneUIController::currentScene. It lives here, below the hall and the modes, so
+// a mode's screen need not know the hall.
+inline GameWindowState hallStartWindow = GameWindowState::Null;

@@ -27,7 +27,7 @@
 #include "game/hall/MainSceneUIController.h"
 #include "game/native/NativeHostSetup.h"
 #include "game/scenes/LaneLayout.h"
-#include "game/screens/GameSceneUIController.h"
+#include "game/lane/GameSceneUIController.h"
 #include "tests/game/ScreenShapes.h"
 #include "tests/game/lane/LaneFixture.h"
 

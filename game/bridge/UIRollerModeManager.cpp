@@ -1,4 +1,4 @@
-#include "game/screens/UIRollerModeManager.h"
+#include "game/bridge/UIRollerModeManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,10 +20,10 @@
 #include "game/foundation/AudioController.h"
 #include "game/foundation/GameDate.h"
 #include "game/foundation/GameUtility.h"
+#include "game/foundation/GameWindowState.h"
 #include "game/foundation/MyMathTools.h"
 #include "game/foundation/SceneFadeIn.h"
 #include "game/foundation/SceneNames.h"
-#include "game/hall/MainSceneUIController.h"
 #include "game/native/NativeCallbackTargets.h"
 
 using namespace vt;
@@ -891,9 +891,9 @@ void UIRollerModeManager::Exit(bool toShop) {
     Fade(SceneFadeIn::kNormalStep);
     if (AudioController::instance) AudioController::instance->musicMuteFalse();
     if (toShop) {
-        MainSceneUIController::currentScene = GameDate::ShopPart != 0 ? GameWindowState::ShopBuyScene : GameWindowState::ShopBuyBall;
+        hallStartWindow = GameDate::ShopPart != 0 ? GameWindowState::ShopBuyScene : GameWindowState::ShopBuyBall;
     } else {
-        MainSceneUIController::currentScene = GameWindowState::Hall;
+        hallStartWindow = GameWindowState::Hall;
     }
     windows_.ShowLoading(std::string(SceneNames::Hall));
 }

@@ -89,6 +89,7 @@ private:
     void bindButtons();
     void JudgePauseWindow() override;
     void PauseRound() override;
+    void ReturnSpawnedObjects() override;
     void PayGift() override;
     RoundEndWidgets roundEndWidgets(bool passLevel) const override { return passLevel ? PassLevel_ : GameOver_; }
     void RecordRoundEnd() override;

@@ -1,4 +1,4 @@
-#include "game/screens/GameSceneUIController.h"
+#include "game/lane/GameSceneUIController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +19,6 @@
 #include "game/foundation/GameUtility.h"
 #include "game/foundation/MyMathTools.h"
 #include "game/foundation/SceneNames.h"
-#include "game/hall/MainSceneUIController.h"
 #include "game/lane/AllSpawnPoolRoot.h"
 #include "game/lane/GameController.h"
 #include "game/native/NativeCallbackTargets.h"
@@ -272,6 +271,8 @@ void GameSceneUIController::bindWidgets() {
         InGame_HelpBtn = find<vt::UIButton>(g, "HelpBtn");
         InGame_HelpBtnEffect = effectOf(InGame_HelpBtn);
         crazyModeContainer = findObject(g, "CrazyModeContainer");
+        SpeedballClock = findObject(g, "SpeedballClock");
+        if (const GameObject* clock = SpeedballClock.get()) SpeedballClock_Time = find<vt::UILabel>(clock, "Time");
         if (const GameObject* c = crazyModeContainer.get()) {
             crazyMode_E = find<vt::UILabel>(c, "E");
             crazyMode_C = find<vt::UILabel>(c, "C");
@@ -313,6 +314,8 @@ void GameSceneUIController::Reset() {
         taskLevel = 0;
         show(crazyModeContainer, false);
     }
+    show(SpeedballClock, GameController::SpeedballMode && !GameController::CrazyMode);
+    shownClockSeconds_ = -1;
     // 10.
     GameState::state = GameState::State::Reset;
 }
@@ -325,9 +328,23 @@ void GameSceneUIController::ShowLanguage(GameObject* english, GameObject* chines
 // ---------------------------------------------------------------- each frame
 
 void GameSceneUIController::Update() {
+    ShowSpeedballClock();
     RunTicketCounts();
     windows_.UpdateLoadingBar();
     flushReports(false);
+}
+
+void GameSceneUIController::ShowSpeedballClock() {
+    const GameController* round = GameController::instance;
+    vt::UILabel* label = SpeedballClock_Time.get();
+    if (!round || !label || !GameController::SpeedballMode) return;
+    // Whole seconds, rounded up: the clock shows 0:00 only once the time is over.
+    const int seconds = static_cast<int>(std::ceil(round->speedballClock));
+    if (seconds == shownClockSeconds_) return;
+    shownClockSeconds_ = seconds;
+    char text[16];
+    std::snprintf(text, sizeof text, "%d:%02d", seconds / 60, seconds % 60);
+    label->setText(text);
 }
 
 // ---------------------------------------------------------------- pause window
@@ -426,6 +443,10 @@ void GameSceneUIController::ClearForRoundEnd() {
 
 // The crazy level played becomes the current one; a classic round stores level 0. The hall's Crazy
 // button opens the level chooser, so no player's place is lost by it.
+void GameSceneUIController::ReturnSpawnedObjects() {
+    if (AllSpawnPoolRoot::instance) AllSpawnPoolRoot::instance->retry();
+}
+
 void GameSceneUIController::KeepPlaceOnLeaving() { GameDate::saveCrazyModeLevel(GameController::CrazyMode ? taskLevel : 0); }
 
 // ---------------------------------------------------------------- task panel
@@ -584,13 +605,16 @@ void GameSceneUIController::RecordRoundEnd() {
         }
     }
     totalBefore_ = GameDate::totalTickets;
-    bestBefore_ = crazy ? GameDate::bestScoreChallenge : GameDate::bestScore;
+    const bool speedball = !crazy && GameController::SpeedballMode;
+    bestBefore_ = crazy ? GameDate::bestScoreChallenge : speedball ? GameDate::bestScoreSpeedball : GameDate::bestScore;
     isRecord_ = score > bestBefore_;
     winThisRound_ = RewardWithBuff(raw, buff);
     // Everything the round earned is kept now, before any dialog or advert could be left unanswered.
     if (isRecord_) {
         if (crazy) {
             GameDate::saveBestScoreChallenge(score);
+        } else if (speedball) {
+            GameDate::saveBestScoreSpeedball(score);
         } else {
             GameDate::saveBestScore(score);
         }
