@@ -126,10 +126,25 @@ void LaneScreenArt::registerSprites() {
         c.fillPolygon({{20, 16}, {37, 33}, {33, 37}, {17, 21}}, Color::white());
     });
     atlas.add("Confetti", 16, 24, [](SpriteCanvas& c) { c.fillRoundedRect(Rect{1, 1, 14, 22}, 3.0f, Color::white()); });
+    // A pointing hand seen from its back: the index finger up, the thumb out to the left, the other
+    // three fingers curled into the palm; outlined so it reads on the light lane and the dark panel.
     atlas.add("Icon_Hand", 64, 64, [](SpriteCanvas& c) {
-        c.fillRoundedRect(Rect{26, 20, 12, 40}, 6.0f, Color::white());
-        c.fillRoundedRect(Rect{14, 2, 36, 30}, 12.0f, Color::white());
-        c.fillRoundedRect(Rect{38, 16, 10, 22}, 5.0f, Color::white());
-        c.fillRoundedRect(Rect{16, 14, 10, 22}, 5.0f, Color::white());
+        const auto hand = [&c](float grow, Color colour) {
+            c.fillRoundedRect(Rect{23 - grow, 24 - grow, 11 + 2 * grow, 38 + 2 * grow}, 5.5f + grow, colour);  // index finger
+            c.fillRoundedRect(Rect{19 - grow, 3 - grow, 31 + 2 * grow, 31 + 2 * grow}, 9.0f + grow, colour);   // palm
+            for (int k = 0; k < 3; ++k) {                                                                        // curled fingers
+                c.fillCircle(Vec2{38.5f + 5.5f * static_cast<float>(k), 31.0f - 2.0f * static_cast<float>(k)}, 5.2f + grow, colour);
+            }
+            c.fillPolygon({{20 - grow, 10 - grow}, {7 - grow, 24}, {11, 29 + grow}, {24 + grow, 19}}, colour);  // thumb
+            c.fillCircle(Vec2{9.0f, 26.5f}, 3.6f + grow, colour);
+        };
+        hand(2.2f, Color::rgba(0.22f, 0.1f, 0.32f));
+        hand(0.0f, Color::white());
+        // Creases between the curled fingers and along the thumb.
+        const Color crease = Color::rgba(0.72f, 0.68f, 0.78f);
+        c.fillRect(Rect{35.5f, 22, 1.2f, 8}, crease);
+        c.fillRect(Rect{41, 21, 1.2f, 7}, crease);
+        c.fillPolygon({{20, 14}, {13, 23}, {14.2f, 24}, {21, 15.5f}}, crease);
+        c.fillRoundedRect(Rect{25.5f, 52, 6, 6}, 2.5f, Color::rgba(0.9f, 0.86f, 0.94f));  // the nail
     });
 }
