@@ -23,6 +23,7 @@
 #include "game/data/PrototypeManagerCenter.h"
 #include "game/foundation/AudioController.h"
 #include "game/foundation/GameUtility.h"
+#include "game/foundation/MyMathTools.h"
 #include "game/foundation/SceneFadeIn.h"
 #include "game/foundation/SceneNames.h"
 #include "game/hall/RewardItem.h"
@@ -379,6 +380,10 @@ void MainSceneUIController::press(GameObject* effect, Action action) {
     windows_.Click(effect, [this, action] { (this->*action)(); });
 }
 
+bool MainSceneUIController::Press(GameObject* effect, std::function<void()> action, InGameWindowPattern::Press press) {
+    return windows_.Click(effect, std::move(action), std::move(press));
+}
+
 void MainSceneUIController::ShowEffect(GameObject* target) {
     windows_.Click(target, {}, InGameWindowPattern::Press{.when = InGameWindowPattern::When::Now});
 }
@@ -611,8 +616,12 @@ void MainSceneUIController::Gift_GiftBtnClick() {
 vt::Coroutine MainSceneUIController::GiftPayCor() {
     co_await vt::WaitForSeconds{kGiftPaySeconds};
     if (GameDate::canGetFreeTickets) {
-        GameDate::saveCanGetFreeTickets(false);
-        GameDate::saveToTalTickets(GameDate::totalTickets + kGiftTickets);
+        // The ready flag falls with the tickets paid, in one transaction: a kill loses neither.
+        ProfileChange change;
+        change.reason = "timed gift";
+        change.tickets = kGiftTickets;
+        change.canGetFreeTickets = false;
+        GameDate::saveChange(change);
     }
     if (AudioController::instance) AudioController::instance->resetDaoJiShi();
     setActive(Gift_Effect, true);
@@ -686,6 +695,10 @@ void MainSceneUIController::setBackAction() {
 // level chooser
 
 void MainSceneUIController::LevelChoose_LevelItemClick(int index) {
+    windows_.Click(nullptr, [this, index] { startCrazyLevel(index); }, {.when = InGameWindowPattern::When::Now});
+}
+
+void MainSceneUIController::startCrazyLevel(int index) {
     if (index < 0 || index >= GameDate::crazyModeLevelCount || GameDate::crazyModeLevelLock[static_cast<std::size_t>(index)]) {
         return;
     }
@@ -751,9 +764,8 @@ void MainSceneUIController::rateConfirmAction() {
     } else {
         GameDate::internalShowAppNormal();
     }
-    // The reward is paid once per installation, at once and with its mark: no wait in which leaving
-    // the hall could lose it. Tickets first, as on the lane's dialog: a kill between the two writes
-    // may pay twice but never loses the reward.
+    // The reward is paid once per installation, at once and with its mark, in one transaction: no
+    // wait in which leaving the hall could lose it, and no kill that could pay it twice.
     InGameWindowPattern::GrantRateReward();
     HideRateDialoge();
 }
@@ -767,32 +779,25 @@ void MainSceneUIController::RateDialoge_CancelBtnClick() {
 
 void MainSceneUIController::ShowAdWarning(int _adType) { startAdWarning(_adType, {}); }
 
-bool MainSceneUIController::ShowAdWarningFor(bool& pendingFlag) {
-    if (adWarningShowing_) return false;
-    GameDate::clearPendingAdvertFlags();
-    GameDate::whetherShowDialogeIfLoadFailed = true;
-    pendingFlag = true;
-    // The warning clears the flags once more when it asks for the video, and marks this one again.
-    bool* flag = &pendingFlag;
-    startAdWarning(1, [flag] {
-        *flag = true;
-        GameDate::whetherShowDialogeIfLoadFailed = true;
-    });
+bool MainSceneUIController::ShowAdWarningFor(const AdvertRequest& request) {
+    // One video at a time: not while its notice shows, nor while the host has not answered it.
+    if (adWarningShowing_ || HostRequests::isOpen(HostRequests::Kind::Video)) return false;
+    startAdWarning(1, [request] { AdvertRequests::ask(request); });
     return true;
 }
 
-void MainSceneUIController::startAdWarning(int adType, std::function<void()> setPending) {
+void MainSceneUIController::startAdWarning(int adType, std::function<void()> ask) {
     if (adWarningShowing_) {
         vt::Log::debug("---------  An advert is already on its way  ------");
         return;
     }
     adWarningShowing_ = true;
     if (GameWindow_Ad) InGameWindowPattern::ReportWindow(GameWindow_Ad->name());
-    StartCoroutine(AdWarningCor(adType, std::move(setPending)));
+    StartCoroutine(AdWarningCor(adType, std::move(ask)));
 }
 
-vt::Coroutine MainSceneUIController::AdWarningCor(int adType, std::function<void()> setPending) {
-    co_await windows_.ShowAdWarning(adType, std::move(setPending));
+vt::Coroutine MainSceneUIController::AdWarningCor(int adType, std::function<void()> ask) {
+    co_await windows_.ShowAdWarning(adType, std::move(ask));
     adWarningShowing_ = false;
 }
 

@@ -386,7 +386,7 @@ void GameController::PayHole(int hole) {
     const HoleRule& rule = kHoles[hole];
     const int b = Scorebouns / 3;
     Score_Current += rule.points * Scorebouns;
-    currentRoundWinTickets += rule.ticketFactor * (b + 1);
+    currentRoundWinTickets = MyMathTools::SaturatingAdd(currentRoundWinTickets, rule.ticketFactor * (b + 1));
     if (rule.playsClip) play(rule.clip);
     if (!rule.keepsCombo && !ComboFrozen()) comboCount = 0;
     comboDoubleHitCount = 0;
@@ -409,12 +409,12 @@ void GameController::PayTwinkle(int hole, TwinkleType type) {
     switch (type) {
         case TwinkleType::bonus:
             Scorebouns += 1;
-            currentRoundWinTickets += 3 * (Scorebouns / 3) + 3;
+            currentRoundWinTickets = MyMathTools::SaturatingAdd(currentRoundWinTickets, 3 * (Scorebouns / 3) + 3);
             if (ScoreBonusPoolManager::instance) ScoreBonusPoolManager::instance->InitEffect();
             comboDoubleHitCount += 1;
             break;
         case TwinkleType::ball:
-            currentRoundWinTickets += 3 * b + 3;
+            currentRoundWinTickets = MyMathTools::SaturatingAdd(currentRoundWinTickets, 3 * b + 3);
             VantrelCount += 1;
             extraBallCount += 1;
             if (ExtraBalllPoolManager::instance) ExtraBalllPoolManager::instance->InitEffect();
@@ -423,7 +423,7 @@ void GameController::PayTwinkle(int hole, TwinkleType type) {
             break;
         case TwinkleType::ticket: {
             const int tickets = 5 * b + 5;
-            currentRoundWinTickets += tickets;
+            currentRoundWinTickets = MyMathTools::SaturatingAdd(currentRoundWinTickets, tickets);
             ticketsCount += 1;
             if (TicketsPoolManager::instance) TicketsPoolManager::instance->InitEffect(tickets);
             comboDoubleHitCount = 0;

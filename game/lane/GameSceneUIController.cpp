@@ -14,10 +14,10 @@
 #include "game/data/PrototypeManagerCenter.h"
 #include "game/foundation/AudioController.h"
 #include "game/foundation/GameDate.h"
+#include "game/foundation/MyMathTools.h"
 #include "game/foundation/ProfileChange.h"
 #include "game/foundation/GameState.h"
 #include "game/foundation/GameUtility.h"
-#include "game/foundation/MyMathTools.h"
 #include "game/foundation/SceneNames.h"
 #include "game/lane/AllSpawnPoolRoot.h"
 #include "game/lane/GameController.h"
@@ -41,15 +41,6 @@ constexpr const char* kRowNames[3] = {"Task01", "Task02", "Task03"};
 // Captions by task kind (index 0: the panel title).
 constexpr const char* kCaptionE[6] = {"Task:", "Score:", "Bonus:", "Combo:", "Tickets:", "ExtraBall:"};
 constexpr const char* kCaptionC[6] = {"任务：", "目标分：", "加倍：", "连击：", "门票：", "额外球："};
-
-// Tickets the player earned on this screen, with the reason the run's ledger shows.
-void payTickets(int tickets, const char* reason) {
-    if (tickets <= 0) return;
-    ProfileChange change;
-    change.reason = reason;
-    change.tickets = tickets;
-    GameDate::saveChange(change);
-}
 
 void play(AudioName name) {
     if (AudioController::instance) AudioController::instance->playClip(name);
@@ -328,6 +319,7 @@ void GameSceneUIController::ShowLanguage(GameObject* english, GameObject* chines
 // ---------------------------------------------------------------- each frame
 
 void GameSceneUIController::Update() {
+    HandleBackKey();
     ShowSpeedballClock();
     RunTicketCounts();
     windows_.UpdateLoadingBar();
@@ -609,22 +601,26 @@ void GameSceneUIController::RecordRoundEnd() {
     bestBefore_ = crazy ? GameDate::bestScoreChallenge : speedball ? GameDate::bestScoreSpeedball : GameDate::bestScore;
     isRecord_ = score > bestBefore_;
     winThisRound_ = RewardWithBuff(raw, buff);
-    // Everything the round earned is kept now, before any dialog or advert could be left unanswered.
+    // Everything the round earned is kept now, in one transaction, before any dialog or advert could
+    // be left unanswered: a kill leaves the round counted, passed and paid, or not at all.
+    ProfileChange change;
+    change.reason = flag_ShowPassLevel ? "crazy level passed" : "round reward";
+    change.tickets = std::max(0, winThisRound_);
+    change.playCount = GameDate::PlayCount + 1;
     if (isRecord_) {
         if (crazy) {
-            GameDate::saveBestScoreChallenge(score);
+            change.round.bestScoreChallenge = score;
         } else if (speedball) {
-            GameDate::saveBestScoreSpeedball(score);
+            change.round.bestScoreSpeedball = score;
         } else {
-            GameDate::saveBestScore(score);
+            change.round.bestScore = score;
         }
     }
-    GameDate::savePlayCount(GameDate::PlayCount + 1);
     if (flag_ShowPassLevel) {
-        GameDate::saveCrazyModeLevelFinishLock(taskLevel);
-        GameDate::unLockCrazyModeLevel(taskLevel + 1);
+        change.round.crazyLevelFinished = std::min(taskLevel, GameDate::crazyModeLevelCount - 1);
+        change.round.crazyLevelUnlocked = taskLevel + 1;
     }
-    payTickets(winThisRound_, flag_ShowPassLevel ? "crazy level passed" : "round reward");
+    GameDate::saveChange(change);
 }
 
 void GameSceneUIController::FillRoundEndResults(const RoundEndWidgets& shared, bool passLevel) {
@@ -664,12 +660,13 @@ bool GameSceneUIController::hasNextLevel() const { return taskLevel != GameDate:
 
 // ---------------------------------------------------------------- doubling and ad removal
 
-void GameSceneUIController::DoubleBtnClickCallBack() {
-    if (doubled_ || currentRoundWinTicketsCache <= 0) return;  // one doubling per round end
+// The doubled tickets are stored already (AdvertRequests): the window counts up to them, when it
+// still shows the round the video was watched for.
+void GameSceneUIController::DoubleBtnClickCallBack(long long round) {
+    if (round == 0 || round != roundId_ || doubled_ || currentRoundWinTicketsCache <= 0) return;
     doubled_ = true;
     CutRewardCount(showingRoundEnd() && (flag_ShowPassLevel || celebratesGameOver()));
-    currentRoundShowTicketsInfo = GameDate::totalTickets;
-    payTickets(currentRoundWinTicketsCache, "reward doubled");
+    currentRoundShowTicketsInfo = GameDate::totalTickets - currentRoundWinTicketsCache;
     if (!flagCalculateStepOnce) {
         ticketCountChangeStep = CountStep(currentRoundWinTicketsCache);
         flagCalculateStepOnce = true;
@@ -701,5 +698,6 @@ void GameSceneUIController::DrawGift(vt::UIButton& gift, bool ready) {
     }
 }
 
-void GameSceneUIController::PayGift() { payTickets(kGiftTickets, "in-game gift"); }
 
+
+vt::UIButton* GameSceneUIController::PauseButton() const { return PauseBtn.get(); }

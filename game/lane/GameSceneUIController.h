@@ -123,7 +123,7 @@ public:
     void TaskChange();
 
     // ---- called by the host's answers ----
-    void DoubleBtnClickCallBack() override;
+    void DoubleBtnClickCallBack(long long round) override;
 
     // ---- task panel ----
     void InitTask(const Task& task);
@@ -173,9 +173,9 @@ private:
     void NextLevel() override;
     void ReturnSpawnedObjects() override;
     void KeepPlaceOnLeaving() override;
-    void PayGift() override;
     void DrawGift(vt::UIButton& gift, bool ready) override;
     bool showingRoundEnd() const;
+    vt::UIButton* PauseButton() const override;
     void ShowSpeedballClock();
 
     int bestBefore_ = 0;
