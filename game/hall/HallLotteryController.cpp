@@ -23,6 +23,11 @@
 
 using vt::GameObject;
 
+namespace {
+// A prize as the win panel says it: how many of what ("20 TICKETS", "1 HINT").
+std::string prizeCount(int n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
+}  // namespace
+
 // ---------------------------------------------------------------------------------------------------
 // creation
 
@@ -284,10 +289,10 @@ void HallLotteryController::ShowTanChuang() {
     switch (targetID) {
         case 0:
         case 4:
-            if (Lottery_HintCount) Lottery_HintCount->setText("X" + std::to_string(n));
+            if (Lottery_HintCount) Lottery_HintCount->setText(prizeCount(n, "HINT", "HINTS"));
             break;
         case 2:
-            if (Lottery_LotteryCount) Lottery_LotteryCount->setText("X" + std::to_string(n));
+            if (Lottery_LotteryCount) Lottery_LotteryCount->setText(prizeCount(n, "LOTTERY TICKET", "LOTTERY TICKETS"));
             break;
         case LotteryDraw::kSkinSector:
             if (Lottery_GooldItemInfo) Lottery_GooldItemInfo->setSpriteName(LotteryChooseItem::spriteOf(GameDate::LotteryChoosedIndex));
@@ -298,7 +303,7 @@ void HallLotteryController::ShowTanChuang() {
             }
             break;
         default:
-            if (Lottery_TicketsCount) Lottery_TicketsCount->setText("X" + std::to_string(n));
+            if (Lottery_TicketsCount) Lottery_TicketsCount->setText(prizeCount(n, "TICKET", "TICKETS"));
             break;
     }
     showTotals();

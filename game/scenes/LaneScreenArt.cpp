@@ -25,8 +25,9 @@ void arc(SpriteCanvas& c, Vec2 centre, float radius, float a0, float a1, float t
     }
 }
 
-// The mascot: a glossy orange lane ball with a face; `happy` smiles with sparkling eyes, otherwise
-// it frowns with a tear.
+// The mascot: a glossy orange lane ball with a face. At the end of a classic round (`happy`: out of
+// balls, not beaten) it looks up open-mouthed, "oh, over already?", with a bead of sweat; a lost
+// crazy level frowns with a tear.
 void mascot(SpriteCanvas& c, bool happy) {
     const Vec2 centre{64.0f, 60.0f};
     c.fillCircle(Vec2{centre.x, 8.0f}, 34.0f, Color::rgba(0, 0, 0, 0.0f));
@@ -42,7 +43,7 @@ void mascot(SpriteCanvas& c, bool happy) {
     for (const float side : {-1.0f, 1.0f}) {
         const Vec2 eye{centre.x + side * 17.0f, centre.y + 8.0f};
         c.fillCircle(eye, 11.0f, Color::white());
-        const Vec2 pupil{eye.x + (happy ? 1.5f : 0.0f), eye.y - (happy ? 0.0f : 3.0f)};
+        const Vec2 pupil{eye.x + (happy ? 1.5f : 0.0f), eye.y + (happy ? 3.0f : -3.0f)};
         c.fillCircle(pupil, 6.5f, kInk);
         c.fillCircle(Vec2{pupil.x - 2.0f, pupil.y + 2.5f}, 2.2f, Color::white());
         if (!happy) {
@@ -56,10 +57,13 @@ void mascot(SpriteCanvas& c, bool happy) {
     }
     // Cheeks and mouth.
     if (happy) {
-        c.fillCircle(Vec2{centre.x - 32.0f, centre.y - 10.0f}, 7.0f, Color::rgba(1.0f, 0.35f, 0.35f, 0.5f));
-        c.fillCircle(Vec2{centre.x + 32.0f, centre.y - 10.0f}, 7.0f, Color::rgba(1.0f, 0.35f, 0.35f, 0.5f));
-        arc(c, Vec2{centre.x, centre.y - 6.0f}, 16.0f, 3.5f, 5.92f, 4.5f, kInk);
-        c.fillStar(Vec2{centre.x + 44.0f, centre.y + 42.0f}, 10.0f, 4.0f, 4, Color::rgba(1.0f, 0.95f, 0.5f));
+        // Raised brows, a small round mouth and a bead of sweat on the brow.
+        for (const float side : {-1.0f, 1.0f}) arc(c, Vec2{centre.x + side * 17.0f, centre.y + 14.0f}, 13.0f, 1.1f, 2.05f, 3.0f, kInk);
+        c.fillCircle(Vec2{centre.x, centre.y - 22.0f}, 8.0f, kInk);
+        c.fillCircle(Vec2{centre.x, centre.y - 24.0f}, 4.0f, Color::rgba(0.75f, 0.2f, 0.25f));
+        c.fillCircle(Vec2{centre.x + 40.0f, centre.y + 20.0f}, 5.0f, Color::rgba(0.55f, 0.85f, 1.0f, 0.95f));
+        c.fillPolygon({{centre.x + 35.5f, centre.y + 21.5f}, {centre.x + 40.0f, centre.y + 32.0f}, {centre.x + 44.5f, centre.y + 21.5f}},
+                      Color::rgba(0.55f, 0.85f, 1.0f, 0.95f));
     } else {
         arc(c, Vec2{centre.x, centre.y - 30.0f}, 13.0f, 0.6f, 2.54f, 4.0f, kInk);
         c.fillCircle(Vec2{centre.x + 24.0f, centre.y - 8.0f}, 4.5f, Color::rgba(0.45f, 0.8f, 1.0f, 0.95f));

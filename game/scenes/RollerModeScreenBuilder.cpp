@@ -21,6 +21,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "game/data/PrototypeManagerCenter.h"
+#include "game/scenes/HallOverlays.h"
 #include "game/scenes/InGameWindowKit.h"
 #include "game/scenes/RollerArt.h"
 #include "game/scenes/TexturePainting.h"
@@ -324,9 +325,13 @@ void buildGameOver(GameObject* root) {
     button(w, "RetryBtn", "Retry", Vec2{0.0f, -75.0f}, Vec2{250.0f, 78.0f}, Kit::kGreen, 4);
     button(w, "ExitBtn", "Exit", Vec2{-95.0f, -165.0f}, Vec2{160.0f, 66.0f}, Kit::kRed, 4);
     button(w, "ShopBtn", "Shop", Vec2{95.0f, -165.0f}, Vec2{160.0f, 66.0f}, Kit::kBlue, 4);
-    UIButton* removeAds = button(w, "RemoveAdsBtn", "No Ads", Vec2{0.0f, -266.0f}, Vec2{200.0f, 56.0f}, Kit::kOrange, 4);
-    if (GameObject* caption = removeAds->gameObject().findChild("Caption")) caption->transform().setLocalPosition(Vec3{-38.0f, 2.0f, 0.0f});
-    label(&removeAds->gameObject(), "Price", "Loading", 20, Vec2{52.0f, 2.0f}, Color::white(), 7);
+    // The caption and the price share the face, as on the other modes' round ends.
+    UIButton* removeAds = button(w, "RemoveAdsBtn", "Remove Ads", Vec2{0.0f, -266.0f}, Vec2{256.0f, 56.0f}, Kit::kOrange, 4);
+    if (GameObject* caption = removeAds->gameObject().findChild("Caption")) {
+        caption->transform().setLocalPosition(Vec3{-40.0f, 2.0f, 0.0f});
+        caption->getComponent<vt::UILabel>()->setFontSize(20);
+    }
+    label(&removeAds->gameObject(), "Price", "Loading", 20, Vec2{66.0f, 2.0f}, Color::white(), 7);
     w->setActive(false);
 }
 
@@ -391,30 +396,15 @@ void buildTicketShop(GameObject* root) {
 }
 
 void buildRate(GameObject* root) {
-    GameObject* black = panelWindow(root, "GameWindow_Black", kBackdropDepth);
-    sprite(black, "UI_White", Vec2{2000.0f, 2000.0f}, Color::rgba(0.0f, 0.0f, 0.0f, 0.6f), 0);
-    black->addComponent<UIBoxCollider>()->fullScreen = true;
-    black->setActive(false);
-    GameObject* w = panelWindow(root, "GameWindow_RateDialoge", kDialogDepth);
-    GameObject* c = child(w, "Container", Vec2{0.0f});
-    Kit::frame(c, "Frame", Vec2{420.0f, 320.0f}, Vec2{0.0f}, 0);
-    Kit::ribbon(c, "Title", "RATE US", Vec2{0.0f, 155.0f}, 240.0f, 2);
-    GameObject* english = child(c, "E", Vec2{0.0f, 40.0f});
-    label(english, "Line1", "Enjoying Vantrel?", 28, Vec2{0.0f, 20.0f}, Color::white(), 3);
-    label(english, "Line2", "Rate it and get 2000 tickets!", 22, Vec2{0.0f, -20.0f}, Kit::kGold, 3);
-    GameObject* chinese = child(c, "C", Vec2{0.0f, 40.0f});
-    label(chinese, "Line1", "喜欢这个游戏吗？", 28, Vec2{0.0f, 20.0f}, Color::white(), 3);
-    label(chinese, "Line2", "评分即得2000奖券！", 22, Vec2{0.0f, -20.0f}, Kit::kGold, 3);
-    button(c, "ConfirmBtn", "Rate", Vec2{-90.0f, -90.0f}, Vec2{160.0f, 66.0f}, Kit::kGreen, 4);
-    button(c, "CancelBtn", "Later", Vec2{90.0f, -90.0f}, Vec2{160.0f, 66.0f}, Kit::kRed, 4);
-    w->setActive(false);
+    // The game's one rate dialog; its card slides in.
+    HallOverlays::buildRateDialoge(root, true);
 }
 
 void buildAdSlot(GameObject* root) {
     GameObject* slot = panelWindow(root, "GameWindow_AdUnit", kSlotDepth);
     GameObject* banner = child(slot, "Banner", Vec2{0.0f, -372.0f});
     sprite(banner, "UI_White", Vec2{480.0f, 56.0f}, Color::rgba(0.05f, 0.02f, 0.08f, 0.85f), 0);
-    label(slot, "Text", "Advert", 20, Vec2{0.0f, -372.0f}, Color::rgba(1.0f, 1.0f, 1.0f, 0.5f), 1);
+    label(slot, "Text", "ADVERTISEMENT", 12, Vec2{0.0f, -372.0f}, Color::rgba(1.0f, 1.0f, 1.0f, 0.5f), 1);
     // Along the foot of the window, whatever its shape, where the host draws its banner.
     vt::UIScreenFit::pinToFoot(slot);
     vt::UIScreenFit::fillWidth(banner);

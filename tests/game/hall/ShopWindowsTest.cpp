@@ -234,14 +234,34 @@ TEST_F(ShopWindows, TheUpgradeReadsMaxAfterItsLastStep) {
         GameDate::saveBallCountLevel(3);
     });
     openShopOn("UpgradeLevelModeBtn");
-    EXPECT_EQ(GameUtility::FindDeepChild<UILabel>(find("GameWindow_Shop", "UpgradeBtn"), "Cost")->text(), "X50000");
+    // The price stands beside its ticket icon, the button in colour: the player has the tickets.
+    EXPECT_EQ(GameUtility::FindDeepChild<UILabel>(find("GameWindow_Shop", "UpgradeBtn"), "Cost")->text(), "50000");
+    EXPECT_FALSE(find("UpgradeBtn", "Unaffordable")->activeInHierarchy());
     pressAndWait("GameWindow_Shop", "UpgradeBtn");
     EXPECT_EQ(GameDate::BallCountLevel, 4);
     EXPECT_EQ(GameDate::totalTickets, 0);
     EXPECT_TRUE(find("GameWindow_Shop", "Max")->activeInHierarchy());
     EXPECT_FALSE(find("GameWindow_Shop", "UpgradeBtn")->activeInHierarchy());
     EXPECT_EQ(find("GameWindow_Shop", "BallCountInfo")->getComponent<UILabel>()->text(), "X13");
-    EXPECT_EQ(find("GameWindow_Shop", "Level")->getComponent<UILabel>()->text(), "Lv5.");
+    EXPECT_EQ(find("GameWindow_Shop", "Level")->getComponent<UILabel>()->text(), "LEVEL 5");
+}
+
+// A price beyond the player's tickets greys the Upgrade button (it still answers a press).
+TEST_F(ShopWindows, TheUpgradeIsGreyedWhileItsPriceIsBeyondThePlayersTickets) {
+    struct Case {
+        int tickets;
+        bool greyed;
+    };
+    for (const Case c : {Case{4999, true}, Case{5000, false}, Case{0, true}}) {
+        SCOPED_TRACE(c.tickets);
+        boot([&] { GameDate::saveToTalTickets(c.tickets); });
+        openShopOn("UpgradeLevelModeBtn");
+        EXPECT_EQ(find("GameWindow_Shop", "Level")->getComponent<UILabel>()->text(), "LEVEL 1");
+        EXPECT_EQ(GameUtility::FindDeepChild<UILabel>(find("GameWindow_Shop", "UpgradeBtn"), "Cost")->text(), "5000");
+        EXPECT_EQ(find("UpgradeBtn", "Unaffordable")->activeInHierarchy(), c.greyed);
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(ShopWindows, TheTicketShopSellsItsFivePacks) {

@@ -154,7 +154,8 @@ protected:
             }
             const auto* button = o->getComponent<UIButton>();
             const auto* collider = o->getComponent<UIBoxCollider>();
-            if (!button || !collider || !collider->enabled()) continue;
+            // A full-screen catcher (a shade that takes a tap anywhere) is the window's backdrop.
+            if (!button || !collider || !collider->enabled() || collider->fullScreen) continue;
             // A button wholly out of sight (a dialog parked off screen until it slides in, an entry
             // scrolled out of its list) is not laid out wrong; what shows of one must be in place.
             const Rect r = visiblePart(*o, buttonRect(*o));
