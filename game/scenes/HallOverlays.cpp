@@ -56,6 +56,8 @@ void HallOverlays::buildRateDialoge(GameObject* ui, bool container) {
     W::pressEffect(&confirm->gameObject(), Vec2{186.0f, 84.0f});
     W::label(&confirm->gameObject(), "Caption", "RATE NOW", 22, Vec2{0.0f}, kText);
     vt::UIButton* cancel = W::button(f, "CancelBtn", HallArt::kButtonRed, Vec2{92.0f, -104.0f}, Vec2{170.0f, 68.0f});
+    // The keys start on the choice that asks nothing of the player.
+    cancel->focusFirst = true;
     W::pressEffect(&cancel->gameObject(), Vec2{186.0f, 84.0f});
     W::label(&cancel->gameObject(), "Caption", "LATER", 22, Vec2{0.0f}, kText);
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIFocusRing.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UIScreenFit.h"
@@ -311,6 +312,22 @@ void InGameWindowKit::tapCatcher(GameObject* o) {
     if (!o) return;
     if (!o->getComponent<vt::UIBoxCollider>()) o->addComponent<vt::UIBoxCollider>()->fullScreen = true;
     o->addComponent<vt::UIButton>();
+}
+
+void InGameWindowKit::focusRing(GameObject* root) {
+    vt::SpriteAtlas& atlas = vt::UI::atlas();
+    if (!atlas.contains("Focus_Ring")) {
+        atlas.add("Focus_Ring", 64, 64, [](vt::SpriteCanvas& c) {
+            c.strokeRoundedRect(Rect{2, 2, 60, 60}, 20.0f, 6.0f, Color::rgba(1.0f, 0.62f, 0.12f, 0.55f));
+            c.strokeRoundedRect(Rect{5, 5, 54, 54}, 17.0f, 4.0f, kGold);
+            c.strokeRoundedRect(Rect{8, 8, 48, 48}, 14.0f, 1.5f, Color::rgba(1, 1, 1, 0.85f));
+        }, vt::SpriteBorder{22, 22, 22, 22});
+    }
+    GameObject* ring = GameObject::create("FocusRing", root);
+    ring->addComponent<vt::UIPanel>()->setDepth(kMaskDepth - 5);
+    vt::UISprite* look = ring->addComponent<vt::UISprite>("Focus_Ring");
+    look->setEnabled(false);
+    ring->addComponent<vt::UIFocusRing>()->margin = Vec2{9.0f, 9.0f};
 }
 
 void InGameWindowKit::ownPanel(GameObject* o, int above) {

@@ -177,7 +177,7 @@ void buildInGame(GameObject* root) {
     GameObject* w = panelWindow(root, "GameWindow_InGame", Kit::kBarDepth);
     // The mist drifting over the drop.
     GameObject* fog = child(w, "FogMove", Vec2{0.0f, -40.0f});
-    auto* fogTexture = fog->addComponent<UITexture>(RollerArt::fog());
+    auto* fogTexture = fog->addComponent<UITexture>(RollerArt::fog(RollerArt::Painting::DuringLoad));
     fogTexture->setSize(Vec2{1000.0f, 900.0f});
     fogTexture->setColor(Color::rgba(1.0f, 1.0f, 1.0f, 0.45f));
     fogTexture->setDepth(-10);
@@ -300,7 +300,7 @@ void buildPause(GameObject* root) {
         // it keep their full colour (a see-through bar faded them).
         Kit::slider(w, r.slider, Vec2{40.0f, r.y}, 220.0f);
     }
-    button(w, "ResumeBtn", "Resume", Vec2{0.0f, -70.0f}, Vec2{240.0f, 76.0f}, Kit::kGreen, 4);
+    button(w, "ResumeBtn", "Resume", Vec2{0.0f, -70.0f}, Vec2{240.0f, 76.0f}, Kit::kGreen, 4)->focusFirst = true;
     button(w, "ExitBtn", "Exit", Vec2{-90.0f, -160.0f}, Vec2{160.0f, 66.0f}, Kit::kRed, 4);
     button(w, "ShopBtn", "Shop", Vec2{90.0f, -160.0f}, Vec2{160.0f, 66.0f}, Kit::kBlue, 4);
     w->setActive(false);
@@ -322,7 +322,7 @@ void buildGameOver(GameObject* root) {
     label(w, "RecordTitle_E", "BEST", 26, Vec2{-95.0f, 10.0f}, Kit::kCaption, 4);
     label(w, "RecordTitle_C", "最高纪录", 26, Vec2{-95.0f, 10.0f}, Kit::kCaption, 4);
     label(w, "Record", "0", 40, Vec2{90.0f, 10.0f}, Color::white(), 4);
-    button(w, "RetryBtn", "Retry", Vec2{0.0f, -75.0f}, Vec2{250.0f, 78.0f}, Kit::kGreen, 4);
+    button(w, "RetryBtn", "Retry", Vec2{0.0f, -75.0f}, Vec2{250.0f, 78.0f}, Kit::kGreen, 4)->focusFirst = true;
     button(w, "ExitBtn", "Exit", Vec2{-95.0f, -165.0f}, Vec2{160.0f, 66.0f}, Kit::kRed, 4);
     button(w, "ShopBtn", "Shop", Vec2{95.0f, -165.0f}, Vec2{160.0f, 66.0f}, Kit::kBlue, 4);
     // The caption and the price share the face, as on the other modes' round ends.
@@ -481,4 +481,5 @@ void RollerModeScreenBuilder::build(GameObject* root) {
     Kit::adNotice(root);
     Kit::loadingWindow(root);
     Kit::mask(root);
+    Kit::focusRing(root);
 }
