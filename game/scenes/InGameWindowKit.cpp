@@ -127,13 +127,17 @@ vt::UISprite* InGameWindowKit::frame(GameObject* parent, const std::string& name
 vt::UILabel* InGameWindowKit::ribbon(GameObject* parent, const std::string& name, const std::string& text, Vec2 at,
                                      float width, int depth) {
     registerSprites();
-    // The hall's title: gold upper-case letters on the card itself, no ribbon, sized to the width.
+    // The hall's title: gold upper-case letters on a dark, gold-rimmed plaque across the card's top
+    // edge, sized to the width.
     GameObject* o = child(parent, name, at);
+    sprite(o, HallArt::kPill, Vec2{width, 58.0f}, Color::white(), depth);
     const std::string caption = upper(text);
     vt::UILabel* l = HallWidgets::goldTitle(o, "Text", caption, 34, Vec2{0.0f, 0.0f});
     l->setDepth(depth + 1);
     l->setEffect(vt::UILabelEffect::Outline, Color::rgba(0.35f, 0.12f, 0.0f, 0.9f), Vec2{1.5f, 1.5f});
-    if (l->printedSize().x > width) l->setFontSize(std::max(18, static_cast<int>(34.0f * width / l->printedSize().x)));
+    if (l->printedSize().x > width - 36.0f) {
+        l->setFontSize(std::max(18, static_cast<int>(34.0f * (width - 36.0f) / l->printedSize().x)));
+    }
     return l;
 }
 
