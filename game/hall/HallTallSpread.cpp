@@ -21,6 +21,11 @@ void HallTallSpread::Start() {
         Part part;
         part.object = vt::Ref<vt::GameObject>(o);
         part.base = o->transform().localPosition();
+        part.anchorY = part.base.y;
+        for (const auto& [child, on] : onNames) {
+            if (child != name) continue;
+            if (const vt::GameObject* board = window.findChild(on)) part.anchorY = board->transform().localPosition().y;
+        }
         if (std::find(growNames.begin(), growNames.end(), name) != growNames.end()) {
             if (auto* face = o->getComponent<vt::UISprite>()) {
                 part.face = vt::Ref<vt::UISprite>(face);
@@ -46,7 +51,7 @@ void HallTallSpread::apply() {
     for (Part& part : parts_) {
         vt::GameObject* o = part.object.get();
         if (!o) continue;
-        o->transform().setLocalPosition(vt::Vec3{part.base.x, part.base.y * spread, part.base.z});
+        o->transform().setLocalPosition(vt::Vec3{part.base.x, part.base.y + part.anchorY * (spread - 1.0f), part.base.z});
         if (vt::UISprite* face = part.face.get()) {
             face->setSize(vt::Vec2{part.baseSize.x, part.baseSize.y * grow});
             if (auto* collider = o->getComponent<vt::UIBoxCollider>(); collider && collider->size.y > 0.0f) {

@@ -5,6 +5,7 @@
 // pinned to the window's top and foot are left to their own fit; the objects it moves are named by
 // the builder. On the reference shape, or a wider one, nothing moves.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -26,6 +27,8 @@ public:
     // Children of the window that spread with the window's height, and those of them that grow too.
     std::vector<std::string> spreadNames;
     std::vector<std::string> growNames;
+    // Children that keep their place on another one (a title on its board): {child, the one it is on}.
+    std::vector<std::pair<std::string, std::string>> onNames;
 
     // The spread for a window of this many UI units high (1 for the reference height or less).
     static float spreadFor(float visibleHeight);
@@ -38,6 +41,7 @@ private:
     struct Part {
         vt::Ref<vt::GameObject> object;
         vt::Vec3 base{0.0f};
+        float anchorY = 0.0f;  // the height whose spread moves it: its own, or that of what it is on
         vt::Ref<vt::UISprite> face;
         vt::Vec2 baseSize{0.0f};
     };

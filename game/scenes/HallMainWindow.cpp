@@ -174,5 +174,6 @@ GameObject* HallMainWindow::build(GameObject* ui) {
     spread->spreadNames = {"TitleBoard", "Title", "Subtitle", "GiftBtn", "ClassicBtn", "SpeedballBtn", "CrazyBtn",
                            "BridgeModeBtn", "HelixModeBtn", "ShopBtn", "LotteryBtn", "RateBtn", "MoreGamesBtn"};
     spread->growNames = {"ClassicBtn", "SpeedballBtn", "CrazyBtn", "BridgeModeBtn", "HelixModeBtn"};
+    spread->onNames = {{"Title", "TitleBoard"}, {"Subtitle", "TitleBoard"}, {"SpeedballBtn", "ClassicBtn"}};
     return window;
 }
