@@ -26,6 +26,7 @@
 #include "game/hall/MainSceneUIController.h"
 #include "game/hall/ShopBallItem.h"
 #include "game/hall/ShopSceneItem.h"
+#include "game/native/AdvertRewards.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/game/ProfileFixture.h"
 #include "tests/game/native/EconomyFixture.h"
@@ -226,6 +227,31 @@ TEST_F(ShopWindows, TheThirdVideoUnlocksABallAndClosesTheDialog) {
     EXPECT_TRUE(ballView(1)->EquipBtn->gameObject().activeSelf());
     EXPECT_EQ(host->callsNamed("internalShowDialoge").back(),
               HostCall::android("internalShowDialoge", "You have unlocked the ball skin successfully!"));
+}
+
+// A video watched in the second package's window counts toward that package, not the first.
+TEST_F(ShopWindows, ASecondPackageVideoCountsOnTheSecondPackage) {
+    boot();
+    host->respond("internalShowVedioAds", [this](const HostCall&) { host->answer("receiveVedioAdsSuccess", "20"); });
+    openShopOn("BuyBallSkinModeBtn");
+    auto* scroll = GameUtility::FindDeepChild<UIScrollView>(find("GameWindow_Shop", "Ball"), "ScrollView");
+    ASSERT_NE(scroll, nullptr);
+    scroll->moveRelative(Vec2{0.0f, 96.0f * 31.0f});
+    driver.step(5);
+    ShopBallItem* view = ballView(33);
+    ASSERT_NE(view, nullptr);
+    press(&view->BuyBtn->gameObject());
+    driver.stepSeconds(0.5);
+    ASSERT_TRUE(shown("GameWindow_BallPackage"));
+    UILabel* info = find("GameWindow_BallPackage", "info")->getComponent<UILabel>();
+    EXPECT_EQ(info->text(), "0/40");
+    press("GameWindow_BallPackage", "WatchAdsBtn");
+    driver.stepSeconds(1.5);  // the notice, then the video
+    EXPECT_EQ(GameDate::readWatchAdsCountHasDoneCurrentBall(AdvertRewards::kPackageAdvertItem + 1), 1);
+    EXPECT_EQ(GameDate::readWatchAdsCountHasDoneCurrentBall(AdvertRewards::kPackageAdvertItem), 0) << "the first package";
+    EXPECT_EQ(info->text(), "1/40");
+    GameDate::init();
+    EXPECT_EQ(GameDate::readWatchAdsCountHasDoneCurrentBall(AdvertRewards::kPackageAdvertItem + 1), 1);
 }
 
 TEST_F(ShopWindows, TheUpgradeReadsMaxAfterItsLastStep) {
