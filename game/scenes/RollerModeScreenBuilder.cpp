@@ -432,12 +432,13 @@ void RollerModeScreenBuilder::registerSprites() {
     addWord("RollerMode_Tutorial_Release_E", "RELEASE", Color::rgba(0.3f, 0.85f, 0.4f), Color::rgba(0.85f, 1.0f, 0.6f), 6);
     addWord("RollerMode_ContinueTitle", "CONTINUE", Kit::kOrange, Kit::kGold, 5);
     addWord("RollerMode_BuyHintTitle", "BUY A HINT", Color::rgba(0.3f, 0.85f, 0.4f), Color::rgba(0.85f, 1.0f, 0.6f), 5);
+    // The game's one ticket: orange with a star and a perforation, as the hall and the lanes draw it.
     atlas.add("RollerMode_Ticket", 46, 30, [](SpriteCanvas& c) {
-        c.fillRoundedRect(Rect{1, 1, 44, 28}, 5.0f, Color::rgba(0.55f, 0.1f, 0.25f));
-        c.fillRoundedRect(Rect{3, 3, 40, 24}, 4.0f, Color::rgba(1.0f, 0.45f, 0.6f));
+        c.fillRoundedRectGradient(Rect{1, 3, 44, 24}, 4.0f, Color::rgba(0.88f, 0.45f, 0.11f), Color::rgba(1.0f, 0.7f, 0.28f));
         c.fillCircle(Vec2{1, 15}, 5.0f, Color::clear());
-        c.fillRect(Rect{14, 5, 1.5f, 20}, Color::rgba(0.55f, 0.1f, 0.25f, 0.8f));
-        c.fillStar(Vec2{29, 15}, 8.0f, 3.5f, 5, Color::rgba(1.0f, 0.95f, 0.7f));
+        c.fillCircle(Vec2{45, 15}, 5.0f, Color::clear());
+        for (float y = 7.0f; y < 25.0f; y += 4.0f) c.fillRect(Rect{13, y, 2, 2}, Color::rgba(1.0f, 0.94f, 0.78f));
+        c.fillStar(Vec2{29, 15}, 8.0f, 3.6f, 5, Color::rgba(1.0f, 0.96f, 0.75f));
     });
     atlas.add("RollerMode_Ring", 128, 128, [](SpriteCanvas& c) {
         c.strokeCircle(Vec2{64, 64}, 58.0f, 7.0f, Color::white());
