@@ -17,6 +17,7 @@
 #include "game/foundation/GameUtility.h"
 #include "game/hall/MainSceneUIController.h"
 #include "game/helix/Helix_UIManager.h"
+#include "tests/game/KeysHelpLayout.h"
 #include "tests/game/ScreenShapes.h"
 #include "tests/game/helix/HelixFixture.h"
 
@@ -345,6 +346,30 @@ TEST_F(HelixScreenTest, TheTurnSpeedSliderStoresItsOwnValue) {
     ASSERT_TRUE(press("GameWindow_Pause", "ResumeBtn"));
     ASSERT_TRUE(waitFor([] { return GameState::state == GameState::State::InGame; }, 2));
     EXPECT_EQ(vt::Time::timeScale(), 1.0f);
+}
+
+// The pause window tells a player who opened it with keys or a pad their keys, inside its card and
+// clear of its buttons; opened with a finger it keeps them hidden.
+TEST_F(HelixScreenTest, ThePauseWindowShowsTheKeysToAPlayerOnKeys) {
+    startHelix();
+    GameDate::saveWhetherRemoveAds(true);
+    for (const bool keys : {true, false, true}) {
+        SCOPED_TRACE(keys ? "opened with Escape" : "opened with a finger");
+        if (keys) {
+            driver.key(vt::Key::Escape, true);
+            driver.step();
+            driver.key(vt::Key::Escape, false);
+        } else {
+            ASSERT_TRUE(press("GameWindow_InGame", "PauseBtn"));
+        }
+        ASSERT_TRUE(waitFor([] { return GameState::state == GameState::State::Pause; }, 2));
+        driver.stepSeconds(0.5);
+        EXPECT_EQ(shown("GameWindow_Pause", "KeysHelp"), keys);
+        if (keys) vt::testing::expectKeysHelpFits(*widget("GameWindow_Pause", "Pause"));
+        ASSERT_TRUE(press("GameWindow_Pause", "ResumeBtn"));
+        ASSERT_TRUE(waitFor([] { return GameState::state == GameState::State::InGame; }, 2));
+        driver.stepSeconds(0.3);
+    }
 }
 
 // The pause window's Exit leaves for the hall, on its main window, with the time scale back at 1,
