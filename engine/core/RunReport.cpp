@@ -22,6 +22,9 @@ Lists& lists() {
 // economy's events, which a report's reader adds up whole.
 bool growsWithRun(std::string_view list) { return list == "launches" || list == "rounds" || list == "windows"; }
 
+// The lists the bots read back while the run goes on, each entry soon after it came.
+bool readBack(std::string_view list) { return list == "launches" || list == "windows" || list == "ledger"; }
+
 long long droppedFrom(std::string_view list) {
     const auto it = lists().dropped.find(list);
     return it == lists().dropped.end() ? 0 : it->second;
@@ -35,7 +38,7 @@ nlohmann::json& RunReport::document() {
 }
 
 long long RunReport::kept(std::string_view list) {
-    if (!lists().reported) return kUnreportedEntries;
+    if (!lists().reported) return readBack(list) ? kUnreportedEntries : 0;
     return growsWithRun(list) ? kReportedEntries : -1;
 }
 

@@ -4,7 +4,8 @@
 //
 // The lists that grow with the length of a run (launches, rounds, windows) keep their most recent
 // entries only, and count all they were given, so a long run stays in bounded memory. A run that
-// writes no report keeps only the last few entries of every list, for the bots that read them back.
+// writes no report keeps only the last few entries of the lists the bots read back (launches,
+// windows, ledger), and none of the others.
 // Entries are numbered from the run's start: a number stays the entry's own after older ones are
 // dropped.
 #include <nlohmann/json_fwd.hpp>
@@ -17,8 +18,8 @@ class RunReport {
 public:
     // Entries a report keeps of a list that grows with the run; the economy's lists are kept whole.
     static constexpr long long kReportedEntries = 1000;
-    // Entries of every list kept by a run that writes no report.
-    static constexpr long long kUnreportedEntries = 256;
+    // Entries a run that writes no report keeps of a list the bots read back.
+    static constexpr long long kUnreportedEntries = 64;
 
     // Appends `record` to the list named `list` ("rounds", "launches", "windows", ...) and returns
     // its number in that list.
@@ -30,7 +31,7 @@ public:
     static void set(std::string_view field, const nlohmann::json& value);
     static nlohmann::json& document();
     // Whether a report will be written (the default, again after clear()): false keeps only the
-    // last few entries of each list.
+    // last few entries of the lists the bots read back.
     static void setReported(bool reported);
     // The longest `list` grows to.
     static long long kept(std::string_view list);

@@ -39,6 +39,9 @@ TEST_F(RunReportLists, ListsThatGrowWithTheRunKeepTheirMostRecentEntries) {
         {false, "launches", 3000, RunReport::kUnreportedEntries},
         {false, "ledger", 3000, RunReport::kUnreportedEntries},
         {false, "windows", 5, 5},
+        {false, "windows", 200, RunReport::kUnreportedEntries},
+        {false, "rounds", 30, 0},
+        {false, "orders_granted", 3, 0},
     };
     for (const Case& c : cases) {
         RunReport::clear();
@@ -51,10 +54,12 @@ TEST_F(RunReportLists, ListsThatGrowWithTheRunKeepTheirMostRecentEntries) {
         EXPECT_EQ(RunReport::total(c.list), c.appended) << shown;
         // Entries are found by their own number: the first kept, the last, and none of the dropped.
         const long long first = c.appended - c.kept;
-        ASSERT_NE(RunReport::entry(c.list, first), nullptr) << shown;
-        EXPECT_EQ((*RunReport::entry(c.list, first))["n"], first) << shown;
-        ASSERT_NE(RunReport::entry(c.list, c.appended - 1), nullptr) << shown;
-        EXPECT_EQ((*RunReport::entry(c.list, c.appended - 1))["n"], c.appended - 1) << shown;
+        if (c.kept > 0) {
+            ASSERT_NE(RunReport::entry(c.list, first), nullptr) << shown;
+            EXPECT_EQ((*RunReport::entry(c.list, first))["n"], first) << shown;
+            ASSERT_NE(RunReport::entry(c.list, c.appended - 1), nullptr) << shown;
+            EXPECT_EQ((*RunReport::entry(c.list, c.appended - 1))["n"], c.appended - 1) << shown;
+        }
         EXPECT_EQ(RunReport::entry(c.list, first - 1), nullptr) << shown;
         EXPECT_EQ(RunReport::entry(c.list, c.appended), nullptr) << shown;
         EXPECT_EQ(RunReport::entry(c.list, -1), nullptr) << shown;

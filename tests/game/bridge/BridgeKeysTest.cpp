@@ -2,6 +2,7 @@
 // a window shows the keys press its buttons instead.
 #include "engine/input/Input.h"
 #include "tests/game/KeysHelpLayout.h"
+#include "tests/game/FocusKeys.h"
 #include "tests/game/bridge/BridgeFixture.h"
 
 namespace bridge_test {
@@ -83,6 +84,18 @@ TEST_F(BridgeKeysTest, ThePauseWindowShowsTheKeysToAPlayerOnKeys) {
         ASSERT_TRUE(driver.stepUntil([&] { return !shown("GameWindow_Pause"); }, 120));
         driver.step(20);
     }
+}
+
+// Keys alone set the pause window's sliders: the arrows reach each, Left and Right step it, stored.
+TEST_F(BridgeKeysTest, ThePauseSlidersAreSetWithTheArrowKeys) {
+    startPlayed();
+    ASSERT_TRUE(settleStep());
+    vt::testing::tapKey(driver, vt::Key::Escape);
+    ASSERT_TRUE(driver.stepUntil([&] { return shown("GameWindow_Pause"); }, 120));
+    driver.step(30);
+    vt::testing::expectArrowsStepSliders(driver, *vt::GameObject::find("GameWindow_Pause"),
+                                         {{"SoundScorllBar", "Vantrel_soundValue"}, {"MusicScorllBar", "Vantrel_musicValue"}});
+    vt::testing::expectFocusStaysIn(driver, *vt::GameObject::find("GameWindow_Pause"));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/foundation/GameUtility.h"
 #include "game/hall/MainSceneUIController.h"
 #include "game/helix/Helix_UIManager.h"
+#include "tests/game/FocusKeys.h"
 #include "tests/game/KeysHelpLayout.h"
 #include "tests/game/ScreenShapes.h"
 #include "tests/game/helix/HelixFixture.h"
@@ -346,6 +347,20 @@ TEST_F(HelixScreenTest, TheTurnSpeedSliderStoresItsOwnValue) {
     ASSERT_TRUE(press("GameWindow_Pause", "ResumeBtn"));
     ASSERT_TRUE(waitFor([] { return GameState::state == GameState::State::InGame; }, 2));
     EXPECT_EQ(vt::Time::timeScale(), 1.0f);
+}
+
+// Keys alone set the pause window's sliders: the arrows reach each, Left and Right step it, stored.
+TEST_F(HelixScreenTest, ThePauseSlidersAreSetWithTheArrowKeys) {
+    startHelix();
+    GameDate::saveWhetherRemoveAds(true);
+    vt::testing::tapKey(driver, vt::Key::Escape);
+    ASSERT_TRUE(waitFor([] { return GameState::state == GameState::State::Pause; }, 2));
+    driver.stepSeconds(0.5);
+    vt::testing::expectArrowsStepSliders(driver, *vt::GameObject::find("GameWindow_Pause"),
+                                         {{"SoundScorllBar", "Vantrel_soundValue"},
+                                          {"MusicScorllBar", "Vantrel_musicValue"},
+                                          {"ForceScorllBar", "Vantrel_rotateSensitivity"}});
+    vt::testing::expectFocusStaysIn(driver, *vt::GameObject::find("GameWindow_Pause"));
 }
 
 // The pause window tells a player who opened it with keys or a pad their keys, inside its card and
