@@ -34,6 +34,9 @@
 #include "tests/game/ScreenShapes.h"
 #include "tests/game/lane/LaneFixture.h"
 
+#include "engine/audio/AudioSource.h"
+#include "game/foundation/AudioController.h"
+
 namespace lane_test {
 namespace {
 
@@ -1001,6 +1004,34 @@ TEST_F(LaneScreenTest, EachTaskRowsCaptionAndFigureStayApartForEveryLevel) {
         }
     }
     EXPECT_GT(checked, 2 * GameDate::crazyModeLevelCount);
+}
+
+// After Retry on a crazy level every task row starts grey again, and a target met in the new round
+// turns its row done once more, with the chime.
+TEST_F(LaneScreenTest, AfterACrazyRetryAMetTargetTurnsItsRowDoneAgain) {
+    start(true, 0, [] { GameDate::WhetherHasRateApp = true; GameDate::whetherRemoveAds = true; });
+    vt::AudioSource* chime = AudioController::instance->source(AudioName::taskFinish);
+    ASSERT_NE(chime, nullptr);
+    const vt::UILabel& figure = *screen().taskRows[0].num;
+    const vt::Color grey = figure.gradientBottom();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        EXPECT_EQ(figure.gradientBottom(), grey) << "not met yet";
+        chime->Stop();
+        round().Score_Current = 175;  // level 0's score target is 160
+        screen().TaskChange();
+        EXPECT_EQ(figure.text(), "160 / 160");
+        EXPECT_NE(figure.gradientBottom(), grey) << "drawn done";
+        EXPECT_TRUE(chime->isPlaying());
+        if (attempt == 0) {
+            endRound(175, 0);  // the other targets unmet: the level is lost
+            ASSERT_TRUE(waitForButtons("GameWindow_GameOver"));
+            seconds(0.4);
+            ASSERT_TRUE(tap("GameWindow_GameOver", "RetryBtn"));
+            ASSERT_TRUE(driver.stepUntil([&] { return GameState::state == GameState::State::InGame && waitingBall(); }, 300));
+            EXPECT_EQ(figure.text(), "0 / 160");
+        }
+    }
 }
 
 TEST_F(LaneScreenTest, AReachedComboStaysDoneThroughAMiss) {
