@@ -433,14 +433,20 @@ TEST_F(ShopWindows, TheChosenPrizeAndEachSectorsPopUpShowWhatTheWheelPays) {
     ASSERT_FALSE(on(viewOf(3)->_ownedFlag));
     ASSERT_NE(find("GameWindow_Lottery", "Item6percent")->getComponent<UILabel>()->text(), "0%");
 
+    // The pop-up names what was won: "50 TICKETS", "1 HINT", "1 LOTTERY TICKET".
     const struct {
         int sector;
         GameObject* panel;
         UILabel* count;
-    } cases[] = {{0, wheel.Lottery_Hint, wheel.Lottery_HintCount},       {1, wheel.Lottery_Tickets, wheel.Lottery_TicketsCount},
-                 {2, wheel.Lottery_Lottery, wheel.Lottery_LotteryCount}, {3, wheel.Lottery_Tickets, wheel.Lottery_TicketsCount},
-                 {4, wheel.Lottery_Hint, wheel.Lottery_HintCount},       {5, wheel.Lottery_Tickets, wheel.Lottery_TicketsCount},
-                 {7, wheel.Lottery_Tickets, wheel.Lottery_TicketsCount}};
+        const char* one;
+        const char* many;
+    } cases[] = {{0, wheel.Lottery_Hint, wheel.Lottery_HintCount, "HINT", "HINTS"},
+                 {1, wheel.Lottery_Tickets, wheel.Lottery_TicketsCount, "TICKET", "TICKETS"},
+                 {2, wheel.Lottery_Lottery, wheel.Lottery_LotteryCount, "LOTTERY TICKET", "LOTTERY TICKETS"},
+                 {3, wheel.Lottery_Tickets, wheel.Lottery_TicketsCount, "TICKET", "TICKETS"},
+                 {4, wheel.Lottery_Hint, wheel.Lottery_HintCount, "HINT", "HINTS"},
+                 {5, wheel.Lottery_Tickets, wheel.Lottery_TicketsCount, "TICKET", "TICKETS"},
+                 {7, wheel.Lottery_Tickets, wheel.Lottery_TicketsCount, "TICKET", "TICKETS"}};
     GameObject* panels[] = {wheel.Lottery_Hint, wheel.Lottery_Lottery, wheel.Lottery_Tickets, wheel.Lottery_GoodItem};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sector);
@@ -449,7 +455,8 @@ TEST_F(ShopWindows, TheChosenPrizeAndEachSectorsPopUpShowWhatTheWheelPays) {
         driver.step(2);
         ASSERT_TRUE(on(wheel.Lottery_Reard));
         for (GameObject* p : panels) EXPECT_EQ(on(p), p == c.panel) << p->name();
-        EXPECT_EQ(c.count->text(), "X" + std::to_string(ShopDeals::lotteryAmount(c.sector)));
+        const int n = ShopDeals::lotteryAmount(c.sector);
+        EXPECT_EQ(c.count->text(), std::to_string(n) + " " + (n == 1 ? c.one : c.many));
         driver.stepSeconds(2.5);
         EXPECT_FALSE(on(wheel.Lottery_Reard));
     }
