@@ -1,4 +1,4 @@
-// Vantrel's page: lays the game's canvas out at the phone's aspect (letterboxed in any window), shows
+// Vantrel's page: gives the game's canvas the whole window (the game lays itself out for its shape), shows
 // a loading bar while the game's files arrive, keeps the profile in the browser's IndexedDB, and
 // starts the game with the arguments the address gives (?arg=--scene&arg=Scene_Game ...).
 // window.vantrel is what a test (or a curious player) can ask the running game.
@@ -34,13 +34,17 @@
   };
   window.vantrel = vantrel;
 
-  // The canvas: as large as the window allows at the game's aspect, centred. Its pixels follow its
-  // size on screen, unless a replay fixes them to the recorded screen.
+  // The canvas: the whole window, whatever its shape, as the desktop game's window is (the game lays
+  // itself out for a tall phone, a tablet or a landscape screen). A replay fixes its pixels to the
+  // recorded screen: then it is as large as the window allows at that aspect, centred.
   let aspectW = 480, aspectH = 800, fixedPixels = false;
   function layout() {
     const w = window.innerWidth, h = window.innerHeight;
-    let cw = w, ch = Math.floor(w * aspectH / aspectW);
-    if (ch > h) { ch = h; cw = Math.floor(h * aspectW / aspectH); }
+    let cw = w, ch = h;
+    if (fixedPixels) {
+      ch = Math.floor(w * aspectH / aspectW);
+      if (ch > h) { ch = h; cw = Math.floor(h * aspectW / aspectH); }
+    }
     canvas.style.width = cw + "px";
     canvas.style.height = ch + "px";
     canvas.style.left = Math.floor((w - cw) / 2) + "px";
