@@ -214,9 +214,20 @@ void buildInGame(GameObject* root) {
     pulse->alphaTarget = [s = Ref<UISprite>(glow->getComponent<UISprite>())](float a) {
         if (UISprite* g = s.get()) g->setAlpha(a * 0.8f);
     };
-    label(combo, "ComboTitle", "COMBO", 20, Vec2{-62.0f, 0.0f}, Kit::kGold, 6);
-    label(combo, "comboCount", "2", 32, Vec2{-8.0f, 0.0f}, Color::white(), 6);
-    label(combo, "scorePercent", "X 100%", 22, Vec2{58.0f, 0.0f}, Color::rgba(1.0f, 0.75f, 0.4f), 6);
+    // The word ends and the count begins either side of a fixed gap, and the bonus keeps to the
+    // badge's right edge, so a count of two or three figures grows away from COMBO, never into it.
+    UILabel* word = label(combo, "ComboTitle", "COMBO", 20, Vec2{-34.0f, 0.0f}, Kit::kGold, 6);
+    word->setAlignment(UIAlign::Right);
+    word->setPivot(Vec2{1.0f, 0.5f});
+    word->transform().setLocalPosition(Vec3{-34.0f, 0.0f, 0.0f});
+    UILabel* count = label(combo, "comboCount", "2", 32, Vec2{-24.0f, 0.0f}, Color::white(), 6);
+    count->setAlignment(UIAlign::Left);
+    count->setPivot(Vec2{0.0f, 0.5f});
+    count->transform().setLocalPosition(Vec3{-24.0f, 0.0f, 0.0f});
+    UILabel* bonus = label(combo, "scorePercent", "X 100%", 20, Vec2{100.0f, 0.0f}, Color::rgba(1.0f, 0.75f, 0.4f), 6);
+    bonus->setAlignment(UIAlign::Right);
+    bonus->setPivot(Vec2{1.0f, 0.5f});
+    bonus->transform().setLocalPosition(Vec3{100.0f, 0.0f, 0.0f});
     combo->setActive(false);
     w->findChild("TopBar")->addComponent<UIScreenFit>()->set(UIScreenFit::Edge::Top, UIScreenFit::Fill::Width);
     for (const char* name : {"TicketIcon", "ticketCount", "scoreGet", "PauseBtn", "HelpBtn", "ComboPart"}) {
