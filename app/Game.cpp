@@ -6,6 +6,8 @@
 #include "app/bots/HelixBots.h"
 #include "app/bots/HallBots.h"
 #include "app/bots/LaneBots.h"
+#include "engine/prefs/PrefsStore.h"
+#include "game/foundation/GameDate.h"
 #include "game/native/NativeHostSetup.h"
 #include "game/scenes/GameScenes.h"
 
@@ -13,9 +15,21 @@ namespace vt::app {
 
 void registerGame(Engine& engine, const Options& options) {
     // A replay carries the host's answers; the host then only stands in for the phone.
-    NativeHostSetup::install(engine, options.host, options.dataDir, !options.replayFile.empty(), options.seed);
+    // A replay on a copy of the profile leaves the simulated store's file alone as well.
+    const bool replaying = !options.replayFile.empty();
+    const std::string hostDir = replaying && !options.replayIntoProfile ? std::string() : options.dataDir;
+    NativeHostSetup::install(engine, options.host, hostDir, replaying, options.seed);
     registerGameScenes(engine, options.scene);
-    LaneBots::registerAll(options.expert);
+    registerBots(options.expert);
+    // A change the profile could not keep is told to the player once, in a message box.
+    PrefsStore::setWriteFailureListener([](const std::string&) {
+        GameDate::internalShowDialoge(
+            "Your progress can no longer be saved: the game's data folder is full, missing or cannot be written.");
+    });
+}
+
+void registerBots(bool expert) {
+    LaneBots::registerAll(expert);
     BridgeBots::registerAll();
     HelixBots::registerAll();
     HallBots::registerAll();

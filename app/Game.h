@@ -13,6 +13,8 @@ namespace vt::app {
 
 // Registers every scene builder and bot plan; `options` carries --scene, --host and --expert.
 void registerGame(Engine& engine, const Options& options);
+// Registers every bot plan (--autoplay); --expert makes the lane bots drag as experts.
+void registerBots(bool expert);
 // The scenes a run may start in (--scene), sorted: every registered scene but the boot.
 std::vector<std::string> startScenes();
 // The first scene of the game.

@@ -1,14 +1,22 @@
 #include "app/Options.h"
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <limits>
 
+#include "app/Game.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Bot.h"
+#include "engine/prefs/DataFolderLock.h"
+#include "engine/prefs/Prefs.h"
 #include "game/foundation/GameDate.h"
+#include "game/native/NativeHostSetup.h"
 
 namespace vt::app {
 namespace {
@@ -19,6 +27,9 @@ constexpr long long kMostFrames = std::numeric_limits<int>::max();
 constexpr double kMostSeconds = 864000.0;
 constexpr int kSmallestSide = 16;
 constexpr int kLargestSide = 16384;
+// The bots time their swipes and waits in frames as well as seconds; they are played and tested from
+// 30 frames a second up. Below that a bot would stall, not play.
+constexpr int kSlowestBotFps = 30;
 
 // A whole decimal number in [least, most] and nothing else ("12", not "12x", " 12" or "1e3").
 bool parseWhole(std::string_view text, long long least, long long most, long long& out) {
@@ -80,6 +91,70 @@ std::string parsePref(const std::string& text, Options::PrefSetting& out) {
     return {};
 }
 
+// What `path` names once every link in it is followed, a link to a file not yet made included.
+std::filesystem::path resolved(const std::filesystem::path& path) {
+    constexpr int kMostLinks = 40;
+    std::error_code ec;
+    std::filesystem::path at = std::filesystem::absolute(path, ec);
+    if (ec) return path.lexically_normal();
+    for (int hop = 0; hop < kMostLinks; ++hop) {
+        at = std::filesystem::weakly_canonical(at, ec);
+        if (ec) return at.lexically_normal();
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(at, ec))) return at;
+        const std::filesystem::path target = std::filesystem::read_symlink(at, ec);
+        if (ec) return at;
+        at = target.is_absolute() ? target : at.parent_path() / target;
+    }
+    return at;
+}
+
+// True when `a` and `b` are one file: the same name once links are followed, or one file under two
+// names (a hard link).
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    if (resolved(a) == resolved(b)) return true;
+    std::error_code ec;
+    return std::filesystem::equivalent(a, b, ec) && !ec;
+}
+
+// The files of the data folder that hold the player's profile: a run's output written over one of
+// them would wipe it.
+std::string profileFileAt(const std::filesystem::path& path, const std::filesystem::path& dataDir) {
+    const std::string store = Prefs::kFileName;
+    const std::string host = NativeHostSetup::kSimStateFile;
+    const std::string owned[] = {store, store + "-wal", store + "-shm", store + "-journal", host, host + ".tmp",
+                                 DataFolderLock::kFileName};
+    for (const std::string& name : owned) {
+        if (sameFile(path, dataDir / name)) return name;
+    }
+    return {};
+}
+
+// Why the output paths would overwrite something the run must keep ("" when they are fine): the
+// profile's own files, each other, or the recording being replayed; a recording is never written
+// through a symbolic link to wherever it points.
+std::string outputConflict(const Options& o) {
+    const std::pair<const char*, const std::string*> outputs[] = {
+        {"--report", &o.reportFile}, {"--record", &o.recordFile}, {"--screenshot-dir", &o.screenshotDir}};
+    for (const auto& [name, path] : outputs) {
+        if (path->empty()) continue;
+        if (const std::string file = profileFileAt(*path, o.dataDir); !file.empty()) {
+            return std::string(name) + ": " + shown(*path) + " is the profile's " + file + " in the data folder " +
+                   shown(o.dataDir) + "; give another path";
+        }
+    }
+    if (!o.recordFile.empty() && !o.reportFile.empty() && sameFile(o.recordFile, o.reportFile)) {
+        return "--record and --report name one file, " + shown(o.recordFile) + "; give each its own";
+    }
+    if (!o.replayFile.empty() && !o.reportFile.empty() && sameFile(o.replayFile, o.reportFile)) {
+        return "--report " + shown(o.reportFile) + " is the recording being replayed; give another path";
+    }
+    std::error_code ec;
+    if (!o.recordFile.empty() && std::filesystem::is_symlink(std::filesystem::symlink_status(o.recordFile, ec))) {
+        return "--record: " + shown(o.recordFile) + " is a symbolic link; a recording is not written through one";
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string defaultDataDir() {
@@ -120,7 +195,10 @@ ParseResult parseOptions(int argc, char** argv) {
     auto* expert = cli.add_flag("--expert", o.expert, "Bots use expert drags");
     auto* report = cli.add_option("--report", o.reportFile, "Write a JSON report of the run to this file at exit");
     auto* record = cli.add_option("--record", o.recordFile, "Record input and host messages to this file");
-    auto* replay = cli.add_option("--replay", o.replayFile, "Replay a recorded run");
+    auto* replay = cli.add_option("--replay", o.replayFile, "Replay a recorded run (on a scratch copy of the profile)");
+    auto* replayIntoProfile = cli.add_flag("--replay-into-profile", o.replayIntoProfile,
+                                           "Let the replay change the profile in the data folder");
+    replayIntoProfile->needs(replay);
     record->excludes(replay);
     // The bot's touches are in a recording.
     replay->excludes(autoplay);
@@ -135,8 +213,11 @@ ParseResult parseOptions(int argc, char** argv) {
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
-        std::fputs(cli.help().c_str(), stdout);
-        result.exitCode = 0;
+        // Help that did not reach its reader (a full disk, a closed pipe) is a failure, not a success.
+        const std::string help = cli.help();
+        const bool written = std::fputs(help.c_str(), stdout) >= 0 && std::fflush(stdout) == 0 && !std::ferror(stdout);
+        if (!written) std::fprintf(stderr, "vantrel: cannot write the help: %s\n", std::strerror(errno));
+        result.exitCode = written ? 0 : 1;
         return result;
     } catch (const CLI::ParseError& e) {
         result.exitCode = badArgument(e.what());
@@ -192,6 +273,15 @@ ParseResult parseOptions(int argc, char** argv) {
                expert->count() > 0, host->count() > 0};
     if (o.dataDir.empty()) o.dataDir = defaultDataDir();
     if (o.host.empty()) o.host = o.headless ? "none" : "sim";
+    if (const std::string why = outputConflict(o); !why.empty()) return fail(why);
+    if (!o.autoplay.empty()) {
+        if (o.fps < kSlowestBotFps) {
+            return fail("--autoplay: bots play at " + std::to_string(kSlowestBotFps) + " to 1000 frames a second, not at --fps " +
+                        std::to_string(o.fps));
+        }
+        registerBots(o.expert);
+        if (const std::string why = BotRegistry::check(o.autoplay); !why.empty()) return fail(why);
+    }
     return result;
 }
 

@@ -24,6 +24,8 @@ struct Options {
     std::string reportFile;
     std::string recordFile;
     std::string replayFile;
+    // A replay plays on a scratch copy of the profile unless this asks it to play on the store itself.
+    bool replayIntoProfile = false;
     std::string screenshotDir;
     bool dumpPrefs = false;
     std::string logLevel = "info";

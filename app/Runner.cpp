@@ -32,6 +32,7 @@
 #include "engine/platform/HeadlessDriver.h"
 #include "engine/platform/SessionRecorder.h"
 #include "engine/prefs/CommitCrashSwitch.h"
+#include "engine/prefs/DataFolderLock.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
@@ -41,7 +42,6 @@ namespace {
 
 constexpr double kStuckSeconds = 60.0;
 constexpr int kExitStuck = 3;
-constexpr int kSlowestBotFps = 30;
 
 std::uint64_t fnv1a(std::string_view text, std::uint64_t h = 1469598103934665603ull) {
     for (const unsigned char c : text) {
@@ -123,15 +123,20 @@ bool writeReport(const Options& o, const Engine& engine, const FrameTimeStats& f
                           "report");
 }
 
-// --set-pref: the profile as a test or a check wants it, before anything reads it.
-void setPrefs(const Options& o) {
+// --set-pref: the profile as a test or a check wants it, before anything reads it. False when one
+// of them was not stored (logged).
+bool setPrefs(const Options& o) {
+    bool stored = true;
     for (const Options::PrefSetting& p : o.setPrefs) {
-        if (p.isFloat) {
-            Prefs::SetFloat(p.key, p.floatValue);
-        } else {
-            Prefs::SetInt(p.key, p.intValue);
-        }
+        stored = (p.isFloat ? Prefs::SetFloat(p.key, p.floatValue) : Prefs::SetInt(p.key, p.intValue)) && stored;
     }
+    return stored;
+}
+
+// One line on stderr that says why the run cannot go on, and the failure's exit code.
+int refuse(const std::string& message) {
+    std::fprintf(stderr, "vantrel: %s\n", Log::printable(message, Log::kLongestLine).c_str());
+    return 1;
 }
 
 // --dump-prefs: the store as it is, made or changed in no way. A missing store prints nothing.
@@ -204,6 +209,8 @@ struct RunLoop::State {
     std::unique_ptr<GameWindow> window;
     std::unique_ptr<EventPump> pump;
     std::unique_ptr<HeadlessDriver> driver;
+    // The data folder is this run's alone while it plays on the store there.
+    DataFolderLock lock;
     // Screenshots: once a scene has had a moment to fade in, and whenever the shown windows change.
     std::size_t windowsSeen = 0;
     std::deque<std::pair<std::uint64_t, std::string>> windowShots;
@@ -264,11 +271,17 @@ std::optional<int> RunLoop::start() {
     Log::setLevel(level);
     if (!o.assetsDir.empty()) Resources::setAssetsDir(o.assetsDir);
     if (o.dumpPrefs) {
-        // Values asked for are stored first, so the dump shows them.
+        // Values asked for are stored first, so the dump shows them; a store that cannot take them is
+        // an error, not a dump of the old values.
         if (!o.setPrefs.empty()) {
-            Prefs::open(o.dataDir);
-            setPrefs(o);
+            std::string why;
+            if (!s.lock.take(o.dataDir, why)) return refuse(why);
+            const bool kept = Prefs::open(o.dataDir);
+            const bool stored = kept && setPrefs(o);
             Prefs::close();
+            s.lock.release();
+            // The store said why; the dump is not printed, since it would show the old values.
+            if (!stored) return refuse("--set-pref: the settings store in " + o.dataDir + " cannot be written; nothing was set");
         }
         return dumpPrefs(o);
     }
@@ -326,7 +339,14 @@ std::optional<int> RunLoop::start() {
         }
     }
 
-    Prefs::open(o.dataDir);  // a store it cannot keep on file is logged, and the run goes on from memory
+    if (replay && !o.replayIntoProfile) {
+        // A replay plays on a copy of the profile: the player's store is only read.
+        Prefs::openCopy(o.dataDir);
+    } else {
+        std::string why;
+        if (!s.lock.take(o.dataDir, why)) return refuse(why);
+        Prefs::open(o.dataDir);  // a store it cannot keep on file is logged, and the run goes on from memory
+    }
     setPrefs(o);
     s.engine = std::make_unique<Engine>(EngineConfig{o.screenWidth, o.screenHeight, 0.02f, 1.0f / 3.0f, o.seed});
     Engine& engine = *s.engine;
@@ -342,19 +362,10 @@ std::optional<int> RunLoop::start() {
 
     std::unique_ptr<Bot>& bot = s.bot;
     if (!o.autoplay.empty()) {
-        // The bots time their swipes and waits in frames as well as seconds; they are played and
-        // tested from 30 frames a second up. Below that a bot would stall, not play.
-        if (o.fps < kSlowestBotFps) {
-            return badArgument("--autoplay: bots play at " + std::to_string(kSlowestBotFps) +
-                               " to 1000 frames a second, not at --fps " + std::to_string(o.fps));
-        }
-        const std::size_t errorsBefore = Log::errors().size();
-        bot = BotRegistry::create(o.autoplay);
-        if (!bot && BotRegistry::knows(o.autoplay) && Log::errors().size() > errorsBefore) {
-            std::fputs("Run with --help for more information.\n", stderr);  // the plan said what is wrong
-            return 2;
-        }
-        if (!bot) return badArgument("--autoplay: unknown plan \"" + Log::printable(o.autoplay) + "\"");
+        // The command line checked the plan; a bot that still cannot be made is a bad argument too.
+        const std::string why = BotRegistry::check(o.autoplay);
+        bot = why.empty() ? BotRegistry::create(o.autoplay) : nullptr;
+        if (!bot) return badArgument(why.empty() ? "--autoplay: plan \"" + Log::printable(o.autoplay) + "\" makes no bot" : why);
     }
 
     std::unique_ptr<SessionRecorder>& recorder = s.recorder;
@@ -451,6 +462,12 @@ int RunLoop::finish() {
         if (s.exitCode == 0) s.exitCode = 1;
     }
     s.recorder.reset();
+    // Progress that was not kept is a failed run, whatever else went well (the store logged why).
+    if (const std::size_t lost = Prefs::store().failedWrites(); lost > 0) {
+        std::fprintf(stderr, "vantrel: %zu change(s) to the profile could not be stored in %s this run\n", lost,
+                     Log::printable(o.dataDir).c_str());
+        if (s.exitCode == 0) s.exitCode = 1;
+    }
     if (!o.reportFile.empty() && !writeReport(o, *s.engine, s.frameCpuUs()) && s.exitCode == 0) s.exitCode = 1;
     return s.exitCode;
 }

@@ -24,6 +24,7 @@
 #include "engine/resources/Resources.h"
 #include "game/data/ResourceManagerCenter.h"
 #include "game/foundation/GameDate.h"
+#include "game/native/AdvertRequests.h"
 #include "game/native/AndroidManager.h"
 #include "game/native/IOSIAPMgr.h"
 #include "game/native/StoreProducts.h"
@@ -99,9 +100,11 @@ bool mayGrant(std::string_view method, std::string_view text) {
         return payload && StoreProducts::isProduct(payload->product) && GameDate::isValidOrderId(payload->rest) &&
                vt::Prefs::GetInt(payload->rest, 0) == 0;
     }
-    if (method == "receiveVedioAdsSuccess" && GameDate::whetherAddAdsReward) {
-        const auto amount = vt::HostNumbers::parseInt(text);
-        return amount && *amount > 0 && *amount <= std::numeric_limits<int>::max() - GameDate::totalTickets;
+    if (method == "receiveVedioAdsSuccess") {
+        // Only a request of this run that is not paid yet may be paid.
+        for (const AdvertRequest& r : AdvertRequests::all()) {
+            if (r.state != AdvertRequest::State::Paid) return true;
+        }
     }
     return false;
 }
@@ -113,6 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A fresh install: an empty store is what the fresh-install values read from.
     vt::Prefs::DeleteAll();
     GameDate::resetToDefaults();
+    AdvertRequests::reset();
     vt::RunReport::clear();
     std::size_t at = 0;
     while (at + 4 <= size) {
@@ -124,12 +128,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string_view text(reinterpret_cast<const char*>(data + at), length);
         at += length;
 
-        GameDate::whetherShowDialogeIfLoadFailed = flags & 1;
-        GameDate::whetherAddAdsReward = flags & 2;
-        GameDate::whetherDoubleReward = flags & 4;
-        GameDate::whetherAddFreeUnlockCount = flags & 8;
-        GameDate::whetherAddFreeUnlockCountForBallPackage = flags & 16;
-        GameDate::whetherAddLottery = flags & 32;
+        // Videos asked for before this answer, which it may pay (or name wrongly).
+        if (flags & 2) AdvertRequests::ask({.kind = AdvertKind::Tickets, .showFailure = (flags & 1) != 0});
+        if (flags & 4) AdvertRequests::ask({.kind = AdvertKind::Double, .round = 1, .tickets = 10});
+        if (flags & 8) AdvertRequests::ask({.kind = AdvertKind::BallSkin, .item = flags % 26});
+        if (flags & 16) AdvertRequests::ask({.kind = AdvertKind::Package, .item = flags & 1});
+        if (flags & 32) AdvertRequests::ask({.kind = AdvertKind::Lottery});
         vt::Application::setPlatform((flags & 64) ? vt::RuntimePlatform::IPhone : vt::RuntimePlatform::Android);
 
         const std::string before = owned();

@@ -10,8 +10,7 @@ void BridgeBots::registerAll() {
     vt::BotRegistry::add("bridge", [](std::string_view argument) -> std::unique_ptr<vt::Bot> {
         if (argument.empty()) return std::make_unique<BridgeBot>(BridgeBot::Plan::Good);
         if (argument == "sloppy") return std::make_unique<BridgeBot>(BridgeBot::Plan::Sloppy);
-        vt::Log::errorf("--autoplay bridge takes no argument or \"sloppy\", not \"%.*s\"", static_cast<int>(argument.size()),
-                        argument.data());
-        return nullptr;
+        return vt::BotRegistry::refuse("--autoplay bridge takes no argument or \"sloppy\", not \"" +
+                                       vt::Log::printable(argument) + "\"");
     });
 }

@@ -55,15 +55,18 @@ ShopBallItem* ballView(int ball) {
 }  // namespace
 
 void EconomyBot::registerAll() {
-    vt::BotRegistry::add("shop", [](std::string_view) { return std::make_unique<EconomyBot>(Plan::Shop, 0); });
-    vt::BotRegistry::add("shop-tour", [](std::string_view) { return std::make_unique<EconomyBot>(Plan::Tour, 0); });
+    for (const auto& [name, plan] : {std::pair{"shop", Plan::Shop}, std::pair{"shop-tour", Plan::Tour}}) {
+        vt::BotRegistry::add(name, [name = std::string(name), plan = plan](std::string_view argument) -> std::unique_ptr<vt::Bot> {
+            if (!argument.empty()) return vt::BotRegistry::refuse("--autoplay " + name + " takes no argument");
+            return std::make_unique<EconomyBot>(plan, 0);
+        });
+    }
     vt::BotRegistry::add("lottery", [](std::string_view argument) -> std::unique_ptr<vt::Bot> {
         int spins = 0;
         const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), spins);
         if (error != std::errc{} || end != argument.data() + argument.size() || spins < 1 || spins > 100000) {
-            vt::Log::errorf("--autoplay lottery:K needs a number of spins from 1, not \"%.*s\"",
-                            static_cast<int>(argument.size()), argument.data());
-            return nullptr;
+            return vt::BotRegistry::refuse("--autoplay lottery:K needs a number of spins from 1 to 100000, not \"" +
+                                           vt::Log::printable(argument) + "\"");
         }
         return std::make_unique<EconomyBot>(Plan::Lottery, spins);
     });

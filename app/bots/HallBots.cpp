@@ -13,7 +13,8 @@
 #include "game/foundation/GameDate.h"
 
 void HallBots::registerAll() {
-    vt::BotRegistry::add("tour", [](std::string_view) {
+    vt::BotRegistry::add("tour", [](std::string_view argument) -> std::unique_ptr<vt::Bot> {
+        if (!argument.empty()) return vt::BotRegistry::refuse("--autoplay tour takes no argument");
         // The hall's own windows, then the shop's, the wheel's and the ticket shop's.
         std::vector<std::unique_ptr<vt::Bot>> parts;
         parts.push_back(std::make_unique<HallTourBot>());
@@ -23,6 +24,7 @@ void HallBots::registerAll() {
     vt::BotRegistry::add("hall", [](std::string_view argument) -> std::unique_ptr<vt::Bot> {
         using Goal = HallPilot::Goal;
         if (argument == "classic") return std::make_unique<HallModeBot>(Goal::Classic, 0);
+        if (argument == "speedball") return std::make_unique<HallModeBot>(Goal::Speedball, 0);
         if (argument == "bridge") return std::make_unique<HallModeBot>(Goal::Bridge, 0);
         if (argument == "helix") return std::make_unique<HallModeBot>(Goal::Helix, 0);
         if (argument.starts_with("crazy:")) {
@@ -33,8 +35,7 @@ void HallBots::registerAll() {
                 return std::make_unique<HallModeBot>(Goal::Crazy, level);
             }
         }
-        vt::Log::errorf("--autoplay hall:%.*s: the hall starts classic, crazy:N (N from 0 to 254), bridge or helix",
-                        static_cast<int>(argument.size()), argument.data());
-        return nullptr;
+        return vt::BotRegistry::refuse("--autoplay hall:" + vt::Log::printable(argument) +
+                                       ": the hall starts classic, speedball, crazy:N (N from 0 to 254), bridge or helix");
     });
 }

@@ -19,6 +19,7 @@ std::string HallModeBot::status() const {
 std::string HallModeBot::modePlan() const {
     switch (goal_) {
         case HallPilot::Goal::Classic: return "classic";
+        case HallPilot::Goal::Speedball: return "speedball";
         case HallPilot::Goal::Crazy: return "crazy:" + std::to_string(level_);
         case HallPilot::Goal::Bridge: return "bridge";
         // The helix bot plays the level the profile stands at, which is the one the hall started.
@@ -30,6 +31,7 @@ std::string HallModeBot::modePlan() const {
 std::string HallModeBot::modeScenePrefix() const {
     switch (goal_) {
         case HallPilot::Goal::Classic:
+        case HallPilot::Goal::Speedball:
         case HallPilot::Goal::Crazy: return std::string(SceneNames::Game);  // "Scene_Game" and "Scene_Game_Pro"
         case HallPilot::Goal::Bridge: return std::string(SceneNames::RollerMode);
         case HallPilot::Goal::Helix: return std::string(SceneNames::Helix);

@@ -96,7 +96,7 @@ bool HallPilot::next(HallGesture& out) {
         return true;
     }
     if (chooserWanted) return chooseLevel(out);
-    const char* names[] = {"ClassicBtn", "CrazyBtn", "BridgeModeBtn", "HelixModeBtn"};
+    const char* names[] = {"ClassicBtn", "CrazyBtn", "BridgeModeBtn", "HelixModeBtn", "SpeedballBtn"};
     GameObject* mode = button(hall->GameWindow_Hall, names[static_cast<int>(goal_)]);
     if (!pressable(mode)) {
         status_ = std::string("waiting for ") + names[static_cast<int>(goal_)] + " to take presses";

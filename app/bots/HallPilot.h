@@ -15,7 +15,7 @@ class GameObject;
 
 class HallPilot {
 public:
-    enum class Goal { Classic, Crazy, Bridge, Helix };
+    enum class Goal { Classic, Crazy, Bridge, Helix, Speedball };
     // The crazy level the profile stands at, read in the hall.
     static constexpr int kCurrentLevel = -1;
 

@@ -13,9 +13,9 @@ void HelixBots::registerAll() {
         const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), level);
         if (error != std::errc{} || end != argument.data() + argument.size() || level < 1 ||
             level > GameDate::helixModeLevelCount) {
-            vt::Log::errorf("--autoplay helix:N needs a level from 1 to %d, not \"%.*s\"", GameDate::helixModeLevelCount,
-                            static_cast<int>(argument.size()), argument.data());
-            return nullptr;
+            return vt::BotRegistry::refuse("--autoplay helix:N needs a level from 1 to " +
+                                           std::to_string(GameDate::helixModeLevelCount) + ", not \"" +
+                                           vt::Log::printable(argument) + "\"");
         }
         return std::make_unique<HelixBot>(level);
     });

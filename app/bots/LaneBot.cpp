@@ -72,12 +72,15 @@ LaneBot::LaneBot(Plan plan, int count, bool expert, bool human)
       sweepMoments_(plan == Plan::Sweep ? Random::next() : 0u),
       aim_(expert, false, human),
       // crazy:N chooses level N in the hall's chooser; crazy-run the profile's current level.
-      hall_(plan == Plan::Crazy || plan == Plan::CrazyRun ? HallPilot::Goal::Crazy : HallPilot::Goal::Classic,
+      hall_(plan == Plan::Crazy || plan == Plan::CrazyRun ? HallPilot::Goal::Crazy
+            : plan == Plan::Speedball                    ? HallPilot::Goal::Speedball
+                                                         : HallPilot::Goal::Classic,
             plan == Plan::Crazy ? count : HallPilot::kCurrentLevel) {
     if (plan_ == Plan::Sweep) sweep_ = sweepGestures(expert_);
     // The hall sets the lane's mode before it loads the lane; with no hall in between, the bot does.
     GameController::ClassicMode = !crazyPlan();
     GameController::CrazyMode = crazyPlan();
+    GameController::SpeedballMode = plan_ == Plan::Speedball;
 }
 
 std::vector<LaneGesture> LaneBot::sweepGestures(bool expert, bool pro) {

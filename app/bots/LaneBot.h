@@ -13,9 +13,11 @@
 //   crazy-run:K     from the stored current level on, through Next Level until K levels are passed
 //                   (done once the level after them starts), Retry after a fail (at most three tries
 //                   a level, then Exit)
+//   speedball       one timed round from the hall's small clock button: a ball rolled as soon as
+//                   one waits until the clock has run out; Cancel on the rate dialog, then Exit
 //   pause-settings  pauses mid-round, moves the three sliders, presses every toggle, resumes and
 //                   finishes the round
-//   any of classic, crazy:N, crazy-run:K with ":human" after it (classic:human, crazy:3:human,
+//   any of classic, speedball, crazy:N, crazy-run:K with ":human" after it (classic:human, crazy:3:human,
 //                   crazy-run:5:human): the same plan played by a person's hand (LaneHand) instead
 //                   of the bot's exact one. It aims the same way, but every swipe strays in speed,
 //                   direction, touch-down and timing
@@ -52,7 +54,7 @@ class GameSceneUIController;
 
 class LaneBot final : public vt::Bot {
 public:
-    enum class Plan { Classic, ClassicRetry, ClassicDouble, Crazy, CrazyRun, PauseSettings, Sweep };
+    enum class Plan { Classic, ClassicRetry, ClassicDouble, Crazy, CrazyRun, PauseSettings, Sweep, Speedball };
 
     // `count`: the level of crazy:N, the levels to pass of crazy-run:K. `human`: every swipe goes
     // through a person's hand.

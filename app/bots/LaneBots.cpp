@@ -14,8 +14,8 @@ namespace {
 bool parseCount(std::string_view plan, std::string_view argument, int low, int high, int& out) {
     const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), out);
     if (error != std::errc{} || end != argument.data() + argument.size() || out < low || out > high) {
-        vt::Log::errorf("--autoplay %.*s needs a number from %d to %d, not \"%.*s\"", static_cast<int>(plan.size()),
-                        plan.data(), low, high, static_cast<int>(argument.size()), argument.data());
+        vt::BotRegistry::refuse("--autoplay " + std::string(plan) + " needs a number from " + std::to_string(low) +
+                                " to " + std::to_string(high) + ", not \"" + vt::Log::printable(argument) + "\"");
         return false;
     }
     return true;
@@ -47,11 +47,19 @@ void LaneBots::registerAll(bool expert) {
         } else if (argument == "double") {
             plan = LaneBot::Plan::ClassicDouble;
         } else if (!argument.empty()) {
-            vt::Log::errorf("--autoplay classic takes no argument, \"retry\" or \"double\" (each may end in \":human\"), not \"%.*s\"",
-                            static_cast<int>(argument.size()), argument.data());
-            return nullptr;
+            return vt::BotRegistry::refuse(
+                "--autoplay classic takes no argument, \"retry\" or \"double\" (each may end in \":human\"), not \"" +
+                vt::Log::printable(argument) + "\"");
         }
         return std::make_unique<LaneBot>(plan, 0, expert, human);
+    });
+    vt::BotRegistry::add("speedball", [expert](std::string_view argument) -> std::unique_ptr<vt::Bot> {
+        const bool human = takeHuman(argument);
+        if (!argument.empty()) {
+            return vt::BotRegistry::refuse("--autoplay speedball takes no argument or \"human\", not \"" +
+                                           vt::Log::printable(argument) + "\"");
+        }
+        return std::make_unique<LaneBot>(LaneBot::Plan::Speedball, 0, expert, human);
     });
     vt::BotRegistry::add("crazy", [expert](std::string_view argument) -> std::unique_ptr<vt::Bot> {
         const bool human = takeHuman(argument);
@@ -65,15 +73,15 @@ void LaneBots::registerAll(bool expert) {
         if (!parseCount("crazy-run:K", argument, 1, 255, levels)) return nullptr;
         return std::make_unique<LaneBot>(LaneBot::Plan::CrazyRun, levels, expert, human);
     });
-    vt::BotRegistry::add("pause-settings", [expert](std::string_view) {
+    vt::BotRegistry::add("pause-settings", [expert](std::string_view argument) -> std::unique_ptr<vt::Bot> {
+        if (!argument.empty()) return vt::BotRegistry::refuse("--autoplay pause-settings takes no argument");
         return std::make_unique<LaneBot>(LaneBot::Plan::PauseSettings, 0, expert);
     });
     vt::BotRegistry::add("lane-sweep", [expert](std::string_view argument) -> std::unique_ptr<vt::Bot> {
         const bool human = takeHuman(argument);
         if (!argument.empty()) {
-            vt::Log::errorf("--autoplay lane-sweep takes no argument or \"human\", not \"%.*s\"",
-                            static_cast<int>(argument.size()), argument.data());
-            return nullptr;
+            return vt::BotRegistry::refuse("--autoplay lane-sweep takes no argument or \"human\", not \"" +
+                                           vt::Log::printable(argument) + "\"");
         }
         return std::make_unique<LaneBot>(LaneBot::Plan::Sweep, 0, expert, human);
     });

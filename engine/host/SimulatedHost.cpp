@@ -1,7 +1,10 @@
 #include "engine/host/SimulatedHost.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <system_error>
@@ -16,6 +19,26 @@ namespace {
 constexpr const char* kBoardCallbacks[SimulatedHost::kBoardCount] = {
     "didPopLeaderBoardClassicSuccess", "didPopLeaderBoardChallengeSuccess", "didPopLeaderBoardBridgeSuccess"};
 
+// Renames a damaged state file to a free "<file>.damaged-<UTC time>[-<n>]" beside it; the new name,
+// or nothing when it could not be moved.
+std::filesystem::path setAside(const std::filesystem::path& file) {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32] = {};
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+    const std::string base = file.string() + ".damaged-" + stamp;
+    constexpr int kMostTries = 1000;
+    std::error_code ec;
+    for (int n = 1; n <= kMostTries; ++n) {
+        const std::filesystem::path candidate = n == 1 ? base : base + "-" + std::to_string(n);
+        if (std::filesystem::exists(std::filesystem::symlink_status(candidate, ec))) continue;
+        std::filesystem::rename(file, candidate, ec);
+        return ec ? std::filesystem::path() : candidate;
+    }
+    return {};
+}
+
 // A score as a store's leaderboard shows it: "1,234".
 std::string grouped(int value) {
     std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
@@ -27,9 +50,14 @@ std::string grouped(int value) {
 
 SimulatedHost::SimulatedHost(SimulatedHostConfig config) : config_(std::move(config)), dice_(config_.seed) {
     load();
-    if (config_.hostile) {
-        // A store that reports every earlier order again after the app restarted.
-        for (const OwnedPurchase& o : orders_) storeAnswer(0.5f + jitter(3.0f), "didBuyItemResultSuccess", o.productId + "+" + o.orderId);
+    // As a store does, the purchases the game never acknowledged are reported again at start-up (a
+    // hostile store reports every earlier order again).
+    for (const OwnedPurchase& o : orders_) {
+        if (config_.hostile) {
+            storeAnswer(0.5f + jitter(3.0f), "didBuyItemResultSuccess", o.productId + "+" + o.orderId);
+        } else if (!o.acknowledged) {
+            storeAnswer(0.5f, "didBuyItemResultSuccess", o.productId + "+" + o.orderId);
+        }
     }
 }
 
@@ -80,9 +108,14 @@ void SimulatedHost::handle(const HostCall& call) {
     Log::debugf("Simulated host: %s", call.describe().c_str());
     const std::string& m = call.name;
     if (m == "internalShowVedioAds") {
-        if (showAdvert(config_.videoSeconds, "receiveVedioAdsSuccess", std::to_string(config_.videoReward))) {
+        // The game's request id, named again in every answer about this video.
+        const std::string& request = call.text;
+        const std::string reward = std::to_string(config_.videoReward) + (request.empty() ? "" : "+" + request);
+        if (showAdvert(config_.videoSeconds, "receiveVedioAdsSuccess", reward)) {
             // The player closes the finished video.
-            later(config_.videoSeconds + 0.1f, "didVedioAdsClosed", "");
+            later(config_.videoSeconds + 0.1f, "didVedioAdsClosed", request);
+        } else if (!request.empty()) {
+            later(0.0f, "receiveAdsFailed", request);
         }
     } else if (m == "internalShowAdmobIntertitial") {
         showAdvert(config_.interstitialSeconds, "receiveAdsSuccess", "");
@@ -100,6 +133,8 @@ void SimulatedHost::handle(const HostCall& call) {
         toast(call.text);
     } else if (m == "internalBuyItem") {
         buy(call);
+    } else if (m == "internalAcknowledgePurchase") {
+        acknowledge(call);
     } else if (m == "internalInitBillingManager") {
         initBilling();
     } else if (m == "internalUpdateLeaderBoard") {
@@ -177,13 +212,46 @@ void SimulatedHost::buy(const HostCall& call) {
         toast("The store knows no product \"" + call.text + "\"");
         return;
     }
+    if (!p->consumable && owns(p->id)) {
+        // A store sells an owned item only once; a restore gives it back.
+        toast("You already own " + p->id);
+        return;
+    }
     char order[32];
-    std::snprintf(order, sizeof order, "SIM.%06llu", static_cast<unsigned long long>(nextOrder_++));
+    // An id the game has marked as granted was handed out before this state began (its file was lost
+    // or set aside): a new purchase gets the next free one.
+    do {
+        std::snprintf(order, sizeof order, "SIM.%06llu", static_cast<unsigned long long>(nextOrder_++));
+    } while (config_.orderTaken && config_.orderTaken(order));
     if (!p->consumable) owned_.push_back(OwnedPurchase{p->id, order});
     orders_.push_back(OwnedPurchase{p->id, order});
     save();
     toast("Bought " + p->id + " for " + p->price);
     storeAnswer(config_.purchaseSeconds, "didBuyItemResultSuccess", p->id + "+" + order);
+}
+
+bool SimulatedHost::owns(std::string_view productId) const {
+    for (const OwnedPurchase& o : owned_) {
+        if (o.productId == productId) return true;
+    }
+    return false;
+}
+
+void SimulatedHost::acknowledge(const HostCall& call) {
+    bool known = false;
+    bool changed = false;
+    for (OwnedPurchase& o : orders_) {
+        if (o.orderId != call.text) continue;
+        known = true;
+        changed = changed || !o.acknowledged;
+        o.acknowledged = true;
+    }
+    if (!known) {
+        Log::errorf("Simulated host: internalAcknowledgePurchase names no order of this store (\"%s\")",
+                    Log::printable(call.text, 40).c_str());
+        return;
+    }
+    if (changed) save();
 }
 
 void SimulatedHost::initBilling() {
@@ -193,6 +261,12 @@ void SimulatedHost::initBilling() {
         // The restore records come before the hall's restore pass looks at them (hostile: twice).
         later(jitter(most), "didRestorePurchaseDataResultSuccess", o.productId + "+" + o.orderId);
         if (config_.hostile) later(jitter(most), "didRestorePurchaseDataResultSuccess", o.productId + "+" + o.orderId);
+    }
+    // Purchases still pending (not acknowledged) are restored too, consumables among them.
+    for (const OwnedPurchase& o : orders_) {
+        if (!o.acknowledged && !owns(o.productId)) {
+            later(jitter(most), "didRestorePurchaseDataResultSuccess", o.productId + "+" + o.orderId);
+        }
     }
 }
 
@@ -218,45 +292,80 @@ void SimulatedHost::popBoards() {
 
 void SimulatedHost::load() {
     if (config_.stateFile.empty()) return;
-    std::ifstream in(config_.stateFile);
-    if (!in) return;  // a first run
-    const nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
-    const auto bad = [&](const char* what) {
-        Log::errorf("Simulated host: %s in %s; the simulated store starts empty", what, config_.stateFile.c_str());
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(config_.stateFile, ec))) return;  // a first run
+    const std::string shown = Log::printable(config_.stateFile.string());
+    // A damaged file is kept aside as it was found, never overwritten by the fresh state.
+    const auto bad = [&](const std::string& what) {
         owned_.clear();
         orders_.clear();
         std::fill(std::begin(boards_), std::end(boards_), 0);
         nextOrder_ = 1;
+        const std::filesystem::path aside = setAside(config_.stateFile);
+        if (aside.empty()) {
+            Log::errorf("Simulated host: %s %s, and it could not be set aside; the simulated store starts empty and "
+                        "keeps nothing this run",
+                        shown.c_str(), what.c_str());
+            config_.stateFile.clear();
+            return;
+        }
+        Log::errorf("Simulated host: %s %s; set it aside as %s and started the simulated store empty", shown.c_str(),
+                    what.c_str(), Log::printable(aside.string()).c_str());
     };
-    if (!state.is_object()) return bad("not a JSON object");
+    const auto status = std::filesystem::status(config_.stateFile, ec);
+    if (!std::filesystem::is_regular_file(status)) return bad("is not a regular file");
+    const std::uintmax_t size = std::filesystem::file_size(config_.stateFile, ec);
+    if (ec || size > SimulatedHostConfig::kLargestStateFile) {
+        return bad("is larger than the " + std::to_string(SimulatedHostConfig::kLargestStateFile >> 20) +
+                   " MB a simulated store's state may take");
+    }
+    std::ifstream in(config_.stateFile, std::ios::binary);
+    if (!in) {
+        Log::errorf("Simulated host: cannot read %s (%s); the simulated store starts empty this run and leaves the file "
+                    "as it is",
+                    shown.c_str(), std::strerror(errno));
+        config_.stateFile.clear();
+        return;
+    }
+    nlohmann::json state;
+    try {
+        state = nlohmann::json::parse(in);
+    } catch (const nlohmann::json::exception& e) {
+        return bad(std::string("is not valid JSON (") + e.what() + ")");
+    }
+    const auto badField = [&](const char* what) { bad(std::string("holds ") + what); };
+    if (!state.is_object()) return bad("holds JSON that is not an object");
     if (const auto it = state.find("next_order"); it != state.end()) {
-        if (!it->is_number_unsigned()) return bad("a bad next_order");
+        if (!it->is_number_unsigned()) return badField("a bad next_order");
         nextOrder_ = std::max<std::uint64_t>(1, it->get<std::uint64_t>());
     }
     if (const auto it = state.find("owned"); it != state.end()) {
-        if (!it->is_array()) return bad("a bad owned list");
+        if (!it->is_array()) return badField("a bad owned list");
         for (const auto& o : *it) {
             if (!o.is_object() || !o.value("product", nlohmann::json()).is_string() ||
                 !o.value("order", nlohmann::json()).is_string()) {
-                return bad("a bad owned purchase");
+                return badField("a bad owned purchase");
             }
             owned_.push_back(OwnedPurchase{o["product"].get<std::string>(), o["order"].get<std::string>()});
         }
     }
     if (const auto it = state.find("orders"); it != state.end()) {
-        if (!it->is_array()) return bad("a bad orders list");
+        if (!it->is_array()) return badField("a bad orders list");
         for (const auto& o : *it) {
             if (!o.is_object() || !o.value("product", nlohmann::json()).is_string() ||
                 !o.value("order", nlohmann::json()).is_string()) {
-                return bad("a bad order");
+                return badField("a bad order");
             }
-            orders_.push_back(OwnedPurchase{o["product"].get<std::string>(), o["order"].get<std::string>()});
+            const nlohmann::json acknowledged = o.value("acknowledged", nlohmann::json(false));
+            if (!acknowledged.is_boolean()) return bad("a bad acknowledged mark");
+            orders_.push_back(
+                OwnedPurchase{o["product"].get<std::string>(), o["order"].get<std::string>(), acknowledged.get<bool>()});
         }
     }
     if (const auto it = state.find("boards"); it != state.end()) {
-        if (!it->is_array() || it->size() != kBoardCount) return bad("a bad boards list");
+        if (!it->is_array() || it->size() != kBoardCount) return badField("a bad boards list");
         for (int b = 0; b < kBoardCount; ++b) {
-            if (!(*it)[b].is_number_integer()) return bad("a bad board score");
+            if (!(*it)[b].is_number_integer()) return badField("a bad board score");
             boards_[b] = (*it)[b].get<int>();
         }
     }
@@ -267,7 +376,9 @@ void SimulatedHost::save() const {
     nlohmann::json owned = nlohmann::json::array();
     for (const OwnedPurchase& o : owned_) owned.push_back({{"product", o.productId}, {"order", o.orderId}});
     nlohmann::json orders = nlohmann::json::array();
-    for (const OwnedPurchase& o : orders_) orders.push_back({{"product", o.productId}, {"order", o.orderId}});
+    for (const OwnedPurchase& o : orders_) {
+        orders.push_back({{"product", o.productId}, {"order", o.orderId}, {"acknowledged", o.acknowledged}});
+    }
     const nlohmann::json state = {{"next_order", nextOrder_},
                                   {"owned", owned},
                                   {"orders", orders},

@@ -24,6 +24,9 @@ public:
     struct OwnedPurchase {
         std::string productId;
         std::string orderId;
+        // The game said it has kept the grant for good (internalAcknowledgePurchase). Until then the
+        // store reports the order again at every start and restore.
+        bool acknowledged = false;
     };
 
     explicit SimulatedHost(SimulatedHostConfig config);
@@ -41,7 +44,8 @@ public:
     // Seconds left of the advert on screen, or nothing.
     std::optional<float> advertSecondsLeft() const;
     const std::vector<OwnedPurchase>& owned() const { return owned_; }
-    // Every order the store has taken, in order (consumables too), kept in the state file.
+    // Every order the store has taken, in order (consumables too), with whether the game has
+    // acknowledged it, kept in the state file.
     const std::vector<OwnedPurchase>& orders() const { return orders_; }
     int boardScore(int board) const { return board >= 0 && board < kBoardCount ? boards_[board] : 0; }
 
@@ -66,6 +70,8 @@ private:
     // False when an advert is already on screen (the request is dropped).
     bool showAdvert(float seconds, std::string method, std::string text);
     void buy(const HostCall& call);
+    void acknowledge(const HostCall& call);
+    bool owns(std::string_view productId) const;
     void initBilling();
     void updateBoard(const HostCall& call);
     void popBoards();

@@ -3,7 +3,9 @@
 // defaults that feel like a phone without keeping a player waiting.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vt {
@@ -16,8 +18,15 @@ struct SimulatedHostConfig {
     };
 
     std::vector<Product> products;
-    // Owned purchases, leaderboards and the order counter, kept between runs; empty: memory only.
+    // Owned purchases, leaderboards and the order counter, kept between runs; empty: memory only. A
+    // file that cannot be read as the host's state is set aside beside itself as
+    // "<name>.damaged-<UTC time>[-<n>]" and the store starts over.
     std::filesystem::path stateFile;
+    // A state file above this size is refused as damaged (a real one holds a few orders).
+    static constexpr std::uintmax_t kLargestStateFile = 4u << 20;
+    // Whether the game has already marked an order id as granted; the store never hands out such an
+    // id again (after its state file was lost or set aside, its count starts over).
+    std::function<bool(std::string_view orderId)> orderTaken;
     // The object the host's answers go to.
     std::string receiver = "AndroidManager";
     float videoSeconds = 3.0f;         // a rewarded video, counted down before its reward

@@ -24,12 +24,26 @@ public:
 
 using BotFactory = std::function<std::unique_ptr<Bot>(std::string_view argument)>;
 
+// A factory that cannot make its bot from the argument answers `BotRegistry::refuse(why)`:
+//
+//     BotRegistry::add("spin", [](std::string_view argument) -> std::unique_ptr<Bot> {
+//         if (!argument.empty()) return BotRegistry::refuse("--autoplay spin takes no argument");
+//         return std::make_unique<SpinBot>();
+//     });
+//
+// `check` runs the factory once and throws the bot away, so a command line can refuse a bad plan
+// with its other arguments, before anything starts; `create` logs the refusal as an error.
 class BotRegistry {
 public:
-    // `name` is the part of the plan before the first ':'; the rest is the argument.
+    // `name` is the part of the plan before the first ':'; the rest is the argument. A plan that ends
+    // in ':' has an empty argument, which no factory is asked to read.
     static void add(std::string name, BotFactory factory);
     static std::unique_ptr<Bot> create(std::string_view plan);
     static bool knows(std::string_view plan);
+    // Why `plan` makes no bot ("" when it makes one); logs nothing.
+    static std::string check(std::string_view plan);
+    // What a factory answers for an argument it cannot read.
+    static std::unique_ptr<Bot> refuse(std::string why);
 };
 
 }  // namespace vt

@@ -20,7 +20,7 @@ SessionRecorder::SessionRecorder(Engine& engine, const std::filesystem::path& fi
         Log::errorf("Cannot write the recording %s: %s", Log::printable(file.string()).c_str(), std::strerror(errno));
         return;
     }
-    header["vantrel_recording"] = 1;
+    header["vantrel_recording"] = kVersion;
     out_ << header.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     engine_.ensureSystem<InputSystem>().onFrameEvents([this](const std::vector<InputEvent>& events) {
         if (!events.empty()) {
@@ -58,6 +58,8 @@ bool SessionRecorder::finish() {
     finished_ = true;
     detach();
     if (!out_) return false;
+    // Host messages queued in the last frame would reach a frame the run never had.
+    frames_.erase(frames_.upper_bound(engine_.frameCount()), frames_.end());
     writeFrame(~std::uint64_t{0});
     out_ << nlohmann::json{{"end", engine_.frameCount()}}.dump() << '\n';
     out_.close();
@@ -156,6 +158,11 @@ std::optional<SessionReplay> SessionReplay::read(std::istream& in, const std::st
             if (!j.is_object()) throw std::runtime_error("the line is not a JSON object");
             if (lineNo == 1) {
                 if (!j.contains("vantrel_recording")) throw std::runtime_error("not a recording");
+                const nlohmann::json& version = j.at("vantrel_recording");
+                if (!version.is_number_integer() || version.get<long long>() != SessionRecorder::kVersion) {
+                    throw std::runtime_error("it is a recording of version " + version.dump() + "; this game replays version " +
+                                             std::to_string(SessionRecorder::kVersion));
+                }
                 replay.header_ = j;
                 continue;
             }
@@ -167,6 +174,7 @@ std::optional<SessionReplay> SessionReplay::read(std::istream& in, const std::st
                 continue;
             }
             const std::uint64_t number = frameNumber(j.at("f"), "the frame", kLastFrame);
+            if (replay.frames_.count(number) > 0) throw std::runtime_error("frame " + std::to_string(number) + " appears twice");
             lastFrame = std::max(lastFrame, number);
             Frame& f = replay.frames_[number];
             if (j.contains("in")) {
@@ -198,6 +206,10 @@ std::optional<SessionReplay> SessionReplay::read(std::istream& in, const std::st
     if (!ended) {
         replay.endedEarly_ = true;
         replay.endFrame_ = lastFrame;
+    } else if (lastFrame > replay.endFrame_) {
+        Log::errorf("Recording %s is damaged: frame %llu is past its end, frame %llu", shown.c_str(),
+                    static_cast<unsigned long long>(lastFrame), static_cast<unsigned long long>(replay.endFrame_));
+        return std::nullopt;
     }
     return replay;
 }

@@ -19,6 +19,10 @@ namespace vt {
 
 class SessionRecorder {
 public:
+    // The form of the recordings this game writes, in the header's "vantrel_recording"; a replay
+    // takes this form only.
+    static constexpr int kVersion = 1;
+
     SessionRecorder(Engine& engine, const std::filesystem::path& file, nlohmann::json header);
     ~SessionRecorder();
     SessionRecorder(const SessionRecorder&) = delete;
@@ -47,8 +51,9 @@ public:
     static constexpr std::uint64_t kLastFrame = 2147483647;
 
     // Nothing (and a logged error) when the file is missing, not a regular file, too large or
-    // malformed: every line must be JSON of the recorder's form, with every field of its type and in
-    // its range.
+    // malformed: the header must carry this game's recording version, every line must be JSON of the
+    // recorder's form, with every field of its type and in its range, no frame may appear twice, and
+    // none may follow the recorded end.
     static std::optional<SessionReplay> open(const std::filesystem::path& file);
     // The same for a recording's bytes from any stream; `name` is what the log calls it.
     static std::optional<SessionReplay> read(std::istream& in, const std::string& name);

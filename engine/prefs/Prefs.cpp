@@ -28,6 +28,17 @@ bool Prefs::open(const std::filesystem::path& dataDir) {
     return current()->persistent();
 }
 
+bool Prefs::openCopy(const std::filesystem::path& dataDir) {
+    current().reset();
+    std::vector<PrefsEntry> entries;
+    std::string error;
+    const bool read = PrefsStore::readFile(dataDir / kFileName, entries, error);
+    if (!read) Log::errorf("Prefs: %s; the copy of the profile starts empty", error.c_str());
+    current() = std::make_unique<PrefsStore>();
+    if (read && !entries.empty()) current()->setMany(entries);
+    return read;
+}
+
 void Prefs::close() { current().reset(); }
 
 bool Prefs::dumpStored(const std::filesystem::path& dataDir, std::string& text, std::string& error) {

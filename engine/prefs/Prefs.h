@@ -24,6 +24,10 @@ public:
     // The text `dumpText` gives for the store in `dataDir`, read without creating, changing or moving
     // anything: "" when there is no store. False (with `error`) when there is one that cannot be read.
     static bool dumpStored(const std::filesystem::path& dataDir, std::string& text, std::string& error);
+    // Works on an in-memory copy of the store in `dataDir` (empty when there is none): what is set
+    // afterwards lasts for this process only, and the file is read, never changed, created or moved.
+    // False (logged) when a store there could not be read; the copy then starts empty.
+    static bool openCopy(const std::filesystem::path& dataDir);
     // Closes the file store; later calls work on a fresh in-memory store.
     static void close();
 

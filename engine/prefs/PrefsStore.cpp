@@ -1,12 +1,14 @@
 #include "engine/prefs/PrefsStore.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <cstdint>
 #include <ctime>
@@ -213,15 +215,102 @@ std::filesystem::path moveAside(const std::filesystem::path& file, std::string& 
     return aside;
 }
 
+// A scratch folder holding a copy of a store and its WAL, removed with the object.
+struct ReadableCopy {
+    std::filesystem::path folder;
+    std::filesystem::path file;
+    ReadableCopy() = default;
+    ReadableCopy(const ReadableCopy&) = delete;
+    ReadableCopy& operator=(const ReadableCopy&) = delete;
+    ~ReadableCopy() {
+        std::error_code ec;
+        if (!folder.empty()) std::filesystem::remove_all(folder, ec);
+    }
+    // False (with `error`) when no copy could be made.
+    bool make(const std::filesystem::path& store, std::string& error) {
+        std::error_code ec;
+        std::string pattern = (std::filesystem::temp_directory_path(ec) / "vantrel-store-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            error = std::string("cannot make a scratch folder to read it from: ") + std::strerror(errno);
+            return false;
+        }
+        folder = pattern;
+        file = folder / store.filename();
+        std::filesystem::copy_file(store, file, ec);
+        const std::filesystem::path wal = withSuffix(store, "-wal");
+        if (!ec && taken(wal)) std::filesystem::copy_file(wal, withSuffix(file, "-wal"), ec);
+        if (ec) error = "cannot copy it to read it: " + ec.message();
+        return !ec;
+    }
+};
+
+std::function<void(const std::string&)>& writeFailureListener() {
+    static std::function<void(const std::string&)> listener;
+    return listener;
+}
+
 }  // namespace
+
+void PrefsStore::setWriteFailureListener(std::function<void(const std::string& message)> listener) {
+    writeFailureListener() = std::move(listener);
+}
+
+void PrefsStore::writeFailed(const std::string& message) {
+    if (++failedWrites_ == 1) {
+        Log::error(message + (persistent_ ? "; later changes that cannot be stored are counted, not logged" : ""));
+        if (writeFailureListener()) writeFailureListener()(message);
+    } else {
+        Log::debug(message);
+    }
+}
+
+bool PrefsStore::needsReadableCopy(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec) || access(file.c_str(), R_OK) != 0) return false;
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    return access(folder.c_str(), W_OK) != 0 || access(file.c_str(), W_OK) != 0;
+}
+
+bool PrefsStore::fileStillThere() {
+    if (!persistent_) return true;
+    struct stat st {};
+    if (stat(file_.c_str(), &st) == 0 && static_cast<unsigned long long>(st.st_dev) == device_ &&
+        static_cast<unsigned long long>(st.st_ino) == inode_) {
+        return true;
+    }
+    writeFailed("Prefs: settings store " + Log::printable(file_.string()) +
+                " was removed or replaced while the game ran (was its folder deleted?); changes can no longer be stored");
+    return false;
+}
 
 PrefsStore::PrefsStore() {
     if (!openMemory()) Log::error("Prefs: could not open an in-memory settings store; nothing will be kept");
 }
 
-PrefsStore::PrefsStore(std::filesystem::path file) : file_(std::move(file)) {
+PrefsStore::PrefsStore(std::filesystem::path file) : file_(std::move(file)), openPath_(file_) {
     std::string reason;
-    Opening opening = openFile(reason);
+    ReadableCopy copy;
+    Opening opening = Opening::Ready;
+    if (needsReadableCopy(file_)) {
+        // Only ever read here: it opens as the read-only case below.
+        if (copy.make(file_, reason)) {
+            openPath_ = copy.file;
+            opening = openFile(reason);
+            openPath_ = file_;
+            if (opening == Opening::Ready) {
+                reason = "cannot write it: " + std::string(std::strerror(access(file_.c_str(), W_OK) == 0 ? EROFS : errno)) +
+                         " (its folder cannot be written)";
+                opening = Opening::ReadOnly;
+            } else if (opening == Opening::Damaged) {
+                // A damaged store in a place that cannot be written cannot be moved aside either.
+                opening = Opening::Unavailable;
+            }
+        } else {
+            opening = Opening::Unavailable;
+        }
+    } else {
+        opening = openFile(reason);
+    }
     if (opening == Opening::Damaged) {
         std::string moveError;
         const std::filesystem::path aside = moveAside(file_, moveError);
@@ -238,6 +327,11 @@ PrefsStore::PrefsStore(std::filesystem::path file) : file_(std::move(file)) {
     }
     if (opening == Opening::Ready) {
         persistent_ = true;
+        struct stat st {};
+        if (stat(file_.c_str(), &st) == 0) {
+            device_ = static_cast<unsigned long long>(st.st_dev);
+            inode_ = static_cast<unsigned long long>(st.st_ino);
+        }
         if (badValues_ > 0) {
             Log::errorf("Prefs: settings store %s holds %zu value(s) that are not numbers; those keys read as missing",
                         file_.c_str(), badValues_);
@@ -286,7 +380,7 @@ const std::filesystem::path& PrefsStore::file() const { return file_; }
 
 PrefsStore::Opening PrefsStore::openFile(std::string& reason) {
     std::error_code ec;
-    const auto status = std::filesystem::status(file_, ec);
+    const auto status = std::filesystem::status(openPath_, ec);
     const bool existed = std::filesystem::exists(status);
     if (existed && !std::filesystem::is_regular_file(status)) {
         reason = "it is not a regular file";
@@ -312,12 +406,12 @@ PrefsStore::Opening PrefsStore::openFile(std::string& reason) {
                 return Opening::Unavailable;
         }
     };
-    if (existed && access(file_.c_str(), R_OK) != 0) {
+    if (existed && access(openPath_.c_str(), R_OK) != 0) {
         reason = std::string("cannot read it: ") + std::strerror(errno);
         return Opening::Unavailable;
     }
 
-    int rc = sqlite3_open_v2(file_.c_str(), &db_, kOpenFlags, nullptr);
+    int rc = sqlite3_open_v2(openPath_.c_str(), &db_, kOpenFlags, nullptr);
     if (rc != SQLITE_OK) return fail(rc, "cannot open it");
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     // Closing the last connection checkpoints the WAL into the file; a store found unusable must be
@@ -357,7 +451,7 @@ PrefsStore::Opening PrefsStore::openFile(std::string& reason) {
         return reject("it has unknown store version " + std::to_string(version));
     }
     // A sound store that cannot be written still holds the player's profile: it is read, not replaced.
-    const bool writable = !existed || access(file_.c_str(), W_OK) == 0;
+    const bool writable = !existed || access(openPath_.c_str(), W_OK) == 0;
     const int writeError = errno;
     if (!writable || sqlite3_db_readonly(db_, "main") == 1) {
         reason = std::string("cannot write it: ") + (writable ? "SQLite opened it read-only" : std::strerror(writeError));
@@ -454,6 +548,10 @@ unsigned long long commitCount = 0;
 unsigned long long PrefsStore::commitsSoFar() { return commitCount; }
 
 bool PrefsStore::commit(sqlite3_stmt* statement, std::string_view key, const char* action) {
+    if (!fileStillThere()) {
+        sqlite3_reset(statement);
+        return false;
+    }
     if (persistent_) CommitCrashSwitch::beforeCommit();
     const int rc = sqlite3_step(statement);
     if (rc == SQLITE_DONE) {
@@ -464,7 +562,7 @@ bool PrefsStore::commit(sqlite3_stmt* statement, std::string_view key, const cha
     }
     // A failed statement in autocommit mode rolls its transaction back: the old value stays.
     const std::string subject = key.data() ? " \"" + printable(key) + "\"" : std::string();
-    Log::errorf("Prefs: could not %s%s in %s: %s", action, subject.c_str(), where().c_str(), sqlite3_errmsg(db_));
+    writeFailed("Prefs: could not " + std::string(action) + subject + " in " + where() + ": " + sqlite3_errmsg(db_));
     sqlite3_reset(statement);
     return false;
 }
@@ -511,11 +609,12 @@ bool PrefsStore::setMany(std::span<const PrefsEntry> entries) {
             return false;
         }
     }
+    if (!fileStillThere()) return false;
     // IMMEDIATE takes the write lock at once, so the batch cannot fail half-way for another writer.
     int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
-        Log::errorf("Prefs: could not begin storing %zu settings together in %s: %s", entries.size(), where().c_str(),
-                    sqlite3_errmsg(db_));
+        writeFailed("Prefs: could not begin storing " + std::to_string(entries.size()) + " settings together in " + where() +
+                    ": " + sqlite3_errmsg(db_));
         return false;
     }
     for (const PrefsEntry& entry : entries) {
@@ -528,8 +627,8 @@ bool PrefsStore::setMany(std::span<const PrefsEntry> entries) {
         rc = sqlite3_step(upsert_);
         sqlite3_reset(upsert_);
         if (rc != SQLITE_DONE) {
-            Log::errorf("Prefs: could not store \"%s\" in %s: %s; none of the %zu settings set together was stored",
-                        printable(entry.key).c_str(), where().c_str(), sqlite3_errmsg(db_), entries.size());
+            writeFailed("Prefs: could not store \"" + printable(entry.key) + "\" in " + where() + ": " + sqlite3_errmsg(db_) +
+                        "; none of the " + std::to_string(entries.size()) + " settings set together was stored");
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
             return false;
         }
@@ -537,8 +636,8 @@ bool PrefsStore::setMany(std::span<const PrefsEntry> entries) {
     if (persistent_) CommitCrashSwitch::beforeCommit();
     rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
-        Log::errorf("Prefs: could not commit %zu settings set together in %s: %s; none was stored", entries.size(),
-                    where().c_str(), sqlite3_errmsg(db_));
+        writeFailed("Prefs: could not commit " + std::to_string(entries.size()) + " settings set together in " + where() +
+                    ": " + sqlite3_errmsg(db_) + "; none was stored");
         // A COMMIT that fails for a busy reader leaves the transaction open; end it.
         if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
@@ -589,8 +688,18 @@ bool PrefsStore::readFile(const std::filesystem::path& file, std::vector<PrefsEn
         error = "cannot read settings store " + file.string() + ": " + std::strerror(errno);
         return false;
     }
+    // In a place that cannot be written SQLite cannot read a WAL store: it is read from a copy.
+    ReadableCopy copy;
+    if (needsReadableCopy(file)) {
+        std::string why;
+        if (!copy.make(file, why)) {
+            error = "cannot read settings store " + file.string() + ": " + why;
+            return false;
+        }
+    }
+    const std::filesystem::path source = copy.file.empty() ? file : copy.file;
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE, nullptr);
+    int rc = sqlite3_open_v2(source.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE, nullptr);
     const auto failed = [&](const char* what) {
         error = std::string(what) + " settings store " + file.string() + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
         sqlite3_close_v2(db);

@@ -15,6 +15,7 @@
 // as 0, a count read as a float would look like a setting it never was); `hasKey` still reports the
 // key, and a set of the other kind replaces the value and its kind.
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -73,6 +74,12 @@ public:
     // there is no file. False (with `error`) when the file cannot be read as a store of ours.
     static bool readFile(const std::filesystem::path& file, std::vector<PrefsEntry>& out, std::string& error);
 
+    // Changes that could not be stored (a full disk, an I/O error, the store's file removed while the
+    // game ran). The first is logged as an error and told to the listener; the rest are counted.
+    std::size_t failedWrites() const { return failedWrites_; }
+    // Told the first failed write of each store, once (the game shows it to the player).
+    static void setWriteFailureListener(std::function<void(const std::string& message)> listener);
+
     // Changes committed by every store of this process so far; a platform that must copy the files
     // out to lasting storage (the browser) compares it to know when to.
     static unsigned long long commitsSoFar();
@@ -101,10 +108,24 @@ private:
     // Steps a bound change statement to its end and resets it; logs a failure (naming `key` unless it
     // is a null view).
     bool commit(sqlite3_stmt* statement, std::string_view key, const char* action);
+    // False (a failed write) when the store's file is no longer where it was opened: a commit would
+    // go to a file nobody can read again.
+    bool fileStillThere();
+    void writeFailed(const std::string& message);
     std::string where() const;
+    // The store on file in a place the game cannot write (a read-only mount, a folder of another
+    // user): SQLite cannot make the files a WAL store is read with there, so the store and its WAL
+    // are read from a copy in a scratch folder, which is removed once the store is in memory.
+    static bool needsReadableCopy(const std::filesystem::path& file);
 
     std::filesystem::path file_;
+    // What SQLite opens: `file_`, or the scratch copy of it.
+    std::filesystem::path openPath_;
     bool persistent_ = false;
+    std::size_t failedWrites_ = 0;
+    // The file's identity when opened, to notice it removed or replaced.
+    unsigned long long device_ = 0;
+    unsigned long long inode_ = 0;
     // Rows found holding a value of no stored kind.
     std::size_t badValues_ = 0;
     sqlite3* db_ = nullptr;

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <limits>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
@@ -14,6 +16,13 @@ namespace vt {
 namespace {
 
 std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// stb_image's reasons are short codes ("bad IHDR len", "outofdata"); each error says in a whole
+// sentence what failed, with the code after it.
+std::string decodeFailure(std::string_view name, const char* code) {
+    return "Texture: cannot decode \"" + Log::printable(name) + "\": it is not a PNG picture the game can read (" +
+           Log::printable(code ? code : "no reason given") + ")";
+}
 
 }  // namespace
 
@@ -33,9 +42,24 @@ std::shared_ptr<Texture> Texture::fromPixels(int width, int height, std::vector<
 
 std::shared_ptr<Texture> Texture::fromEncoded(std::span<const std::uint8_t> bytes, std::string_view name) {
     int w = 0, h = 0, channels = 0;
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        Log::errorf("Texture: \"%s\" is %zu bytes, too large to be a picture", Log::printable(name).c_str(), bytes.size());
+        return nullptr;
+    }
+    // The header says how large the picture is before a byte of it is decoded: a small file that
+    // declares a huge picture would take gigabytes.
+    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels)) {
+        Log::error(decodeFailure(name, stbi_failure_reason()));
+        return nullptr;
+    }
+    if (w <= 0 || h <= 0 || w > kLargestSide || h > kLargestSide) {
+        Log::errorf("Texture: \"%s\" declares %d x %d pixels, more than the %d x %d a texture may have; it is not decoded",
+                    Log::printable(name).c_str(), w, h, kLargestSide, kLargestSide);
+        return nullptr;
+    }
     stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
     if (!data) {
-        Log::errorf("Texture: cannot decode \"%.*s\": %s", static_cast<int>(name.size()), name.data(), stbi_failure_reason());
+        Log::error(decodeFailure(name, stbi_failure_reason()));
         return nullptr;
     }
     // Files store the top row first; ours run bottom to top.

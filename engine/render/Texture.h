@@ -27,7 +27,10 @@ public:
 
     // From RGBA8 pixels, rows bottom to top; nullptr (logged) when the size does not match.
     static std::shared_ptr<Texture> fromPixels(int width, int height, std::vector<std::uint8_t> rgba);
-    // A PNG decoded to RGBA8; nullptr (logged) when it cannot be read.
+    // No side of a texture the game loads is longer: the largest GL ES 3.0 guarantees, 64 MB decoded.
+    static constexpr int kLargestSide = 4096;
+    // A PNG decoded to RGBA8; nullptr (logged) when it cannot be read, or when its header declares a
+    // side longer than kLargestSide (checked before anything is decoded).
     static std::shared_ptr<Texture> fromEncoded(std::span<const std::uint8_t> bytes, std::string_view name = "");
     static std::shared_ptr<Texture> loadFile(const std::filesystem::path& path);
     // An asset path under the assets folder (see Resources).

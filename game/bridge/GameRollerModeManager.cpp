@@ -123,7 +123,7 @@ void GameRollerModeManager::Reset() {
     ballMove_.kill();
     cameraMove_.kill();
     StopAllCoroutines();
-    fallen_ = false;
+    fallen_ = falling_ = false;
     // 1.
     _stepHasPassed = 0;
     _isUseHint = false;
@@ -406,6 +406,7 @@ void GameRollerModeManager::JudgeWhetherCanPassToTheNextBox() {
         return;
     }
     // 7.
+    falling_ = true;
     _comboCount = 0;
     scorePercentBase = kPercentStart;
     if (RollerModeScreen* s = screen()) s->ShowComboInfo(0, kPercentStart);
@@ -511,7 +512,7 @@ void GameRollerModeManager::ChangeStepHasPassed() {
 void GameRollerModeManager::ReAlive() {
     ballMove_.kill();
     StopAllCoroutines();
-    fallen_ = false;
+    fallen_ = falling_ = false;
     revives += 1;
     if (Rigidbody* body = _ballRig.get()) {
         body->useGravity = false;

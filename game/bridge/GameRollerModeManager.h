@@ -121,6 +121,9 @@ public:
     BoxItem* NextBox() const;
     // The ball has fallen and the game waits for the screen's answer.
     bool HasFallen() const { return fallen_; }
+    // The last bridge was judged too short or too long: the ball is on its way off (or has fallen)
+    // and nothing but the fall's dialog may act until a revive or a new game.
+    bool FallBegun() const { return falling_ || fallen_; }
 
 protected:
     void Awake() override;
@@ -148,6 +151,7 @@ private:
 
     bool resetOnce_ = false;
     bool fallen_ = false;
+    bool falling_ = false;
     int pressFinger_ = 0;
     vt::Tween ballMove_;
     vt::Tween cameraMove_;

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Animation.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIButton.h"
@@ -19,8 +20,10 @@
 #include "game/data/PrototypeManagerCenter.h"
 #include "game/foundation/AudioController.h"
 #include "game/foundation/GameDate.h"
+#include "game/native/AdvertRequests.h"
 #include "game/foundation/GameUtility.h"
 #include "game/foundation/GameWindowState.h"
+#include "game/foundation/HostRequests.h"
 #include "game/foundation/MyMathTools.h"
 #include "game/foundation/SceneFadeIn.h"
 #include "game/foundation/SceneNames.h"
@@ -146,7 +149,7 @@ void UIRollerModeManager::Bind() {
     InGame_TutorialPart_Info = widget<UISprite>(InGame_TutorialPart, "info");
     InGame_FogMove = widget<UITexture>(inGame, "FogMove");
     windows_.bindRoutine(InGame_PauseBtn.get(), InGame_PauseBtnEffect.get(), [this] { return PauseBtnCor(); },
-                         {.accept = [this] { return !dialogOpen_ && !pending_ && !gameOverShown_; }});
+                         {.accept = [this] { return !dialogOpen_ && !pending_ && !gameOverShown_ && !fallBegun(); }});
     windows_.bind(InGame_HelpBtn.get(), InGame_HelpBtnEffect.get(), [this] { ShowHelp(); });
     if (UIButton* hint = InGame_HintBtn.get()) hint->addOnClick([this] { InGame_HintBtnClick(); });
 
@@ -203,7 +206,7 @@ void UIRollerModeManager::Bind() {
     windows_.bind(GameOver_RemoveAdsBtn.get(), GameOver_RemoveAdsBtnEffect.get(), [this] {
         _whetherBuyRemoveAds = true;
         GameDate::internalBuyItem(kRemoveAds);
-    });
+    }, {.asks = HostRequests::Kind::Purchase});
 
     // Dialog.
     Dialoge_Container = object(GameWindow_Dialoge, "Container");
@@ -225,12 +228,14 @@ void UIRollerModeManager::Bind() {
 
     // Ticket shop: no press effects.
     ShopGold_CloseBtn = widget<UIButton>(GameWindow_Consume, "BackBtn");
-    if (UIButton* b = ShopGold_CloseBtn.get()) b->addOnClick([this] { show(GameWindow_Consume, false); });
+    const InGameWindowPattern::Press now{.when = InGameWindowPattern::When::Now};
+    windows_.bind(ShopGold_CloseBtn.get(), nullptr, [this] { show(GameWindow_Consume, false); }, now);
     for (int i = 0; i < 5; ++i) {
         const std::string buy = "BuyBtn0" + std::to_string(i + 1), price = "Price_" + std::to_string(i);
         ShopGold_BuyBtn[i] = widget<UIButton>(GameWindow_Consume, buy.c_str());
         ShopGold_price[i] = widget<UILabel>(GameWindow_Consume, price.c_str());
-        if (UIButton* b = ShopGold_BuyBtn[i].get()) b->addOnClick([i] { GameDate::internalBuyItem(kTicketPacks[i]); });
+        windows_.bind(ShopGold_BuyBtn[i].get(), nullptr, [i] { GameDate::internalBuyItem(kTicketPacks[i]); },
+                      {.when = InGameWindowPattern::When::Now, .asks = HostRequests::Kind::Purchase});
     }
 
     // Rate dialog.
@@ -263,6 +268,11 @@ void UIRollerModeManager::ChooseLanguage() {
 }
 
 GameRollerModeManager* UIRollerModeManager::Rules() const { return GameRollerModeManager::instance; }
+
+bool UIRollerModeManager::fallBegun() const {
+    const GameRollerModeManager* rules = Rules();
+    return rules && rules->FallBegun();
+}
 
 Camera* UIRollerModeManager::GetUICam() { return _uiCam.get(); }
 
@@ -302,6 +312,7 @@ void UIRollerModeManager::Reset() {
     show(GameWindow_Consume, false);
     show(GameWindow_RateDialoge, false);
     show(GameWindow_Black, false);
+    CancelFreeVideo();
     dialogOpen_ = decided_ = freeVideoStarted_ = gameOverShown_ = rateOpen_ = false;
     isShowGameOver = false;
 }
@@ -326,6 +337,28 @@ void UIRollerModeManager::Update() {
     CountTickets();
     // 4.
     windows_.UpdateLoadingBar();
+    HandleBackKey();
+}
+
+void UIRollerModeManager::HandleBackKey() {
+    if (!Input::backPressed() || windows_.sceneToload) return;
+    // The way back of the window on top, as a tap on it would take it; during play the key pauses.
+    auto open = [](const Ref<GameObject>& w) { return w && w->activeInHierarchy(); };
+    if (rateOpen_) {
+        InGameWindowPattern::PressBack({RateDialoge_CancelBtn.get()});
+    } else if (open(GameWindow_Consume)) {
+        InGameWindowPattern::PressBack({ShopGold_CloseBtn.get()});
+    } else if (dialogOpen_) {
+        InGameWindowPattern::PressBack({Dialoge_BackBtn.get()});
+    } else if (open(GameWindow_Tutorial)) {
+        InGameWindowPattern::PressBack({Tutorial_BackBtn.get()});
+    } else if (open(GameWindow_Pause)) {
+        InGameWindowPattern::PressBack({Pause_ResumeBtn.get()});
+    } else if (open(GameWindow_GameOver)) {
+        InGameWindowPattern::PressBack({GameOver_ExitBtn.get()});
+    } else {
+        InGameWindowPattern::PressBack({InGame_PauseBtn.get()});
+    }
 }
 
 void UIRollerModeManager::CountTickets() {
@@ -468,7 +501,7 @@ void UIRollerModeManager::InGame_HintClose() { show(InGame_HintInUseMask, false)
 void UIRollerModeManager::InGame_HintBtnClick() {
     GameRollerModeManager* rules = Rules();
     // Nothing while a fall waits for its answer, a dialog is open or the game is over.
-    if (!rules || dialogOpen_ || pending_ || gameOverShown_ || rules->HasFallen() || rules->_isPause) return;
+    if (!rules || dialogOpen_ || pending_ || gameOverShown_ || rules->FallBegun() || rules->_isPause) return;
     // The press effect, and the action at once.
     windows_.Click(InGame_HintBtnEffect.get(), [this] {
         GameRollerModeManager* r = Rules();
@@ -478,6 +511,7 @@ void UIRollerModeManager::InGame_HintBtnClick() {
             show(InGame_HintInUseMask, r->_isUseHint);
             return;
         }
+        if (r->FallBegun()) return;  // the fall's dialog comes instead
         RequestDialog(DialogeTypeRollerMode::BuyDaoJu);
     }, {.when = InGameWindowPattern::When::Now});
 }
@@ -489,8 +523,8 @@ Coroutine UIRollerModeManager::PauseBtnCor() {
         co_await windows_.ShowAdWarning(0);
         co_await WaitForSeconds{InGameWindowPattern::kAfterAdWarningSeconds - InGameWindowPattern::kAdWarningSeconds};
     }
-    // The game may have ended while the advert showed.
-    if (dialogOpen_ || pending_ || gameOverShown_) co_return;
+    // The game may have ended, or its ball begun to fall, while the advert showed.
+    if (dialogOpen_ || pending_ || gameOverShown_ || fallBegun()) co_return;
     Fade(SceneFadeIn::kNormalStep);
     ShowPause();
 }
@@ -584,6 +618,20 @@ void UIRollerModeManager::HideNativeAdvertForButton() const {
 void UIRollerModeManager::ShowReAliveDialoge() {
     // The game waits for the player's answer; a buy-hint offer still waiting gives way.
     if (GameRollerModeManager* rules = Rules()) rules->_isPause = true;
+    // The revive wins over whatever else was on screen: a pause window or a buy-hint offer opened
+    // while the ball rolled off closes at once, so the fall always gets its dialog.
+    if (GameObject* pause = GameWindow_Pause.get(); pause && pause->activeSelf()) {
+        show(GameWindow_Pause, false);
+        if (AudioController::instance) AudioController::instance->musicMuteFalse();
+    }
+    if (dialogOpen_ && dialogeType == DialogeTypeRollerMode::BuyDaoJu) {
+        CancelFreeVideo();
+        dialogSlide_.kill();
+        show(GameWindow_Consume, false);
+        show(GameWindow_Dialoge, false);
+        dialogOpen_ = false;
+        decided_ = false;
+    }
     RequestDialog(DialogeTypeRollerMode::ReAlive);
 }
 
@@ -642,6 +690,7 @@ void UIRollerModeManager::ShowDialoge() {
     decided_ = false;
     freeVideoStarted_ = false;
     dialogOpen_ = true;
+    fallId_ = AdvertRequests::newRound();
     if (dialogeType == DialogeTypeRollerMode::ReAlive) {
         if (GameRollerModeManager* rules = Rules()) rules->_isPause = true;
     }
@@ -659,30 +708,54 @@ void UIRollerModeManager::ShowDialoge() {
 }
 
 void UIRollerModeManager::Dialoge_FreeBtnClick() {
-    if (!dialogOpen_ || decided_) return;
-    freeVideoStarted_ = true;
-    windows_.StartAdWarning(1, [] {
-        GameDate::whetherShowDialogeIfLoadFailed = true;
-        GameDate::whetherDoubleReward = true;
-    });
+    // One video at a time: refused while the one asked for has not been answered.
+    if (!dialogOpen_ || decided_ || freeVideoWarning_ || HostRequests::isOpen(HostRequests::Kind::Video)) return;
+    windows_.Click(nullptr, [this] {
+        if (!dialogOpen_ || decided_) return;
+        freeVideoStarted_ = true;
+        freeVideoWarning_ = StartCoroutine(FreeVideoCor());
+    }, {.when = InGameWindowPattern::When::Now});
 }
 
-void UIRollerModeManager::Dialoge_FreeBtnClickCallBack() {
-    // Only a video this screen's Free button started, and only while the fall is undecided.
-    if (!freeVideoStarted_ || !dialogOpen_ || decided_) return;
+Coroutine UIRollerModeManager::FreeVideoCor() {
+    // A continue is worth something only for this fall; a hint is stored whenever its answer comes.
+    const AdvertRequest request{
+        .kind = dialogeType == DialogeTypeRollerMode::ReAlive ? AdvertKind::Revive : AdvertKind::Hint, .round = fallId_};
+    co_await windows_.ShowAdWarning(1, [request] { AdvertRequests::ask(request); });
+    freeVideoWarning_ = {};
+}
+
+void UIRollerModeManager::CancelFreeVideo() {
+    // A decision made while the advert notice still shows: the video is never asked for.
+    if (freeVideoWarning_) {
+        StopCoroutine(freeVideoWarning_);
+        windows_.HideAdNotice();
+    }
+    freeVideoWarning_ = {};
+}
+
+void UIRollerModeManager::Dialoge_FreeBtnClickCallBack(long long fall) {
+    // Only a video this screen's Free button started for this fall, and only while it is undecided
+    // (a hint the video paid is stored already).
+    if (fall == 0 || fall != fallId_ || !freeVideoStarted_ || !dialogOpen_ || decided_) return;
     decided_ = true;
     freeVideoStarted_ = false;
+    freeVideoWarning_ = {};
     const DialogeTypeRollerMode type = dialogeType;
     HideDialoge();
     if (type == DialogeTypeRollerMode::ReAlive) {
         if (GameRollerModeManager* rules = Rules()) rules->ReAlive();
     } else {
-        GameDate::saveHintCount(GameDate::hintCount + 1);
         InGame_RefreshHintCount();
     }
 }
 
 void UIRollerModeManager::Dialoge_CostBtnClick() {
+    if (!dialogOpen_ || decided_) return;
+    windows_.Click(nullptr, [this] { PayCost(); }, {.when = InGameWindowPattern::When::Now});
+}
+
+void UIRollerModeManager::PayCost() {
     if (!dialogOpen_ || decided_) return;
     if (GameDate::totalTickets < kCostTickets) {
         HideNativeAdvertForButton();
@@ -700,6 +773,7 @@ void UIRollerModeManager::Dialoge_CostBtnClick() {
     }
     if (!GameDate::saveChange(change)) return;
     decided_ = true;
+    CancelFreeVideo();
     // The count goes straight to the new total.
     preToTalTicketsCount = static_cast<float>(GameDate::totalTickets);
     flagCalculateStepOnce = flagTicketCountToUp = flagTicketCountToDown = false;
@@ -723,6 +797,7 @@ void UIRollerModeManager::Dialoge_BackBtnClick() {
         return;
     }
     decided_ = true;
+    CancelFreeVideo();
 }
 
 void UIRollerModeManager::HideDialoge() {
@@ -744,7 +819,7 @@ void UIRollerModeManager::AfterDialogeHidden() {
         isShowGameOver = false;
         if (gameOverShown_) return;
         gameOverShown_ = true;
-        const int count = GameDate::saveadsCountRoller(GameDate::adsCountRoller + 1);
+        const int count = GameDate::saveadsCountRoller(MyMathTools::SaturatingAdd(GameDate::adsCountRoller, 1));
         if (count % 5 == 0 && !GameDate::WhetherHasRateApp) {
             HideAdSlot();
             show(GameWindow_AdUnit, false);
@@ -821,7 +896,7 @@ void UIRollerModeManager::ShowGameOver() {
     const int reward = static_cast<int>(std::floor(raw * (1.0 + static_cast<double>(buff)) + 1e-4));
     lastReward_ = reward;
     // 3.
-    if (reward > 0) GameDate::saveToTalTicketsFor(GameDate::totalTickets + reward, "bridge round");
+    if (reward > 0) GameDate::saveToTalTicketsFor(MyMathTools::SaturatingAdd(GameDate::totalTickets, reward), "bridge round");
     // 4.
     if (UILabel* l = GameOver_TicketsGet.get()) l->setText(std::to_string(reward));
     if (UILabel* l = GameOver_Record.get()) l->setText(std::to_string(GameDate::bestScoreRollerMode));

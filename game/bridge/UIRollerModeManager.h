@@ -136,8 +136,8 @@ public:
 
     // ---- asked by the host's answers ----
     void CacheVedioAdsReady() override;
-    void Dialoge_FreeBtnClickCallBack();
-    void DoubleBtnClickCallBack() override { Dialoge_FreeBtnClickCallBack(); }
+    void Dialoge_FreeBtnClickCallBack(long long fall);
+    void DoubleBtnClickCallBack(long long round) override { Dialoge_FreeBtnClickCallBack(round); }
     bool whetherBuyRemoveAds() const override { return _whetherBuyRemoveAds; }
     void RemoveAdsBtnClickCallBack() override;
 
@@ -171,11 +171,16 @@ private:
     void Bind();
     void ChooseLanguage();
     GameRollerModeManager* Rules() const;
+    bool fallBegun() const;
+    void CancelFreeVideo();
+    vt::Coroutine FreeVideoCor();
     void Fade(float step) const;
     void ShowAdSlot();
     void HideAdSlot();
     void HideNativeAdvertForButton() const;
     void CountTickets();
+    void HandleBackKey();
+    void PayCost();
 
     // Pause and help.
     vt::Coroutine PauseBtnCor();
@@ -214,9 +219,12 @@ private:
     std::optional<DialogeTypeRollerMode> pending_;
     vt::CoroutineId cacheWait_{};
     vt::CoroutineId popupWait_{};
+    vt::CoroutineId freeVideoWarning_{};
     bool dialogOpen_ = false;
     bool decided_ = false;
     bool freeVideoStarted_ = false;
+    // The number of the fall on show (AdvertRequests::newRound), which its free video names.
+    long long fallId_ = 0;
     bool gameOverShown_ = false;
     bool rateOpen_ = false;
     bool slidersSilent_ = false;

@@ -25,11 +25,11 @@ public:
         return loaded;
     }
 
-    // The row with this pid; with none, logs "<row class>表中未找到此item pid:<pid>" and gives nothing.
+    // The row with this pid; with none, logs "<row class>: no row with pid <pid>" and gives nothing.
     const T* GetItemByKey(std::int32_t pid) const {
         const T* row = GetItemByKeyForeach(pid);
         if (row == nullptr) {
-            vt::Log::error(std::string(this->GetBeanType().GetName()) + "表中未找到此item pid:" + std::to_string(pid));
+            vt::Log::error(std::string(this->GetBeanType().GetName()) + ": no row with pid " + std::to_string(pid));
         }
         return row;
     }

@@ -47,7 +47,7 @@ std::shared_ptr<Asset> MyResourceLoader::StoreLoaded(const std::string& path, st
 std::shared_ptr<Asset> MyResourceLoader::LoadAnyAssetToMemory(const std::string& path, ResourceScope rs) {
     const std::string* const prefix = PrefixOf(rs);
     if (prefix == nullptr) {
-        vt::Log::error("资源路径错误");
+        vt::Log::error("Resources: the asset scope has no path prefix; nothing was loaded");
         return nullptr;
     }
     const std::string finalPath = *prefix + path;
@@ -64,7 +64,7 @@ std::shared_ptr<Asset> MyResourceLoader::LoadAnyAssetToMemory(const std::string&
 vt::Coroutine MyResourceLoader::LoadAssetAsyncToMemory(std::string path, ResourceScope rs) {
     const std::string* const prefix = PrefixOf(rs);
     if (prefix == nullptr) {
-        vt::Log::error("资源路径错误");
+        vt::Log::error("Resources: the asset scope has no path prefix; nothing was loaded");
         co_return;
     }
     vt::Log::debug("finalPath = " + *prefix + path);
@@ -75,7 +75,7 @@ vt::Coroutine MyResourceLoader::LoadAssetAsyncToMemory(std::string path, Resourc
 
 void MyResourceLoader::UnloadAsset(const std::string& path, bool /*unloadAllLoadedObjects*/) {
     // A held asset stays cached: single assets are never released.
-    if (!IsAlreadyInMemory(path)) vt::Log::error("欲卸载的资源并不存在" + path);
+    if (!IsAlreadyInMemory(path)) vt::Log::error("Resources: cannot unload " + path + ", which is not loaded");
 }
 
 void MyResourceLoader::UnloadAllAssets() {

@@ -18,9 +18,14 @@ std::string asText(std::string_view text) {
 
 }  // namespace
 
-void EconomyLedger::record(std::string_view key, long long delta, std::string_view reason, std::string_view order) {
+void EconomyLedger::record(std::string_view key, long long delta, std::string_view reason, std::string_view order,
+                           long long advert, std::string_view advertFor) {
     nlohmann::json entry = {{"key", asText(key)}, {"delta", delta}, {"reason", asText(reason)}};
     if (!order.empty()) entry["order"] = asText(order);
+    if (advert != 0) {
+        entry["advert"] = advert;
+        entry["for"] = asText(advertFor);
+    }
     // The store transaction that holds the change (counted from 1 in the run): a run cut short at a
     // commit has stored exactly the entries up to it.
     entry["commit"] = vt::CommitCrashSwitch::committed();

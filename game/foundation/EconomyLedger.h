@@ -9,8 +9,10 @@ class EconomyLedger {
 public:
     EconomyLedger() = delete;
 
-    // `key` changed by `delta` for `reason`; `order` names the store order behind it, if any.
-    static void record(std::string_view key, long long delta, std::string_view reason, std::string_view order = {});
+    // `key` changed by `delta` for `reason`; `order` names the store order behind it, if any;
+    // `advert` the rewarded-video request it pays and `advertFor` what that request asked for.
+    static void record(std::string_view key, long long delta, std::string_view reason, std::string_view order = {},
+                       long long advert = 0, std::string_view advertFor = {});
     static void orderGranted(std::string_view order);
     // The totals a run starts from, so that a reader can check start + the sum of deltas = the end.
     static void start(int tickets, int lottery);

@@ -10,6 +10,8 @@
 #include "engine/host/NativeHost.h"
 #include "engine/prefs/Prefs.h"
 #include "game/foundation/EconomyLedger.h"
+#include "game/foundation/HostRequests.h"
+#include "game/foundation/MyMathTools.h"
 #include "game/foundation/iOSSDK.h"
 
 using vt::Log;
@@ -55,6 +57,7 @@ constexpr ProfileKey kKeys[] = {
     {"bestScore",                        Form::Count,    0, 0, kIntMax,                  false, 0, Field{&G::bestScore}},
     {"bestScoreChallenge",               Form::Count,    0, 0, kIntMax,                  false, 0, Field{&G::bestScoreChallenge}},
     {"bestScoreRollerMode",              Form::Count,    0, 0, kIntMax,                  false, 0, Field{&G::bestScoreRollerMode}},
+    {"bestScoreSpeedball",               Form::Count,    0, 0, kIntMax,                  false, 0, Field{&G::bestScoreSpeedball}},
     {"crazyModeLevel",                   Form::Index,    0, 0, G::crazyModeLevelCount - 1, false, 0, Field{&G::crazyModeLevel}},
     {"crazyModeLevelLock",               Form::Inverted, 1, 0, 1,                        false, G::crazyModeLevelCount, Field{G::crazyModeLevelLock.data()}},
     {"crazyModeLevelFinishLock",         Form::Inverted, 1, 0, 1,                        false, G::crazyModeLevelCount, Field{G::crazyModeLevelFinishLock.data()}},
@@ -77,6 +80,7 @@ constexpr ProfileKey kKeys[] = {
     {"rateAppAddGold",                   Form::One,      0, 0, 1,                        false, 0, Field{&G::WhetherHasRateApp}},
     {"lotteryChoosedIndex",              Form::Index,    0, 0, G::lotteryChoiceCount - 1, true, 0, Field{&G::LotteryChoosedIndex}},
     {"WhetherRemoveAds",                 Form::One,      0, 0, 1,                        false, 0, Field{&G::whetherRemoveAds}},
+    {"advertRequestCount",               Form::Count,    0, 0, kIntMax,                  false, 0, Field{&G::advertRequestCount}},
     // Adverts watched toward each skin, read when its dialog opens (no field of their own).
     {"watchadscounthasdonecurrentscene_", Form::Count,   0, 0, kIntMax,                  false, G::sceneSkinCount, Field{}},
     {"watchadscounthasdonecurrentball_",  Form::Count,   0, 0, kIntMax,                  false, G::ballAdsItemCount, Field{}},
@@ -261,6 +265,12 @@ constexpr const ProfileKey& kSceneLock = row("sceneLock");
 constexpr const ProfileKey& kBallLock = row("ballLock");
 constexpr const ProfileKey& kWatchAdsScene = row("watchadscounthasdonecurrentscene_");
 constexpr const ProfileKey& kWatchAdsBall = row("watchadscounthasdonecurrentball_");
+constexpr const ProfileKey& kCanGetFreeTickets = row("canGetFreeTickets");
+constexpr const ProfileKey& kPlayCount = row("playCount");
+constexpr const ProfileKey& kBestScore = row("bestScore");
+constexpr const ProfileKey& kBestScoreChallenge = row("bestScoreChallenge");
+constexpr const ProfileKey& kBestScoreSpeedball = row("bestScoreSpeedball");
+constexpr const ProfileKey& kHelixModeCurrentLevel = row("helixModeCurrentLevel");
 
 void logWrapper(const char* name) { Log::debugf("---------  %s  ------", name); }
 
@@ -350,6 +360,8 @@ int GameDate::readBestScoreChallenge() { return readNumber(row("bestScoreChallen
 int GameDate::saveBestScoreChallenge(int value) { return saveNumber(row("bestScoreChallenge"), value); }
 int GameDate::readBestScoreRollerMode() { return readNumber(row("bestScoreRollerMode")); }
 int GameDate::saveBestScoreRollerMode(int value) { return saveNumber(row("bestScoreRollerMode"), value); }
+int GameDate::readBestScoreSpeedball() { return readNumber(row("bestScoreSpeedball")); }
+int GameDate::saveBestScoreSpeedball(int value) { return saveNumber(row("bestScoreSpeedball"), value); }
 int GameDate::readCrazyModeLevel() { return readNumber(row("crazyModeLevel")); }
 int GameDate::saveCrazyModeLevel(int level) { return saveNumber(row("crazyModeLevel"), level); }
 int GameDate::readHelixModeCurrentLevel() { return readNumber(row("helixModeCurrentLevel")); }
@@ -368,6 +380,7 @@ int GameDate::readadsCount() { return readNumber(row("adsCount")); }
 int GameDate::saveadsCount(int value) { return saveNumber(row("adsCount"), value); }
 int GameDate::readadsCountRoller() { return readNumber(row("adsCountRoller")); }
 int GameDate::saveadsCountRoller(int value) { return saveNumber(row("adsCountRoller"), value); }
+int GameDate::saveAdvertRequestCount(int value) { return saveNumber(row("advertRequestCount"), value); }
 
 float GameDate::readMusicValue() { return readFraction(row("musicValue")); }
 float GameDate::saveMusicValue(float value) { return saveFraction(row("musicValue"), value); }
@@ -490,7 +503,7 @@ int GameDate::readWatchAdsCountHasDoneCurrentBall(int index) {
 int GameDate::saveWatchAdsCountHasDoneCurrentScene(int index) {
     if (!indexIn("saveWatchAdsCountHasDoneCurrentScene", index, sceneSkinCount)) return watchAdsCountHasDoneCurrentScene;
     const std::string k = elementKey(kWatchAdsScene.name, index);
-    const int count = Prefs::GetInt(k, 0) + 1;
+    const int count = MyMathTools::SaturatingAdd(Prefs::GetInt(k, 0), 1);
     if (!Prefs::SetInt(k, count)) return watchAdsCountHasDoneCurrentScene;
     return watchAdsCountHasDoneCurrentScene = count;
 }
@@ -498,7 +511,7 @@ int GameDate::saveWatchAdsCountHasDoneCurrentScene(int index) {
 int GameDate::saveWatchAdsCountHasDoneCurrentBall(int index) {
     if (!indexIn("saveWatchAdsCountHasDoneCurrentBall", index, ballAdsItemCount)) return watchAdsCountHasDoneCurrentBall;
     const std::string k = elementKey(kWatchAdsBall.name, index);
-    const int count = Prefs::GetInt(k, 0) + 1;
+    const int count = MyMathTools::SaturatingAdd(Prefs::GetInt(k, 0), 1);
     if (!Prefs::SetInt(k, count)) return watchAdsCountHasDoneCurrentBall;
     return watchAdsCountHasDoneCurrentBall = count;
 }
@@ -507,11 +520,12 @@ int GameDate::saveWatchAdsCountHasDoneCurrentBall(int index) {
 
 namespace {
 
-// A total after adding `delta`, or nothing when it would leave 0..INT_MAX.
+// A total after adding `delta`: held at INT_MAX when it grows past it, nothing when it would fall
+// below 0 (a price that cannot be paid).
 std::optional<int> added(int total, int delta) {
-    const long long sum = static_cast<long long>(total) + delta;
-    if (sum < 0 || sum > std::numeric_limits<int>::max()) return std::nullopt;
-    return static_cast<int>(sum);
+    const int sum = MyMathTools::SaturatingAdd(total, delta);
+    if (sum < 0) return std::nullopt;
+    return sum;
 }
 
 vt::PrefsEntry intEntry(std::string k, int value) {
@@ -554,6 +568,27 @@ bool GameDate::saveChange(const ProfileChange& change) {
         return refuse("no scene advert item " + std::to_string(change.sceneAdvertCount->first));
     }
     if (!change.order.empty() && checkOrderSuccess(change.order)) return refuse("its order is bad or already granted");
+    const ProfileChange::Round& round = change.round;
+    if (change.giftCollected && (*change.giftCollected < 0 || *change.giftCollected >= lotteryRewardCount)) {
+        return refuse("no gift " + std::to_string(*change.giftCollected));
+    }
+    if (change.giftCollected && whetherGetLotteryReward[static_cast<std::size_t>(*change.giftCollected)]) {
+        return refuse("gift " + std::to_string(*change.giftCollected) + " already collected");
+    }
+    if (change.playCount && *change.playCount < 0) return refuse("a play count below 0");
+    const auto badLevel = [](const std::optional<int>& level, int lowest, int highest) {
+        return level && (*level < lowest || *level > highest);
+    };
+    if (badLevel(round.crazyLevelFinished, 0, crazyModeLevelCount - 1) || (round.crazyLevelUnlocked && *round.crazyLevelUnlocked < 0) ||
+        badLevel(round.helixLevelFinished, 1, helixModeLevelCount) || (round.helixModeCurrentLevel && *round.helixModeCurrentLevel < 1) ||
+        (round.bestScore && *round.bestScore < 0) || (round.bestScoreChallenge && *round.bestScoreChallenge < 0) ||
+        (round.bestScoreSpeedball && *round.bestScoreSpeedball < 0)) {
+        return refuse("a round result out of range");
+    }
+    // The bounded values (-1: not part of the change).
+    const int playCount = change.playCount ? std::min(*change.playCount, maxPlayCount) : -1;
+    const int crazyUnlocked = round.crazyLevelUnlocked ? std::min(*round.crazyLevelUnlocked, crazyModeLevelCount - 1) : -1;
+    const int helixLevel = round.helixModeCurrentLevel ? std::min(*round.helixModeCurrentLevel, helixModeLevelCount) : -1;
 
     // 2. One transaction, of what actually changes (a ball a prize already unlocked, adverts already
     // removed, are left as they are).
@@ -582,6 +617,16 @@ bool GameDate::saveChange(const ProfileChange& change) {
     if (change.sceneAdvertCount) {
         entries.push_back(intEntry(elementKey(kWatchAdsScene.name, change.sceneAdvertCount->first), change.sceneAdvertCount->second));
     }
+    if (change.giftCollected) entries.push_back(intEntry(elementKey(kWhetherGetLotteryReward.name, *change.giftCollected), 1));
+    if (change.canGetFreeTickets) entries.push_back(intEntry(key(kCanGetFreeTickets.name), *change.canGetFreeTickets ? 1 : 0));
+    if (playCount >= 0) entries.push_back(intEntry(key(kPlayCount.name), playCount));
+    if (round.bestScore) entries.push_back(intEntry(key(kBestScore.name), *round.bestScore));
+    if (round.bestScoreChallenge) entries.push_back(intEntry(key(kBestScoreChallenge.name), *round.bestScoreChallenge));
+    if (round.bestScoreSpeedball) entries.push_back(intEntry(key(kBestScoreSpeedball.name), *round.bestScoreSpeedball));
+    if (round.crazyLevelFinished) entries.push_back(intEntry(elementKey(kCrazyModeLevelFinishLock.name, *round.crazyLevelFinished), 1));
+    if (crazyUnlocked >= 0) entries.push_back(intEntry(elementKey(kCrazyModeLevelLock.name, crazyUnlocked), 1));
+    if (round.helixLevelFinished) entries.push_back(intEntry(elementKey(kHelixModeLevelFinishLock.name, *round.helixLevelFinished - 1), 1));
+    if (helixLevel >= 1) entries.push_back(intEntry(key(kHelixModeCurrentLevel.name), helixLevel));
     if (!change.order.empty()) entries.push_back(intEntry(change.order, 1));
     if (entries.empty()) return true;
     if (!Prefs::SetMany(entries)) return false;
@@ -590,7 +635,7 @@ bool GameDate::saveChange(const ProfileChange& change) {
     const std::string& order = change.order;
     std::size_t recorded = 0;
     const auto record = [&](const std::string& k, long long delta) {
-        EconomyLedger::record(k, delta, change.reason, order);
+        EconomyLedger::record(k, delta, change.reason, order, change.advert, change.advertFor);
         ++recorded;
     };
     if (change.tickets != 0) {
@@ -623,8 +668,40 @@ bool GameDate::saveChange(const ProfileChange& change) {
         if (*change.ballCountLevel != BallCountLevel) record(key(kBallCountLevel.name), *change.ballCountLevel - BallCountLevel);
         BallCountLevel = *change.ballCountLevel;
     }
-    if (change.ballAdvertCount) watchAdsCountHasDoneCurrentBall = change.ballAdvertCount->second;
-    if (change.sceneAdvertCount) watchAdsCountHasDoneCurrentScene = change.sceneAdvertCount->second;
+    if (change.ballAdvertCount) {
+        watchAdsCountHasDoneCurrentBall = change.ballAdvertCount->second;
+        record(elementKey(kWatchAdsBall.name, change.ballAdvertCount->first), 1);
+    }
+    if (change.sceneAdvertCount) {
+        watchAdsCountHasDoneCurrentScene = change.sceneAdvertCount->second;
+        record(elementKey(kWatchAdsScene.name, change.sceneAdvertCount->first), 1);
+    }
+    // The marks that make a grant unique are entered too, so a reader sees each grant once.
+    if (change.giftCollected) {
+        whetherGetLotteryReward[static_cast<std::size_t>(*change.giftCollected)] = true;
+        record(elementKey(kWhetherGetLotteryReward.name, *change.giftCollected), 1);
+    }
+    if (change.canGetFreeTickets) {
+        if (canGetFreeTickets != *change.canGetFreeTickets) record(key(kCanGetFreeTickets.name), *change.canGetFreeTickets ? 1 : -1);
+        canGetFreeTickets = *change.canGetFreeTickets;
+    }
+    if (playCount >= 0) PlayCount = playCount;
+    if (round.bestScore) bestScore = *round.bestScore;
+    if (round.bestScoreChallenge) bestScoreChallenge = *round.bestScoreChallenge;
+    if (round.bestScoreSpeedball) bestScoreSpeedball = *round.bestScoreSpeedball;
+    if (round.crazyLevelFinished) {
+        crazyModeLevelFinishLock[static_cast<std::size_t>(*round.crazyLevelFinished)] = false;
+        record(elementKey(kCrazyModeLevelFinishLock.name, *round.crazyLevelFinished), 1);
+    }
+    if (crazyUnlocked >= 0) crazyModeLevelLock[static_cast<std::size_t>(crazyUnlocked)] = false;
+    if (round.helixLevelFinished) {
+        helixModeLevelFinishLock[static_cast<std::size_t>(*round.helixLevelFinished - 1)] = false;
+        record(elementKey(kHelixModeLevelFinishLock.name, *round.helixLevelFinished - 1), 1);
+    }
+    if (helixLevel >= 1) {
+        if (helixLevel != helixModeCurrentLevel) record(key(kHelixModeCurrentLevel.name), helixLevel - helixModeCurrentLevel);
+        helixModeCurrentLevel = helixLevel;
+    }
     // A grant that found everything already there still shows, as the mark of its order.
     if (!order.empty() && recorded == 0) record(order, 1);
     if (!order.empty()) EconomyLedger::orderGranted(order);
@@ -706,9 +783,12 @@ void GameDate::internalShowAppNormal() {
     if (iosPlatform) iOSSDK::ActivateRateButtonNormal();
 }
 
-void GameDate::internalShowVedioAds() {
+void GameDate::internalShowVedioAds(std::string_view request) {
     logWrapper("internalShowVedioAds");
-    if (androidPlatform) NativeHost::current().callActivity("internalShowVedioAds");
+    if (androidPlatform) {
+        HostRequests::opened(HostRequests::Kind::Video);
+        NativeHost::current().callActivity("internalShowVedioAds", request);
+    }
     if (iosPlatform) iOSSDK::ActivateShowVedioAdsButton();
 }
 
@@ -732,8 +812,15 @@ void GameDate::internalShowDialoge(std::string_view info) {
 
 void GameDate::internalBuyItem(std::string_view itemID) {
     logWrapper("internalBuyItem");
+    if (androidPlatform || iosPlatform) HostRequests::opened(HostRequests::Kind::Purchase);
     if (androidPlatform) NativeHost::current().callActivity("internalBuyItem", itemID);
     if (iosPlatform) iOSSDK::ActivateBuyProduct(itemID);
+}
+
+void GameDate::internalAcknowledgePurchase(std::string_view orderID) {
+    logWrapper("internalAcknowledgePurchase");
+    if (androidPlatform) NativeHost::current().callActivity("internalAcknowledgePurchase", orderID);
+    // iOS finishes its transactions in its own payment queue (ActivateHandlePaymentQueue).
 }
 
 void GameDate::internalUpdateLeaderBoard(int index, int count) {
@@ -780,6 +867,7 @@ void GameDate::internalGoogleGetInstallReferrer() {
 // ---------------------------------------------------------------- tests
 
 void GameDate::resetToDefaults() {
+    HostRequests::clear();
     for (const ProfileKey& k : kKeys) resetRow(k);
     watchAdsCountHasDoneCurrentScene = watchAdsCountHasDoneCurrentBall = 0;
     WatchAdsCountRequireCurrentScene.fill(0);
@@ -793,12 +881,6 @@ void GameDate::resetToDefaults() {
     shopItemDataList.clear();
     purchaseDataList.clear();
     whetherAdsCacheReady = false;
-    clearPendingAdvertFlags();
-}
-
-void GameDate::clearPendingAdvertFlags() {
-    whetherShowDialogeIfLoadFailed = whetherAddAdsReward = whetherDoubleReward = false;
-    whetherAddFreeUnlockCount = whetherAddFreeUnlockCountForBallPackage = whetherAddLottery = false;
 }
 
 std::optional<GameDate::StoredKind> GameDate::storedKindOf(std::string_view fullKey) {

@@ -68,6 +68,7 @@ public:
     static inline int bestScore = 0;                  // classic lane
     static inline int bestScoreChallenge = 0;         // crazy levels
     static inline int bestScoreRollerMode = 0;        // bridge mode
+    static inline int bestScoreSpeedball = 0;         // timed lane round
     static inline int crazyModeLevel = 0;             // 0-based
     static inline int helixModeCurrentLevel = 1;      // 1-based
     static inline float musicValue = 0.5f;
@@ -114,17 +115,9 @@ public:
     static inline std::vector<ShopItemData> shopItemDataList;
     static inline std::vector<PurchaseDataItem> purchaseDataList;
     static inline bool whetherAdsCacheReady = false;
-    // The six pending-advert flags: set by a screen just before it asks for a rewarded advert,
-    // cleared by every advert outcome.
-    static inline bool whetherShowDialogeIfLoadFailed = false;
-    static inline bool whetherAddAdsReward = false;
-    static inline bool whetherDoubleReward = false;
-    static inline bool whetherAddFreeUnlockCount = false;
-    static inline bool whetherAddFreeUnlockCountForBallPackage = false;
-    static inline bool whetherAddLottery = false;
-    // Every screen calls this just before it sets its own pending flag and asks for an advert, so a
-    // request the host never answered cannot pay out on a later, unrelated advert.
-    static void clearPendingAdvertFlags();
+    // Rewarded videos asked for so far (the last request's id; AdvertRequests numbers each request
+    // from it, so ids never repeat across runs).
+    static inline int advertRequestCount = 0;
 
     // ---- start-up: platform, first-start set-up, the whole profile read ----
     static void init();
@@ -157,6 +150,8 @@ public:
     static int saveBestScoreChallenge(int value);
     static int readBestScoreRollerMode();
     static int saveBestScoreRollerMode(int value);
+    static int readBestScoreSpeedball();
+    static int saveBestScoreSpeedball(int value);
     static int readCrazyModeLevel();
     static int saveCrazyModeLevel(int level);  // keeps at most 254
     static int readHelixModeCurrentLevel();
@@ -193,6 +188,7 @@ public:
     static int saveLotteryChoosedItemIndex(int value);
     static int readadsCount();
     static int saveadsCount(int value);
+    static int saveAdvertRequestCount(int value);
     static int readadsCountRoller();
     static int saveadsCountRoller(int value);
 
@@ -259,11 +255,15 @@ public:
     static void internalShowAdmobIntertitial();
     static void internalShowApp();
     static void internalShowAppNormal();
-    static void internalShowVedioAds();
+    // `request`: the id of the request (AdvertRequests), which the host names in its answers.
+    static void internalShowVedioAds(std::string_view request);
     static void internalMoreApp();
     static void internalCheckWhetherAdsCacheReady();
     static void internalShowDialoge(std::string_view info);
     static void internalBuyItem(std::string_view itemID);
+    // Tells the store the order's grant is kept for good: until then the store keeps the purchase
+    // pending and reports it again at start-up and on restore.
+    static void internalAcknowledgePurchase(std::string_view orderID);
     static void internalUpdateLeaderBoard(int index, int count);
     static void internalEscapseCanWork(bool canWork);
     static void internalVibrate();

@@ -1,6 +1,7 @@
 #include "game/foundation/MyMathTools.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Log.h"
 
@@ -25,3 +26,11 @@ std::vector<int> MyMathTools::getRandomNums(int min, int max, int count) {
 bool MyMathTools::isProbalilityTrue(float p) { return p * 100.0f > static_cast<float>(vt::Random::range(0, 100)); }
 
 float MyMathTools::RandomValue(float min, float max) { return vt::Random::range(min, max); }
+
+int MyMathTools::SaturatingAdd(int total, long long delta) {
+    constexpr long long kLeast = std::numeric_limits<int>::min();
+    constexpr long long kMost = std::numeric_limits<int>::max();
+    // A delta beyond an int's span saturates too; only then can the sum itself overflow a long long.
+    const long long step = std::clamp(delta, kLeast - kMost, kMost - kLeast);
+    return static_cast<int>(std::clamp(static_cast<long long>(total) + step, kLeast, kMost));
+}

@@ -35,4 +35,9 @@ public:
 
     // A random real number from min to max, both included.
     static float RandomValue(float min, float max);
+
+    // `total` + `delta`, held at the ends of an int instead of wrapping round. Every count the
+    // profile keeps that grows (tickets, lottery tickets, hints, advert counts) grows through this,
+    // so a full count stays full: 2147483600 tickets + 200 are 2147483647, never a negative total.
+    static int SaturatingAdd(int total, long long delta);
 };

@@ -18,6 +18,7 @@
 #include "game/hall/HallShopController.h"
 #include "game/hall/LotteryChooseItem.h"
 #include "game/hall/MainSceneUIController.h"
+#include "game/native/AdvertRequests.h"
 #include "game/hall/ShopDeals.h"
 
 using vt::GameObject;
@@ -219,6 +220,15 @@ void HallLotteryController::Update() {
 // 4-7. a spin
 
 void HallLotteryController::Lottery_PlayBtnClick() {
+    press(nullptr, [this] { playAction(); });
+}
+
+void HallLotteryController::playAction() {
+    // The wheel may have begun to close since the press.
+    if (!GameWindow_Lottery || !GameWindow_Lottery->activeSelf() ||
+        MainSceneUIController::currentScene != GameWindowState::Lottery) {
+        return;
+    }
     // 1.
     if (GameDate::totalLottery <= 0) {
         ShowBuyLottery();
@@ -343,18 +353,22 @@ void HallLotteryController::buyBackAction() { HideBuyLottery(); }
 
 void HallLotteryController::BuyLottery_WatchAdsBtnClick() {
     if (buyHiding_) return;
-    if (MainSceneUIController* h = hall()) h->ShowAdWarningFor(GameDate::whetherAddLottery);
+    press(nullptr, [this] {
+        if (buyHiding_) return;
+        if (MainSceneUIController* h = hall()) h->ShowAdWarningFor({.kind = AdvertKind::Lottery});
+    }, HostRequests::Kind::Video);
 }
 
 void HallLotteryController::BuyLottery_BuyNormalBtnClick() {
     if (buyHiding_) return;
-    _whetherBuyLottery = true;
-    GameDate::internalBuyItem("zelkor_tobbinax_lottery");
+    press(nullptr, [this] {
+        if (buyHiding_) return;
+        _whetherBuyLottery = true;
+        GameDate::internalBuyItem("zelkor_tobbinax_lottery");
+    }, HostRequests::Kind::Purchase);
 }
 
-void HallLotteryController::BuyLottery_WatchAdsBtnClickCallBack() {
-    ShopDeals::advertForLottery();
-    showTotals();
-}
+// The lottery tickets are stored already (AdvertRequests); the window shows the new totals.
+void HallLotteryController::BuyLottery_WatchAdsBtnClickCallBack() { showTotals(); }
 
 void HallLotteryController::BuyLottery_BuyNormalBtnClickCallBack() { showTotals(); }

@@ -112,6 +112,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void playAction();
     void findWidgets();
     void hookHandlers();
     void setUpLabels();

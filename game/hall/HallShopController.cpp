@@ -22,6 +22,7 @@
 #include "game/hall/ShopBallItem.h"
 #include "game/hall/ShopCaptions.h"
 #include "game/hall/ShopDeals.h"
+#include "game/native/AdvertRequests.h"
 #include "game/hall/ShopSceneItem.h"
 #include "game/native/NativeCallbackTargets.h"
 
@@ -170,10 +171,10 @@ void HallShopController::findWidgets() {
 void HallShopController::hookHandlers() {
     hook(Shop_BackBtn, [this] { Shop_BackBtnClick(); });
     hook(Shop_PlusBtn, [this] { Shop_PlusBtnClick(); });
-    hook(Shop_BuyBallSkinModeBtn, [this] { Shop_BuyBallSkinModeBtnClick(); });
-    hook(Shop_BuySceneSkinModeBtn, [this] { Shop_BuySceneSkinModeBtnClick(); });
-    hook(Shop_UpgradeLevelModeBtn, [this] { Shop_UpgradeLevelModeBtnClick(); });
-    hook(Shop_ToSmallBtnScene, [this] { Shop_ToSmallBtnSceneClick(); });
+    hook(Shop_BuyBallSkinModeBtn, [this] { pressNow(nullptr, [this] { Shop_BuyBallSkinModeBtnClick(); }); });
+    hook(Shop_BuySceneSkinModeBtn, [this] { pressNow(nullptr, [this] { Shop_BuySceneSkinModeBtnClick(); }); });
+    hook(Shop_UpgradeLevelModeBtn, [this] { pressNow(nullptr, [this] { Shop_UpgradeLevelModeBtnClick(); }); });
+    hook(Shop_ToSmallBtnScene, [this] { pressNow(nullptr, [this] { Shop_ToSmallBtnSceneClick(); }); });
     hook(Shop_UpgradeLevel_UpgradeBtn, [this] { Shop_UpgradeLevel_UpgradeBtnClick(); });
     hook(BuyDialoge_WatchAdsBtn, [this] { BuyDialoge_WatchAdsBtnClick(); });
     hook(BuyDialoge_BuyNormalBtn, [this] { BuyDialoge_BuyNormalBtnClick(); });
@@ -321,6 +322,10 @@ void HallShopController::RefreshShopBasic() {
 // item buttons
 
 void HallShopController::equipBall(int index) {
+    pressNow(nullptr, [this, index] { equipBallNow(index); });
+}
+
+void HallShopController::equipBallNow(int index) {
     if (index < 0 || index >= GameDate::ballSkinCount || GameDate::ballLock[static_cast<std::size_t>(index)]) return;
     GameDate::saveBallTexture(index);
     RefreshShopBall();
@@ -328,6 +333,10 @@ void HallShopController::equipBall(int index) {
 }
 
 void HallShopController::equipScene(int index) {
+    pressNow(nullptr, [this, index] { equipSceneNow(index); });
+}
+
+void HallShopController::equipSceneNow(int index) {
     if (index < 0 || index >= GameDate::sceneSkinCount || GameDate::sceneLock[static_cast<std::size_t>(index)]) return;
     GameDate::saveSceneTexture(index);
     RefreshShopScene();
@@ -335,6 +344,10 @@ void HallShopController::equipScene(int index) {
 }
 
 void HallShopController::Shop_BuyBallItemBuyClick(int index) {
+    pressNow(nullptr, [this, index] { buyBallItem(index); });
+}
+
+void HallShopController::buyBallItem(int index) {
     if (index >= kTicketBalls) {
         BallPackage_Show(index < 32 ? 0 : 1);
         return;
@@ -345,12 +358,20 @@ void HallShopController::Shop_BuyBallItemBuyClick(int index) {
 }
 
 void HallShopController::Shop_BuySceneItemBuyClick(int index) {
+    pressNow(nullptr, [this, index] { buySceneItem(index); });
+}
+
+void HallShopController::buySceneItem(int index) {
     if (index < 0 || index >= GameDate::sceneSkinCount || !GameDate::sceneLock[static_cast<std::size_t>(index)]) return;
     MainSceneUIController::preScene = GameWindowState::ShopBuyScene;
     ShowBuyDialoge(index);
 }
 
 void HallShopController::Shop_ShowSceneBig(int index) {
+    pressNow(nullptr, [this, index] { showSceneBig(index); });
+}
+
+void HallShopController::showSceneBig(int index) {
     if (index < 0 || index >= GameDate::sceneSkinCount) return;
     for (int i = 0; i < 8; ++i) show(Shop_SceneBigItems[static_cast<std::size_t>(i)], i == index);
     showWindow(Shop_SceneBig);
@@ -363,6 +384,10 @@ void HallShopController::Shop_ToSmallBtnSceneClick() {
 }
 
 void HallShopController::Shop_ShowBallBig(int index) {
+    pressNow(nullptr, [this, index] { showBallBig(index); });
+}
+
+void HallShopController::showBallBig(int index) {
     if (index >= kTicketBalls) {
         BallPackage_Show(index < 32 ? 0 : 1);
         return;
@@ -418,6 +443,10 @@ void HallShopController::Update() {
 // the upgrade
 
 void HallShopController::Shop_UpgradeLevel_UpgradeBtnClick() {
+    press(nullptr, [this] { upgradeAction(); });
+}
+
+void HallShopController::upgradeAction() {
     switch (ShopDeals::upgradeBallCount()) {
         case Result::TooFewTickets:
             if (MainSceneUIController* h = hall()) h->Hall_TicketsPlusBtnClick();
@@ -502,6 +531,13 @@ vt::Coroutine HallShopController::HideBuyDialogeCor() {
 
 void HallShopController::BuyDialoge_BuyNormalBtnClick() {
     if (dialogHiding_) return;
+    const bool store = MainSceneUIController::preScene == GameWindowState::ShopBuyScene && Shop_buyItemIndex >= kFirstStoreScene;
+    press(nullptr, [this] { buyNormalAction(); }, store ? std::optional(HostRequests::Kind::Purchase) : std::nullopt);
+}
+
+void HallShopController::buyNormalAction() {
+    // The dialog may have begun to close (or the item been granted) since the press.
+    if (dialogHiding_ || !GameWindow_BuyDialoge || !GameWindow_BuyDialoge->activeSelf()) return;
     const int index = Shop_buyItemIndex;
     const bool scene = MainSceneUIController::preScene == GameWindowState::ShopBuyScene;
     if (scene && index >= kFirstStoreScene) {
@@ -533,22 +569,39 @@ void HallShopController::BuyDialoge_BuyNormalBtnClick() {
 
 void HallShopController::BuyDialoge_WatchAdsBtnClick() {
     if (dialogHiding_) return;
-    if (MainSceneUIController* h = hall()) h->ShowAdWarningFor(GameDate::whetherAddFreeUnlockCount);
+    press(nullptr, [this] {
+        if (dialogHiding_) return;
+        // The request names the item, so its answer counts for it even when another dialog is open then.
+        const bool scene = MainSceneUIController::preScene == GameWindowState::ShopBuyScene;
+        if (MainSceneUIController* h = hall()) {
+            h->ShowAdWarningFor({.kind = scene ? AdvertKind::SceneSkin : AdvertKind::BallSkin, .item = Shop_buyItemIndex});
+        }
+    }, HostRequests::Kind::Video);
 }
 
 void HallShopController::BuyDialoge_PlusBtnClick() {
     if (dialogHiding_) return;
-    if (!GameDate::whetherRemoveAds && !GameDate::smallPhone) GameDate::internalHideAdmobNative();
-    if (MainSceneUIController* h = hall()) h->Hall_PlusBtnClick();
+    press(nullptr, [this] {
+        if (dialogHiding_) return;
+        if (!GameDate::whetherRemoveAds && !GameDate::smallPhone) GameDate::internalHideAdmobNative();
+        if (MainSceneUIController* h = hall()) h->Hall_TicketsPlusBtnClick();
+    });
 }
 
-void HallShopController::BuyDialoge_WatchAdsBtnClickCallBack() {
-    const bool scene = MainSceneUIController::preScene == GameWindowState::ShopBuyScene;
-    const int index = Shop_buyItemIndex;
-    const Result result = scene ? ShopDeals::advertForScene(index) : ShopDeals::advertForBall(index);
-    if (result == Result::Failed) return;
+// The advert is counted (and stored) for the item it was asked for; the dialog redraws only when it
+// shows that item, and the lists when it unlocked.
+void HallShopController::BuyDialoge_WatchAdsBtnClickCallBack(bool scene, int index, bool unlocked) {
+    const bool shown = GameWindow_BuyDialoge && GameWindow_BuyDialoge->activeSelf() && !dialogHiding_ &&
+                       scene == (MainSceneUIController::preScene == GameWindowState::ShopBuyScene) && index == Shop_buyItemIndex;
+    if (!shown) {
+        if (unlocked) {
+            RefreshShopScene();
+            RefreshShopBall();
+        }
+        return;
+    }
     refreshBuyDialogInfo();
-    if (result == Result::Done) unlockedInDialog();
+    if (unlocked) unlockedInDialog();
 }
 
 void HallShopController::unlockedInDialog() {
@@ -603,25 +656,33 @@ void HallShopController::BallPackage_Show(int index) {
 }
 
 void HallShopController::BallPackage_BuyBtnClick() {
-    if (GameDate::ownsBallPackage(cachePackageIndex)) return;
-    _whetherUnlockBallPackage = true;
-    GameDate::internalBuyItem(cachePackageIndex == 0 ? "zelkor_tobbinax_ballpackage_0" : "zelkor_tobbinax_ballpackage_1");
+    press(nullptr, [this] {
+        if (GameDate::ownsBallPackage(cachePackageIndex)) return;
+        _whetherUnlockBallPackage = true;
+        GameDate::internalBuyItem(cachePackageIndex == 0 ? "zelkor_tobbinax_ballpackage_0" : "zelkor_tobbinax_ballpackage_1");
+    }, HostRequests::Kind::Purchase);
 }
 
 void HallShopController::BallPackage_WatchAdsBtnClick() {
-    if (GameDate::ownsBallPackage(cachePackageIndex)) return;
-    if (MainSceneUIController* h = hall()) h->ShowAdWarningFor(GameDate::whetherAddFreeUnlockCountForBallPackage);
+    press(nullptr, [this] {
+        if (GameDate::ownsBallPackage(cachePackageIndex)) return;
+        if (MainSceneUIController* h = hall()) h->ShowAdWarningFor({.kind = AdvertKind::Package, .item = cachePackageIndex});
+    }, HostRequests::Kind::Video);
 }
 
-void HallShopController::BallPackage_WatchAdsBtnClickCallBack() {
-    const int item = 26 + cachePackageIndex;
-    const Result result = ShopDeals::advertForPackage(cachePackageIndex);
-    if (result == Result::Failed) return;
+// Counted (and stored) for the package the video was asked for; the window redraws only when it
+// shows that package.
+void HallShopController::BallPackage_WatchAdsBtnClickCallBack(int package, bool unlocked) {
+    if (!GameWindow_BallPackage || !GameWindow_BallPackage->activeSelf() || package != cachePackageIndex) {
+        if (unlocked) RefreshShopBall();
+        return;
+    }
+    const int item = 26 + package;
     if (BallPackage_WathdAdsInfo) {
         BallPackage_WathdAdsInfo->setText(countText(GameDate::readWatchAdsCountHasDoneCurrentBall(item),
                                                     GameDate::WatchAdsCountRequireCurrentBall[static_cast<std::size_t>(item)]));
     }
-    if (result == Result::Done) packageUnlocked();
+    if (unlocked) packageUnlocked();
 }
 
 void HallShopController::packageUnlocked() {

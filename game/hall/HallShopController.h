@@ -165,8 +165,8 @@ public:
     void BallPackage_BuySuccess() override;
 
     // ---- the host's answers ----
-    void BuyDialoge_WatchAdsBtnClickCallBack() override;
-    void BallPackage_WatchAdsBtnClickCallBack() override;
+    void BuyDialoge_WatchAdsBtnClickCallBack(bool scene, int index, bool unlocked) override;
+    void BallPackage_WatchAdsBtnClickCallBack(int package, bool unlocked) override;
     void BuyDialoge_BuyScenePackageCallBack() override;
     void BuyLottery_WatchAdsBtnClickCallBack() override;
     void BuyLottery_BuyNormalBtnClickCallBack() override;
@@ -186,6 +186,15 @@ protected:
     void OnDestroy() override;
 
 private:
+    // What the item and dialog buttons do once the press guard lets them act.
+    void equipBallNow(int index);
+    void equipSceneNow(int index);
+    void buyBallItem(int index);
+    void buySceneItem(int index);
+    void showSceneBig(int index);
+    void showBallBig(int index);
+    void upgradeAction();
+    void buyNormalAction();
     void findWidgets();
     void hookHandlers();
     void setTab(int part);

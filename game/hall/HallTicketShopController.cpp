@@ -9,9 +9,11 @@
 #include "game/data/PrototypeManagerCenter.h"
 #include "game/foundation/GameDate.h"
 #include "game/foundation/GameUtility.h"
+#include "game/foundation/HostRequests.h"
 #include "game/foundation/SceneFadeIn.h"
 #include "game/hall/HallShopController.h"
 #include "game/hall/MainSceneUIController.h"
+#include "game/native/AdvertRequests.h"
 #include "game/native/StorePurchases.h"
 
 using vt::GameObject;
@@ -100,7 +102,10 @@ void HallTicketShopController::HideShopTickets() {
 }
 
 void HallTicketShopController::ShopTickets_BackBtnClick() {
-    if (MainSceneUIController* h = hall()) h->ShowEffect(ShopGold_CloseBtnEffect);
+    if (MainSceneUIController* h = hall()) {
+        h->Press(ShopGold_CloseBtnEffect, [this] { HideShopTickets(); }, {});
+        return;
+    }
     StartCoroutine(BackCor());
 }
 
@@ -111,11 +116,18 @@ vt::Coroutine HallTicketShopController::BackCor() {
 
 void HallTicketShopController::ShopTickets_BuyBtnClick(int pack) {
     if (pack < 0 || pack >= kPacks) return;
-    GameDate::internalBuyItem("zelkor_tobbinax_ticketsitem_" + std::to_string(pack));
+    auto buy = [pack] { GameDate::internalBuyItem("zelkor_tobbinax_ticketsitem_" + std::to_string(pack)); };
+    if (MainSceneUIController* h = hall()) {
+        h->Press(nullptr, buy, {.asks = HostRequests::Kind::Purchase});
+    } else if (!HostRequests::isOpen(HostRequests::Kind::Purchase)) {
+        buy();
+    }
 }
 
 void HallTicketShopController::ShopTickets_FreeBtnClick() {
-    if (MainSceneUIController* h = hall()) h->ShowAdWarningFor(GameDate::whetherAddAdsReward);
+    if (MainSceneUIController* h = hall()) {
+        h->Press(nullptr, [h] { h->ShowAdWarningFor({.kind = AdvertKind::Tickets}); }, {.asks = HostRequests::Kind::Video});
+    }
 }
 
 void HallTicketShopController::didRefreshGoogleItemInfoData() { StorePurchases::copyPrices(); }

@@ -22,14 +22,23 @@ void HallWindowController::showWindow(vt::GameObject* window) const {
     }
 }
 
-void HallWindowController::press(vt::GameObject* effect, std::function<void()> action) {
-    if (MainSceneUIController* h = hall()) h->ShowEffect(effect);
+bool HallWindowController::press(vt::GameObject* effect, std::function<void()> action, std::optional<HostRequests::Kind> asks) {
+    if (MainSceneUIController* h = hall()) return h->Press(effect, std::move(action), {.asks = asks});
+    // A window built without its hall (a test of the window alone): the delay, then the action.
+    if (asks && HostRequests::isOpen(*asks)) return false;
     StartCoroutine(afterClickDelay(std::move(action)));
+    return true;
 }
 
 vt::Coroutine HallWindowController::afterClickDelay(std::function<void()> action) {
     co_await vt::WaitForSeconds{MainSceneUIController::kClickDelay};
     action();
+}
+
+bool HallWindowController::pressNow(vt::GameObject* effect, std::function<void()> action) {
+    if (MainSceneUIController* h = hall()) return h->Press(effect, std::move(action), {.when = InGameWindowPattern::When::Now});
+    action();
+    return true;
 }
 
 void HallWindowController::show(vt::GameObject* o, bool on) {

@@ -9,6 +9,7 @@
 #include "game/foundation/GameUtility.h"
 #include "game/hall/HallLotteryController.h"
 #include "game/hall/LotteryDraw.h"
+#include "game/hall/MainSceneUIController.h"
 
 namespace {
 
@@ -49,6 +50,13 @@ void LotteryChooseItem::RefreshSelf(int index, int chooseIndex) {
 void LotteryChooseItem::RefrshCurrent() { RefreshSelf(_currentIndex, GameDate::LotteryChoosedIndex); }
 
 void LotteryChooseItem::ChooseClick() {
-    GameDate::saveLotteryChoosedItemIndex(_currentIndex);
-    if (HallLotteryController* lottery = HallLotteryController::instance) lottery->RefreshLotteryItem();
+    auto choose = [index = _currentIndex] {
+        GameDate::saveLotteryChoosedItemIndex(index);
+        if (HallLotteryController* lottery = HallLotteryController::instance) lottery->RefreshLotteryItem();
+    };
+    if (MainSceneUIController* hall = MainSceneUIController::instance) {
+        hall->Press(nullptr, choose, {.when = InGameWindowPattern::When::Now});
+    } else {
+        choose();
+    }
 }

@@ -23,6 +23,7 @@
 #include "game/data/PrototypeManagerCenter.h"
 #include "game/foundation/AudioController.h"
 #include "game/foundation/GameUtility.h"
+#include "game/foundation/MyMathTools.h"
 #include "game/foundation/SceneFadeIn.h"
 #include "game/foundation/SceneNames.h"
 #include "game/hall/RewardItem.h"
@@ -171,6 +172,7 @@ void MainSceneUIController::findWidgets() {
     GameObject* hall = GameWindow_Hall;
     Hall_LotteryBtn = button(hall, "LotteryBtn", nullptr);
     Hall_ClassicBtn = button(hall, "ClassicBtn", &Hall_ClassicBtnEffect);
+    Hall_SpeedballBtn = button(hall, "SpeedballBtn", &Hall_SpeedballBtnEffect);
     Hall_CrazyBtn = button(hall, "CrazyBtn", &Hall_CrazyBtnEffect);
     Hall_BridgeModeBtn = button(hall, "BridgeModeBtn", &Hall_BridgeModeBtnEffect);
     Hall_HelixModeBtn = button(hall, "HelixModeBtn", &Hall_HelixModeBtnEffect);
@@ -255,6 +257,7 @@ void MainSceneUIController::hookHandlers() {
     };
     hook(Hall_LotteryBtn, &MainSceneUIController::Hall_LotteryBtnClick);
     hook(Hall_ClassicBtn, &MainSceneUIController::Hall_ClassicBtnClick);
+    hook(Hall_SpeedballBtn, &MainSceneUIController::Hall_SpeedballBtnClick);
     hook(Hall_CrazyBtn, &MainSceneUIController::Hall_CrazyBtnClick);
     hook(Hall_BridgeModeBtn, &MainSceneUIController::Hall_BridgeModeBtnClick);
     hook(Hall_HelixModeBtn, &MainSceneUIController::Hall_HelixModeBtnClick);
@@ -377,6 +380,10 @@ void MainSceneUIController::press(GameObject* effect, Action action) {
     windows_.Click(effect, [this, action] { (this->*action)(); });
 }
 
+bool MainSceneUIController::Press(GameObject* effect, std::function<void()> action, InGameWindowPattern::Press press) {
+    return windows_.Click(effect, std::move(action), std::move(press));
+}
+
 void MainSceneUIController::ShowEffect(GameObject* target) {
     windows_.Click(target, {}, InGameWindowPattern::Press{.when = InGameWindowPattern::When::Now});
 }
@@ -421,6 +428,14 @@ void MainSceneUIController::Hall_ClassicBtnClick() {
 }
 
 void MainSceneUIController::classicAction() { startMode(true, false); }
+
+void MainSceneUIController::Hall_SpeedballBtnClick() {
+    if (windows_.busy()) return;
+    GameDate::internalEscapseCanWork(false);
+    press(Hall_SpeedballBtnEffect, &MainSceneUIController::speedballAction);
+}
+
+void MainSceneUIController::speedballAction() { startMode(true, false, true); }
 
 void MainSceneUIController::Hall_CrazyBtnClick() {
     if (windows_.busy()) return;
@@ -551,10 +566,11 @@ bool MainSceneUIController::sceneAvailable(std::string_view scene) {
     return false;
 }
 
-void MainSceneUIController::startMode(bool classic, bool crazy) {
+void MainSceneUIController::startMode(bool classic, bool crazy, bool speedball) {
     fade();
     GameController::ClassicMode = classic;
     GameController::CrazyMode = crazy;
+    GameController::SpeedballMode = speedball;
     setBallTexture();
     // Scene skin 7 plays on the Pro lane, once this build has it.
     const bool pro = GameDate::sceneTexture == 7 && vt::Engine::current().hasScene(SceneNames::GamePro);
@@ -600,8 +616,12 @@ void MainSceneUIController::Gift_GiftBtnClick() {
 vt::Coroutine MainSceneUIController::GiftPayCor() {
     co_await vt::WaitForSeconds{kGiftPaySeconds};
     if (GameDate::canGetFreeTickets) {
-        GameDate::saveCanGetFreeTickets(false);
-        GameDate::saveToTalTickets(GameDate::totalTickets + kGiftTickets);
+        // The ready flag falls with the tickets paid, in one transaction: a kill loses neither.
+        ProfileChange change;
+        change.reason = "timed gift";
+        change.tickets = kGiftTickets;
+        change.canGetFreeTickets = false;
+        GameDate::saveChange(change);
     }
     if (AudioController::instance) AudioController::instance->resetDaoJiShi();
     setActive(Gift_Effect, true);
@@ -675,6 +695,10 @@ void MainSceneUIController::setBackAction() {
 // level chooser
 
 void MainSceneUIController::LevelChoose_LevelItemClick(int index) {
+    windows_.Click(nullptr, [this, index] { startCrazyLevel(index); }, {.when = InGameWindowPattern::When::Now});
+}
+
+void MainSceneUIController::startCrazyLevel(int index) {
     if (index < 0 || index >= GameDate::crazyModeLevelCount || GameDate::crazyModeLevelLock[static_cast<std::size_t>(index)]) {
         return;
     }
@@ -740,9 +764,8 @@ void MainSceneUIController::rateConfirmAction() {
     } else {
         GameDate::internalShowAppNormal();
     }
-    // The reward is paid once per installation, at once and with its mark: no wait in which leaving
-    // the hall could lose it. Tickets first, as on the lane's dialog: a kill between the two writes
-    // may pay twice but never loses the reward.
+    // The reward is paid once per installation, at once and with its mark, in one transaction: no
+    // wait in which leaving the hall could lose it, and no kill that could pay it twice.
     InGameWindowPattern::GrantRateReward();
     HideRateDialoge();
 }
@@ -756,32 +779,25 @@ void MainSceneUIController::RateDialoge_CancelBtnClick() {
 
 void MainSceneUIController::ShowAdWarning(int _adType) { startAdWarning(_adType, {}); }
 
-bool MainSceneUIController::ShowAdWarningFor(bool& pendingFlag) {
-    if (adWarningShowing_) return false;
-    GameDate::clearPendingAdvertFlags();
-    GameDate::whetherShowDialogeIfLoadFailed = true;
-    pendingFlag = true;
-    // The warning clears the flags once more when it asks for the video, and marks this one again.
-    bool* flag = &pendingFlag;
-    startAdWarning(1, [flag] {
-        *flag = true;
-        GameDate::whetherShowDialogeIfLoadFailed = true;
-    });
+bool MainSceneUIController::ShowAdWarningFor(const AdvertRequest& request) {
+    // One video at a time: not while its notice shows, nor while the host has not answered it.
+    if (adWarningShowing_ || HostRequests::isOpen(HostRequests::Kind::Video)) return false;
+    startAdWarning(1, [request] { AdvertRequests::ask(request); });
     return true;
 }
 
-void MainSceneUIController::startAdWarning(int adType, std::function<void()> setPending) {
+void MainSceneUIController::startAdWarning(int adType, std::function<void()> ask) {
     if (adWarningShowing_) {
         vt::Log::debug("---------  An advert is already on its way  ------");
         return;
     }
     adWarningShowing_ = true;
     if (GameWindow_Ad) InGameWindowPattern::ReportWindow(GameWindow_Ad->name());
-    StartCoroutine(AdWarningCor(adType, std::move(setPending)));
+    StartCoroutine(AdWarningCor(adType, std::move(ask)));
 }
 
-vt::Coroutine MainSceneUIController::AdWarningCor(int adType, std::function<void()> setPending) {
-    co_await windows_.ShowAdWarning(adType, std::move(setPending));
+vt::Coroutine MainSceneUIController::AdWarningCor(int adType, std::function<void()> ask) {
+    co_await windows_.ShowAdWarning(adType, std::move(ask));
     adWarningShowing_ = false;
 }
 

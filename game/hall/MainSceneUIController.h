@@ -25,6 +25,7 @@
 #include "game/foundation/GameDate.h"
 #include "game/foundation/SceneLoadProgress.h"
 #include "game/foundation/GameWindowState.h"
+#include "game/native/AdvertRequests.h"
 #include "game/screens/InGameWindowPattern.h"
 
 namespace vt {
@@ -104,6 +105,7 @@ public:
     // ---- main window ----
     vt::UIButton* Hall_LotteryBtn = nullptr;
     vt::UIButton* Hall_ClassicBtn = nullptr;
+    vt::UIButton* Hall_SpeedballBtn = nullptr;
     vt::UIButton* Hall_CrazyBtn = nullptr;
     vt::UIButton* Hall_BridgeModeBtn = nullptr;
     vt::UIButton* Hall_HelixModeBtn = nullptr;
@@ -113,6 +115,7 @@ public:
     vt::UIButton* Hall_SetBtn = nullptr;
     vt::UIButton* Hall_PlusBtn = nullptr;
     vt::GameObject* Hall_ClassicBtnEffect = nullptr;
+    vt::GameObject* Hall_SpeedballBtnEffect = nullptr;
     vt::GameObject* Hall_CrazyBtnEffect = nullptr;
     vt::GameObject* Hall_BridgeModeBtnEffect = nullptr;
     vt::GameObject* Hall_HelixModeBtnEffect = nullptr;
@@ -187,6 +190,7 @@ public:
     // ---- main window handlers ----
     void Hall_LotteryBtnClick();
     void Hall_ClassicBtnClick();
+    void Hall_SpeedballBtnClick();
     void Hall_CrazyBtnClick();
     void Hall_BridgeModeBtnClick();
     void Hall_HelixModeBtnClick();
@@ -232,16 +236,21 @@ public:
     void ShowEffect(vt::GameObject* target);
     // A press is being handled.
     bool pressBusy() const { return windows_.busy(); }
+    // The press of every button of the hall and its windows (the in-game screens' pattern): effect,
+    // mask, `action` after the click delay (or at once with `.when = Now`), then the mask goes. False
+    // when refused: another press is under way, the hall is loading a scene, or the host has not
+    // answered a request of the kind the button asks for.
+    bool Press(vt::GameObject* effect, std::function<void()> action, InGameWindowPattern::Press press);
     // Shows a window and lists it in the run's report.
     void ShowWindow(vt::GameObject* window);
     // The notice, then 1 s later a rewarded video (non-zero) or a full-screen advert (0). A call while
     // the notice of an earlier one still shows is ignored.
     void ShowAdWarning(int _adType);
     bool adWarningShowing() const { return adWarningShowing_; }
-    // What every rewarded-video button of the hall does: unless a notice is already showing, clears
-    // the six pending-advert flags, sets `pendingFlag` (and the failure message's) and shows the
-    // notice before the video. False when the press was ignored.
-    bool ShowAdWarningFor(bool& pendingFlag);
+    // What every rewarded-video button of the hall does: unless a notice is already showing, shows
+    // the notice and then asks for the video `request` says it pays (AdvertRequests::ask). False
+    // when the press was ignored.
+    bool ShowAdWarningFor(const AdvertRequest& request);
     // Starts loading a scene behind the loading window, once per visit; false when a load has begun.
     bool ShowLoading(std::string sceneName);
 
@@ -265,7 +274,7 @@ private:
     void updateTicketCounter();
     void showTickets(int shown);
     void setBallTexture();
-    void startMode(bool classic, bool crazy);
+    void startMode(bool classic, bool crazy, bool speedball = false);
     void loadModeScene(std::string_view scene);
     // A mode whose scene this build lacks: one clear error, and the hall stays as it was.
     bool sceneAvailable(std::string_view scene);
@@ -273,11 +282,13 @@ private:
     void showMain();
     void reportReturns();
     void press(vt::GameObject* effect, Action action);
-    void startAdWarning(int adType, std::function<void()> setPending);
+    void startAdWarning(int adType, std::function<void()> ask);
     void handleBackKey();
+    void startCrazyLevel(int index);
 
     // The actions that follow a press by the click delay.
     void classicAction();
+    void speedballAction();
     void crazyAction();
     void bridgeAction();
     void helixAction();
@@ -290,7 +301,7 @@ private:
     void levelChooseBackAction();
     void rateConfirmAction();
 
-    vt::Coroutine AdWarningCor(int adType, std::function<void()> setPending);
+    vt::Coroutine AdWarningCor(int adType, std::function<void()> ask);
     vt::Coroutine GiftPayCor();
     vt::Coroutine RewardEffectCor();
 

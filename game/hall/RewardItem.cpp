@@ -12,6 +12,7 @@
 #include "game/data/PrototypeManagerCenter.h"
 #include "game/foundation/AudioController.h"
 #include "game/foundation/GameDate.h"
+#include "game/foundation/MyMathTools.h"
 #include "game/hall/MainSceneUIController.h"
 
 namespace {
@@ -104,11 +105,24 @@ void RewardItem::show() {
 }
 
 void RewardItem::GetReward() {
+    if (MainSceneUIController* hall = MainSceneUIController::instance) {
+        hall->Press(nullptr, [this] { TakeReward(); }, {.when = InGameWindowPattern::When::Now});
+    } else {
+        TakeReward();
+    }
+}
+
+void RewardItem::TakeReward() {
     const auto i = static_cast<std::size_t>(_index);
     if (GameDate::whetherGetLotteryReward[i]) return;
     if (GameDate::crazyModeLevelLock[static_cast<std::size_t>(levelIndex())]) return;
-    GameDate::saveToTalLottery(GameDate::totalLottery + lotteryReward());
-    GameDate::saveWhetherGetLotteryReward(_index);
+    // The lottery tickets and the collected mark in one transaction: after a kill the gift is either
+    // still there to collect or collected and paid, never paid and there again.
+    ProfileChange change;
+    change.reason = "level gift " + std::to_string(_index);
+    change.lottery = lotteryReward();
+    change.giftCollected = _index;
+    if (!GameDate::saveChange(change)) return;
     if (_box) _box->setEnabled(false);
     if (_animate) _animate->stop();
     gameObject().transform().setLocalEulerAngles(vt::Vec3{0.0f});

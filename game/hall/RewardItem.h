@@ -26,6 +26,8 @@ public:
     void Init();
     // The box's press: its lottery tickets, once.
     void GetReward();
+    // The reward itself, once the press guard lets the press act.
+    void TakeReward();
 
     // The 0-based crazy level that opens gift row `levelToActive` (1-based in the table). A value of 1
     // or less means the first level; one past the last level means the last, and is logged.

@@ -6,6 +6,7 @@
 #include "game/data/PrototypeManagerCenter.h"
 #include "game/foundation/GameDate.h"
 #include "game/foundation/ProfileChange.h"
+#include "game/native/AdvertRewards.h"
 
 namespace {
 
@@ -13,7 +14,6 @@ using Result = ShopDeals::Result;
 
 constexpr int kTicketBalls = 26;   // balls 26-37 come only in the packages
 constexpr int kTicketScenes = 6;   // scenes 6 and 7 are sold in the store
-constexpr int kPackageAdvertItem = 26;
 
 Result store(const ProfileChange& change) { return GameDate::saveChange(change) ? Result::Done : Result::Failed; }
 
@@ -56,46 +56,27 @@ Result ShopDeals::upgradeBallCount() {
     return store(change);
 }
 
-Result ShopDeals::advertForBall(int index) {
-    if (index < 0 || index >= kTicketBalls) return Result::Failed;
-    ProfileChange change;
-    change.reason = "advert for ball skin " + std::to_string(index);
-    const int count = GameDate::readWatchAdsCountHasDoneCurrentBall(index) + 1;
-    change.ballAdvertCount = std::pair{index, count};
-    const bool unlocks = count >= GameDate::ballAdsCountNeed[static_cast<std::size_t>(index)];
-    if (unlocks && GameDate::ballLock[static_cast<std::size_t>(index)]) change.balls = {index};
-    if (store(change) == Result::Failed) return Result::Failed;
-    return unlocks ? Result::Done : Result::Counted;
-}
+namespace {
 
-Result ShopDeals::advertForScene(int index) {
-    if (index < 0 || index >= GameDate::sceneSkinCount) return Result::Failed;
-    ProfileChange change;
-    change.reason = "advert for scene skin " + std::to_string(index);
-    const int count = GameDate::readWatchAdsCountHasDoneCurrentScene(index) + 1;
-    change.sceneAdvertCount = std::pair{index, count};
-    const bool unlocks = count >= GameDate::sceneAdsCountNeed[static_cast<std::size_t>(index)];
-    if (unlocks && GameDate::sceneLock[static_cast<std::size_t>(index)]) change.scenes = {index};
-    if (store(change) == Result::Failed) return Result::Failed;
-    return unlocks ? Result::Done : Result::Counted;
-}
-
-Result ShopDeals::advertForPackage(int package) {
-    if (package != 0 && package != 1) return Result::Failed;
-    const int item = kPackageAdvertItem + package;
-    ProfileChange change;
-    change.reason = "advert for ball package " + std::to_string(package);
-    const int count = GameDate::readWatchAdsCountHasDoneCurrentBall(item) + 1;
-    change.ballAdvertCount = std::pair{item, count};
-    const bool unlocks = count >= GameDate::ballAdsCountNeed[static_cast<std::size_t>(item)];
-    if (unlocks) {
-        for (const int ball : GameDate::packageBalls(package)) {
-            if (GameDate::ballLock[static_cast<std::size_t>(ball)]) change.balls.push_back(ball);
-        }
+// An advert deal made outside any request (the same change a watched video's answer stores).
+Result advertDeal(AdvertKind kind, int item) {
+    const AdvertRequest request{.kind = kind, .item = item};
+    switch (AdvertRewards::pay(request, {})) {
+        case AdvertRewards::Outcome::Unlocked: return Result::Done;
+        case AdvertRewards::Outcome::Paid: return kind == AdvertKind::Lottery ? Result::Done : Result::Counted;
+        case AdvertRewards::Outcome::Nothing: return Result::AlreadyOwned;
+        case AdvertRewards::Outcome::Failed: break;
     }
-    if (store(change) == Result::Failed) return Result::Failed;
-    return unlocks ? Result::Done : Result::Counted;
+    return Result::Failed;
 }
+
+}  // namespace
+
+Result ShopDeals::advertForBall(int index) { return advertDeal(AdvertKind::BallSkin, index); }
+
+Result ShopDeals::advertForScene(int index) { return advertDeal(AdvertKind::SceneSkin, index); }
+
+Result ShopDeals::advertForPackage(int package) { return advertDeal(AdvertKind::Package, package); }
 
 int ShopDeals::lotteryAmount(int sector) {
     const auto* center = PrototypeManagerCenter::instance;
@@ -127,9 +108,4 @@ Result ShopDeals::playLottery(int sector) {
     return store(change);
 }
 
-Result ShopDeals::advertForLottery() {
-    ProfileChange change;
-    change.reason = "advert lottery tickets";
-    change.lottery = kAdvertLottery;
-    return store(change);
-}
+Result ShopDeals::advertForLottery() { return advertDeal(AdvertKind::Lottery, -1); }

@@ -4,6 +4,7 @@
 // unlocked by adverts, the ball-count upgrade, a lottery spin with its prize, lottery tickets for an
 // advert. The windows only show what these did.
 #include "game/hall/LotteryDraw.h"
+#include "game/native/AdvertRewards.h"
 
 class ShopDeals {
 public:
@@ -35,6 +36,6 @@ public:
     // The prize amount of a sector's row ("X" + it on the wheel).
     static int lotteryAmount(int sector);
     // Lottery tickets for a watched advert.
-    static constexpr int kAdvertLottery = 2;
+    static constexpr int kAdvertLottery = AdvertRewards::kAdvertLottery;
     static Result advertForLottery();
 };

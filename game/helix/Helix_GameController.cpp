@@ -14,6 +14,7 @@
 #include "game/foundation/AudioController.h"
 #include "game/foundation/GameDate.h"
 #include "game/foundation/GameState.h"
+#include "game/foundation/MyMathTools.h"
 #include "game/helix/HelixScreen.h"
 #include "game/helix/Helix_BallController.h"
 #include "game/helix/Helix_BounceEffectPoolManager.h"
@@ -152,7 +153,7 @@ void Helix_GameController::BreakFloor(int index) {
     ++_doubleBonux;
     ++floorsBroken;
     _totalScore += kFloorScore * _doubleBonux;
-    _currentRoundWinTickets += kFloorTickets * _doubleBonux;
+    _currentRoundWinTickets = MyMathTools::SaturatingAdd(_currentRoundWinTickets, kFloorTickets * _doubleBonux);
     // 4.3
     if (auto* ball = Helix_BallController::instance) ball->SpeedUp();
     play(AudioName::helixBrokeFloor);

@@ -63,7 +63,7 @@ void Helix_RootManager::Reset() {
 
 void Helix_RootManager::InitLevelData(std::string_view data) {
     const helix::HelixLevelReading reading = helix::HelixLevelText::Read(data);
-    Log::debugf("一共多少层： %zu", reading.floors.size());
+    Log::debugf("Helix level: %zu floors", reading.floors.size());
     for (const std::string& fault : reading.faults) Log::errorf("Helix level text: %s", fault.c_str());
     Helix_PoolManager* segments = Helix_PoolManager::instance;
     if (!segments) {
@@ -114,7 +114,7 @@ std::string Helix_RootManager::SaveData() {
                 s.swings = item->_whetherRotate;
                 s.swingStart = item->_startRot;
                 s.swingEnd = item->_endRot;
-                Log::debugf("每层数据：%s   %s    %s", helix::HelixLevelText::SegmentText(s).c_str(), child->name().c_str(),
+                Log::debugf("Helix floor segment: %s   %s    %s", helix::HelixLevelText::SegmentText(s).c_str(), child->name().c_str(),
                             loft->name().c_str());
                 floor.push_back(s);
             }
@@ -125,7 +125,7 @@ std::string Helix_RootManager::SaveData() {
     // Empty floors at the foot are not written: the reader would not count them either.
     floors.resize(lastBuilt);
     std::string text = helix::HelixLevelText::Write(floors);
-    Log::debugf("保存当前关卡数据：%s", text.c_str());
+    Log::debugf("Helix level saved as: %s", text.c_str());
     return text;
 }
 

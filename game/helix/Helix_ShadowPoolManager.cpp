@@ -25,7 +25,7 @@ GameObject* Helix_ShadowPoolManager::InitShadowEffect(Vec3 pos) {
     t.setEulerAngles(Vec3{0.0f, MyMathTools::RandomValue(-360.0f, 360.0f), 0.0f});
     t.setLocalScale(Vec3{kMarkScale});
     if (currentCount() > kMaxMarks) {
-        Log::debug("当前影子池存储容量超额，回收进行中。。。");
+        Log::debug("Helix shadows: the pool is over its size; taking the oldest mark back");
         TakeBack(listCurrent.front().get());
     }
     return mark;

@@ -126,6 +126,7 @@ float Helix_UIManager::ProgressFill(int loft, int count) {
 }
 
 void Helix_UIManager::Update() {
+    HandleBackKey();
     // 1. The fog drifts.
     fogStartUVValue += vt::Time::deltaTime();
     if (vt::UITexture* fog = InGame_FogMove.get()) fog->setUVRect(vt::Rect{fogStartUVValue, 0.0f, 1.0f, 1.0f});
@@ -183,13 +184,17 @@ void Helix_UIManager::RecordRoundEnd() {
     endFloor_ = round ? round->_currentLoftIndex : 1;
     winThisRound_ = round ? round->RewardTickets() : 0;
     totalBefore_ = GameDate::totalTickets;
-    // Everything the round earned is kept now, before any dialog or advert could be left unanswered.
-    GameDate::savePlayCount(GameDate::PlayCount + 1);
+    // Everything the round earned is kept now, in one transaction, before any dialog or advert could
+    // be left unanswered: a kill leaves the round counted, passed and paid, or not at all.
+    ProfileChange change;
+    change.reason = flag_ShowPassLevel ? "helix level passed" : "helix round";
+    change.tickets = winThisRound_;
+    change.playCount = GameDate::PlayCount + 1;
     if (flag_ShowPassLevel) {
-        GameDate::saveHelixModeLevelFinishLock(GameDate::helixModeCurrentLevel);
-        GameDate::saveHelixModeCurrentLevel(GameDate::helixModeCurrentLevel + 1);
+        change.round.helixLevelFinished = GameDate::helixModeCurrentLevel;
+        change.round.helixModeCurrentLevel = GameDate::helixModeCurrentLevel + 1;
     }
-    GameDate::saveToTalTickets(totalBefore_ + winThisRound_);
+    GameDate::saveChange(change);
 }
 
 void Helix_UIManager::FillRoundEndResults(const RoundEndWidgets& w, bool /*passLevel*/) {
@@ -206,12 +211,13 @@ bool Helix_UIManager::hasNextLevel() const { return levelPlayed_ != GameDate::he
 
 // ---------------------------------------------------------------- doubling and ad removal
 
-void Helix_UIManager::DoubleBtnClickCallBack() {
-    if (doubled_ || !windowFilled_ || currentRoundWinTicketsCache <= 0) return;  // one doubling per round end
+// The doubled tickets are stored already (AdvertRequests): the window counts up to them, when it
+// still shows the round the video was watched for.
+void Helix_UIManager::DoubleBtnClickCallBack(long long round) {
+    if (round == 0 || round != roundId_ || doubled_ || !windowFilled_ || currentRoundWinTicketsCache <= 0) return;
     doubled_ = true;
     CutRewardCount(flag_ShowPassLevel);
-    currentRoundShowTicketsInfo = GameDate::totalTickets;
-    GameDate::saveToTalTickets(GameDate::totalTickets + currentRoundWinTicketsCache);
+    currentRoundShowTicketsInfo = GameDate::totalTickets - currentRoundWinTicketsCache;
     beginNumChangeHandleDouble = true;
 }
 
@@ -244,5 +250,6 @@ void Helix_UIManager::PassLevelTest() {
 
 // ---------------------------------------------------------------- gift
 
-void Helix_UIManager::PayGift() { GameDate::saveToTalTickets(GameDate::totalTickets + kGiftTickets); }
 
+
+vt::UIButton* Helix_UIManager::PauseButton() const { return InGame_PauseBtn.get(); }

@@ -63,7 +63,7 @@ public:
     void ShowPassLevel() override;
 
     // ---- called by the host's answers ----
-    void DoubleBtnClickCallBack() override;
+    void DoubleBtnClickCallBack(long long round) override;
 
     // ---- round end ----
     // The progress bar's fill with the ball over floor `loft` (1-based) of a tower of `count` floors.
@@ -85,12 +85,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    vt::UIButton* PauseButton() const override;
     void bindWidgets();
     void bindButtons();
     void JudgePauseWindow() override;
     void PauseRound() override;
     void ReturnSpawnedObjects() override;
-    void PayGift() override;
     RoundEndWidgets roundEndWidgets(bool passLevel) const override { return passLevel ? PassLevel_ : GameOver_; }
     void RecordRoundEnd() override;
     void FillRoundEndResults(const RoundEndWidgets& w, bool passLevel) override;

@@ -10,6 +10,8 @@ public:
 
     vt::GameObject* InitEffect(int index);
     void retry();
+    // Takes one ball back before the round ends (a Speedball ball left waiting when the clock ran out).
+    void TakeBackBall(vt::GameObject* ball) { TakeBack(ball); }
 
 protected:
     void Awake() override;

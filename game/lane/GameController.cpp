@@ -1,6 +1,7 @@
 #include "game/lane/GameController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
@@ -17,6 +18,7 @@
 #include "game/foundation/GameDate.h"
 #include "game/foundation/GameState.h"
 #include "game/foundation/MyMathTools.h"
+#include "game/lane/BallMoveController.h"
 #include "game/lane/BallPoolManager.h"
 #include "game/lane/ExtraBalllPoolManager.h"
 #include "game/lane/GuiDaoBallPoolManager.h"
@@ -31,6 +33,7 @@ using namespace vt;
 
 bool GameController::ClassicMode = true;
 bool GameController::CrazyMode = false;
+bool GameController::SpeedballMode = false;
 GameController* GameController::instance = nullptr;
 
 namespace {
@@ -152,6 +155,8 @@ void GameController::Reset() {
         }
     }
     VantrelCount = BASE_BALL_COUNT + GameDate::BallCountLevel + sceneBuff;
+    if (SpeedballMode) VantrelCount = SPEEDBALL_SUPPLY;
+    speedballClock = SPEEDBALL_SECONDS;
     currentRoundWinTickets = 0;
     comboCount = 0;
     ticketsCount = 0;
@@ -224,6 +229,7 @@ void GameController::Update() {
     // 1.
     if (GameState::state == GameState::State::InGame) {
         Input_acceleration = Input::acceleration().x;
+        if (SpeedballMode) RunSpeedballClock();
         // With no newest ball (the first frame of a round) a ball may be handed out already.
         if (GameObject* latest = Latest_vantrel.get();
             latest && latest->transform().localPosition().z > flag_DisCanInitNextBall) {
@@ -293,6 +299,28 @@ bool GameController::GameOverJudge() const {
     });
 }
 
+void GameController::RunSpeedballClock() {
+    if (VantrelCount <= 0) return;
+    speedballClock = std::max(0.0f, speedballClock - Time::deltaTime());
+    if (speedballClock > 0.0f) {
+        // No count: whatever was launched, another ball is always to come.
+        VantrelCount = SPEEDBALL_SUPPLY;
+        return;
+    }
+    VantrelCount = 0;
+    // The ball waiting at the foot is not played: the round ends once the rolling ones have settled.
+    GameObject* waiting = Latest_vantrel.get();
+    const auto* ball = waiting ? waiting->getComponent<BallMoveController>() : nullptr;
+    if (ball && ball->ballState == BallMoveController::BALL_STATE_HOLD) {
+        std::erase_if(AllVantrel, [waiting](const Ref<GameObject>& b) { return b.get() == waiting; });
+        if (BallPoolManager::instance) BallPoolManager::instance->TakeBackBall(waiting);
+        Latest_vantrel.reset();
+    }
+    TwinkleIndexList.clear();
+    TwinkleTypeList.clear();
+    HideMarkers();
+}
+
 void GameController::ReportRound() {
     if (roundReported_) return;
     roundReported_ = true;
@@ -313,7 +341,7 @@ void GameController::ReportRound() {
             }
         }
     }
-    RunReport::append("rounds", nlohmann::json{{"mode", CrazyMode ? "crazy" : "classic"},
+    nlohmann::json round{{"mode", CrazyMode ? "crazy" : SpeedballMode ? "speedball" : "classic"},
                                                {"level", level},
                                                {"score", Score_Current},
                                                {"tickets", currentRoundWinTickets},
@@ -324,7 +352,9 @@ void GameController::ReportRound() {
                                                {"ticket_holes", ticketsCount},
                                                {"best_combo", bestCombo},
                                                {"bonus", Scorebouns},
-                                               {"scene", _isClassicScene ? "Scene_Game" : "Scene_Game_Pro"}});
+                                               {"scene", _isClassicScene ? "Scene_Game" : "Scene_Game_Pro"}};
+    if (SpeedballMode) round["balls"] = ballsLaunched;
+    RunReport::append("rounds", std::move(round));
 }
 
 // ---- scoring ----
@@ -356,7 +386,7 @@ void GameController::PayHole(int hole) {
     const HoleRule& rule = kHoles[hole];
     const int b = Scorebouns / 3;
     Score_Current += rule.points * Scorebouns;
-    currentRoundWinTickets += rule.ticketFactor * (b + 1);
+    currentRoundWinTickets = MyMathTools::SaturatingAdd(currentRoundWinTickets, rule.ticketFactor * (b + 1));
     if (rule.playsClip) play(rule.clip);
     if (!rule.keepsCombo && !ComboFrozen()) comboCount = 0;
     comboDoubleHitCount = 0;
@@ -379,12 +409,12 @@ void GameController::PayTwinkle(int hole, TwinkleType type) {
     switch (type) {
         case TwinkleType::bonus:
             Scorebouns += 1;
-            currentRoundWinTickets += 3 * (Scorebouns / 3) + 3;
+            currentRoundWinTickets = MyMathTools::SaturatingAdd(currentRoundWinTickets, 3 * (Scorebouns / 3) + 3);
             if (ScoreBonusPoolManager::instance) ScoreBonusPoolManager::instance->InitEffect();
             comboDoubleHitCount += 1;
             break;
         case TwinkleType::ball:
-            currentRoundWinTickets += 3 * b + 3;
+            currentRoundWinTickets = MyMathTools::SaturatingAdd(currentRoundWinTickets, 3 * b + 3);
             VantrelCount += 1;
             extraBallCount += 1;
             if (ExtraBalllPoolManager::instance) ExtraBalllPoolManager::instance->InitEffect();
@@ -393,7 +423,7 @@ void GameController::PayTwinkle(int hole, TwinkleType type) {
             break;
         case TwinkleType::ticket: {
             const int tickets = 5 * b + 5;
-            currentRoundWinTickets += tickets;
+            currentRoundWinTickets = MyMathTools::SaturatingAdd(currentRoundWinTickets, tickets);
             ticketsCount += 1;
             if (TicketsPoolManager::instance) TicketsPoolManager::instance->InitEffect(tickets);
             comboDoubleHitCount = 0;
@@ -429,6 +459,9 @@ void GameController::ChangeTwinkleHole() {
     const std::vector<int> types = MyMathTools::getRandomNums(0, kTwinkleTypeCount, kTwinkleTypeCount);
     // 2.
     int count = 3;
+    // A Speedball round has no count to add a ball to: its holes pay tickets and multipliers only.
+    std::vector<int> kinds = types;
+    if (SpeedballMode) std::erase(kinds, static_cast<int>(TwinkleType::ball));
     if (!CrazyMode) {
         if (MyMathTools::isProbalilityTrue(0.2f)) {
             count = 1;
@@ -440,9 +473,9 @@ void GameController::ChangeTwinkleHole() {
     HideMarkers();
     TwinkleIndexList.clear();
     TwinkleTypeList.clear();
-    for (int i = 0; i < count && i < static_cast<int>(holes.size()) && i < static_cast<int>(types.size()); ++i) {
+    for (int i = 0; i < count && i < static_cast<int>(holes.size()) && i < static_cast<int>(kinds.size()); ++i) {
         const int hole = holes[static_cast<std::size_t>(i)];
-        const auto type = static_cast<TwinkleType>(types[static_cast<std::size_t>(i)]);
+        const auto type = static_cast<TwinkleType>(kinds[static_cast<std::size_t>(i)]);
         TwinkleIndexList.push_back(hole);
         TwinkleTypeList.push_back(type);
         const Ref<GameObject>& marker = type == TwinkleType::ticket ? extraTicket : type == TwinkleType::ball ? extraBall : extraBonus;
@@ -477,7 +510,9 @@ void GameController::InitExtraGuiDaoBall() {
 
 std::array<int, GameController::SCOREBOARD_MATERIALS> GameController::ScoreboardDigits() const {
     const int score = std::clamp(Score_Current, 0, kScoreboardMax);
-    const int balls = std::clamp(VantrelCount, 0, 99);
+    // A Speedball round shows the seconds left where a classic one shows the balls.
+    const int shownCount = SpeedballMode ? static_cast<int>(std::ceil(speedballClock)) : VantrelCount;
+    const int balls = std::clamp(shownCount, 0, 99);
     const int symbol = 10;
     const int bonus = Scorebouns > 9 || Scorebouns < 0 ? 0 : Scorebouns;
     std::array<int, SCOREBOARD_MATERIALS> digits{score / 1000 % 10, score / 100 % 10, score / 10 % 10, score % 10,

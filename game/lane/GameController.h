@@ -26,12 +26,18 @@ public:
     // Set by the hall before a lane scene loads; exactly one is true.
     static bool ClassicMode;
     static bool CrazyMode;
+    // A timed classic round: balls without count until the clock runs out (set with ClassicMode).
+    static bool SpeedballMode;
     static GameController* instance;
 
     static constexpr int BASE_BALL_COUNT = 9;
     static constexpr vt::Vec3 CAMERA_START{0.0f, 1.8f, -4.1f};
     // A ball at or below this local height has left play.
     static constexpr float BALL_OUT_Y = -2.5f;
+    // A Speedball round lasts this long in game time; while it runs a ball is always ready, so the
+    // supply stands at a number no launch can use up.
+    static constexpr float SPEEDBALL_SECONDS = 60.0f;
+    static constexpr int SPEEDBALL_SUPPLY = 99;
 
     // ---- round counters ----
     int Score_Current = 0;
@@ -51,6 +57,8 @@ public:
     int twinkleHits = 0;
     // The longest run of scoring balls this round (a crazy combo target counts as met once reached).
     int bestCombo = 0;
+    // Speedball: game seconds left on the round's clock (0 once it has run out).
+    float speedballClock = SPEEDBALL_SECONDS;
 
     // ---- balls ----
     std::vector<vt::Ref<vt::GameObject>> AllVantrel;
@@ -115,6 +123,8 @@ private:
     void PayHole(int hole);
     void PayTwinkle(int hole, TwinkleType type);
     void ReportRound();
+    // Speedball: runs the clock; at 0 the supply ends and a ball still waiting leaves the lane.
+    void RunSpeedballClock();
     bool ComboFrozen() const;
     vt::Coroutine WaitToStartRound();
     vt::Coroutine WaitToChangeTwinkle();

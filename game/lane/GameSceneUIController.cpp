@@ -14,10 +14,10 @@
 #include "game/data/PrototypeManagerCenter.h"
 #include "game/foundation/AudioController.h"
 #include "game/foundation/GameDate.h"
+#include "game/foundation/MyMathTools.h"
 #include "game/foundation/ProfileChange.h"
 #include "game/foundation/GameState.h"
 #include "game/foundation/GameUtility.h"
-#include "game/foundation/MyMathTools.h"
 #include "game/foundation/SceneNames.h"
 #include "game/lane/AllSpawnPoolRoot.h"
 #include "game/lane/GameController.h"
@@ -41,15 +41,6 @@ constexpr const char* kRowNames[3] = {"Task01", "Task02", "Task03"};
 // Captions by task kind (index 0: the panel title).
 constexpr const char* kCaptionE[6] = {"Task:", "Score:", "Bonus:", "Combo:", "Tickets:", "ExtraBall:"};
 constexpr const char* kCaptionC[6] = {"任务：", "目标分：", "加倍：", "连击：", "门票：", "额外球："};
-
-// Tickets the player earned on this screen, with the reason the run's ledger shows.
-void payTickets(int tickets, const char* reason) {
-    if (tickets <= 0) return;
-    ProfileChange change;
-    change.reason = reason;
-    change.tickets = tickets;
-    GameDate::saveChange(change);
-}
 
 void play(AudioName name) {
     if (AudioController::instance) AudioController::instance->playClip(name);
@@ -271,6 +262,8 @@ void GameSceneUIController::bindWidgets() {
         InGame_HelpBtn = find<vt::UIButton>(g, "HelpBtn");
         InGame_HelpBtnEffect = effectOf(InGame_HelpBtn);
         crazyModeContainer = findObject(g, "CrazyModeContainer");
+        SpeedballClock = findObject(g, "SpeedballClock");
+        if (const GameObject* clock = SpeedballClock.get()) SpeedballClock_Time = find<vt::UILabel>(clock, "Time");
         if (const GameObject* c = crazyModeContainer.get()) {
             crazyMode_E = find<vt::UILabel>(c, "E");
             crazyMode_C = find<vt::UILabel>(c, "C");
@@ -312,6 +305,8 @@ void GameSceneUIController::Reset() {
         taskLevel = 0;
         show(crazyModeContainer, false);
     }
+    show(SpeedballClock, GameController::SpeedballMode && !GameController::CrazyMode);
+    shownClockSeconds_ = -1;
     // 10.
     GameState::state = GameState::State::Reset;
 }
@@ -324,9 +319,24 @@ void GameSceneUIController::ShowLanguage(GameObject* english, GameObject* chines
 // ---------------------------------------------------------------- each frame
 
 void GameSceneUIController::Update() {
+    HandleBackKey();
+    ShowSpeedballClock();
     RunTicketCounts();
     windows_.UpdateLoadingBar();
     flushReports(false);
+}
+
+void GameSceneUIController::ShowSpeedballClock() {
+    const GameController* round = GameController::instance;
+    vt::UILabel* label = SpeedballClock_Time.get();
+    if (!round || !label || !GameController::SpeedballMode) return;
+    // Whole seconds, rounded up: the clock shows 0:00 only once the time is over.
+    const int seconds = static_cast<int>(std::ceil(round->speedballClock));
+    if (seconds == shownClockSeconds_) return;
+    shownClockSeconds_ = seconds;
+    char text[16];
+    std::snprintf(text, sizeof text, "%d:%02d", seconds / 60, seconds % 60);
+    label->setText(text);
 }
 
 // ---------------------------------------------------------------- pause window
@@ -587,23 +597,30 @@ void GameSceneUIController::RecordRoundEnd() {
         }
     }
     totalBefore_ = GameDate::totalTickets;
-    bestBefore_ = crazy ? GameDate::bestScoreChallenge : GameDate::bestScore;
+    const bool speedball = !crazy && GameController::SpeedballMode;
+    bestBefore_ = crazy ? GameDate::bestScoreChallenge : speedball ? GameDate::bestScoreSpeedball : GameDate::bestScore;
     isRecord_ = score > bestBefore_;
     winThisRound_ = RewardWithBuff(raw, buff);
-    // Everything the round earned is kept now, before any dialog or advert could be left unanswered.
+    // Everything the round earned is kept now, in one transaction, before any dialog or advert could
+    // be left unanswered: a kill leaves the round counted, passed and paid, or not at all.
+    ProfileChange change;
+    change.reason = flag_ShowPassLevel ? "crazy level passed" : "round reward";
+    change.tickets = std::max(0, winThisRound_);
+    change.playCount = GameDate::PlayCount + 1;
     if (isRecord_) {
         if (crazy) {
-            GameDate::saveBestScoreChallenge(score);
+            change.round.bestScoreChallenge = score;
+        } else if (speedball) {
+            change.round.bestScoreSpeedball = score;
         } else {
-            GameDate::saveBestScore(score);
+            change.round.bestScore = score;
         }
     }
-    GameDate::savePlayCount(GameDate::PlayCount + 1);
     if (flag_ShowPassLevel) {
-        GameDate::saveCrazyModeLevelFinishLock(taskLevel);
-        GameDate::unLockCrazyModeLevel(taskLevel + 1);
+        change.round.crazyLevelFinished = std::min(taskLevel, GameDate::crazyModeLevelCount - 1);
+        change.round.crazyLevelUnlocked = taskLevel + 1;
     }
-    payTickets(winThisRound_, flag_ShowPassLevel ? "crazy level passed" : "round reward");
+    GameDate::saveChange(change);
 }
 
 void GameSceneUIController::FillRoundEndResults(const RoundEndWidgets& shared, bool passLevel) {
@@ -643,12 +660,13 @@ bool GameSceneUIController::hasNextLevel() const { return taskLevel != GameDate:
 
 // ---------------------------------------------------------------- doubling and ad removal
 
-void GameSceneUIController::DoubleBtnClickCallBack() {
-    if (doubled_ || currentRoundWinTicketsCache <= 0) return;  // one doubling per round end
+// The doubled tickets are stored already (AdvertRequests): the window counts up to them, when it
+// still shows the round the video was watched for.
+void GameSceneUIController::DoubleBtnClickCallBack(long long round) {
+    if (round == 0 || round != roundId_ || doubled_ || currentRoundWinTicketsCache <= 0) return;
     doubled_ = true;
     CutRewardCount(showingRoundEnd() && (flag_ShowPassLevel || celebratesGameOver()));
-    currentRoundShowTicketsInfo = GameDate::totalTickets;
-    payTickets(currentRoundWinTicketsCache, "reward doubled");
+    currentRoundShowTicketsInfo = GameDate::totalTickets - currentRoundWinTicketsCache;
     if (!flagCalculateStepOnce) {
         ticketCountChangeStep = CountStep(currentRoundWinTicketsCache);
         flagCalculateStepOnce = true;
@@ -680,5 +698,6 @@ void GameSceneUIController::DrawGift(vt::UIButton& gift, bool ready) {
     }
 }
 
-void GameSceneUIController::PayGift() { payTickets(kGiftTickets, "in-game gift"); }
 
+
+vt::UIButton* GameSceneUIController::PauseButton() const { return PauseBtn.get(); }

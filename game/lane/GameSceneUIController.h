@@ -101,6 +101,9 @@ public:
     vt::Ref<vt::GameObject> InGame_HelpBtnEffect;
 
     vt::Ref<vt::GameObject> crazyModeContainer;
+    // The Speedball round's clock in the bar, and its time.
+    vt::Ref<vt::GameObject> SpeedballClock;
+    vt::Ref<vt::UILabel> SpeedballClock_Time;
     vt::Ref<vt::UILabel> crazyMode_E, crazyMode_C;
     struct TaskRow {
         vt::Ref<vt::GameObject> part;
@@ -120,7 +123,7 @@ public:
     void TaskChange();
 
     // ---- called by the host's answers ----
-    void DoubleBtnClickCallBack() override;
+    void DoubleBtnClickCallBack(long long round) override;
 
     // ---- task panel ----
     void InitTask(const Task& task);
@@ -170,10 +173,12 @@ private:
     void NextLevel() override;
     void ReturnSpawnedObjects() override;
     void KeepPlaceOnLeaving() override;
-    void PayGift() override;
     void DrawGift(vt::UIButton& gift, bool ready) override;
     bool showingRoundEnd() const;
+    vt::UIButton* PauseButton() const override;
+    void ShowSpeedballClock();
 
     int bestBefore_ = 0;
     bool isRecord_ = false;
+    int shownClockSeconds_ = -1;
 };

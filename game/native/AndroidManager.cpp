@@ -11,8 +11,10 @@
 #include "engine/host/HostNumbers.h"
 #include "engine/host/NativeHost.h"
 #include "game/foundation/GameDate.h"
+#include "game/foundation/HostRequests.h"
 #include "game/foundation/PurchaseDataItem.h"
 #include "game/foundation/ShopItemData.h"
+#include "game/native/AdvertRequests.h"
 #include "game/native/HallCallbacks.h"
 #include "game/native/ModeScreenCallbacks.h"
 #include "game/native/NativeCallbackTargets.h"
@@ -110,7 +112,7 @@ bool AndroidManager::OnMessage(std::string_view method, std::string_view text) {
     if (method == "receiveAdsSuccess") receiveAdsSuccess(text);
     else if (method == "receiveAdsFailed") receiveAdsFailed(text);
     else if (method == "receiveVedioAdsSuccess") receiveVedioAdsSuccess(text);
-    else if (method == "didVedioAdsClosed") didVedioAdsClosed();
+    else if (method == "didVedioAdsClosed") didVedioAdsClosed(text);
     else if (method == "didPopLeaderBoardClassicSuccess") didPopLeaderBoardClassicSuccess(text);
     else if (method == "didPopLeaderBoardChallengeSuccess") didPopLeaderBoardChallengeSuccess(text);
     else if (method == "didPopLeaderBoardBridgeSuccess") didPopLeaderBoardBridgeSuccess(text);
@@ -126,42 +128,27 @@ bool AndroidManager::OnMessage(std::string_view method, std::string_view text) {
 
 // ---------------------------------------------------------------- adverts
 
-// The interstitial's answer: rewarded videos keep their pending flags.
+// The interstitial's answer: it ends no rewarded video's request.
 void AndroidManager::receiveAdsSuccess(std::string_view) {}
 
-void AndroidManager::receiveAdsFailed(std::string_view) {
-    if (GameDate::whetherShowDialogeIfLoadFailed) GameDate::internalShowDialoge("Ads Load Failed! Try again later!");
-    GameDate::clearPendingAdvertFlags();
+// A failure that names its video's request ends that request (and says so when the screen asked for
+// it); every other request keeps waiting for its own answer.
+void AndroidManager::receiveAdsFailed(std::string_view args) {
+    HostRequests::answered(HostRequests::Kind::Video);
+    AdvertRequests::failed(args);
 }
 
+// The reward pays the request it names, for what that request asked for, once (AdvertRequests).
 void AndroidManager::receiveVedioAdsSuccess(std::string_view args) {
-    // 1. The free-tickets advert pays the host's amount, when it is a sane one.
-    if (GameDate::whetherAddAdsReward) {
-        const std::optional<int> amount = vt::HostNumbers::parseInt(args);
-        if (amount && *amount > 0 && *amount <= std::numeric_limits<int>::max() - GameDate::totalTickets) {
-            ProfileChange change;
-            change.reason = "advert tickets";
-            change.tickets = *amount;
-            GameDate::saveChange(change);
-        } else {
-            Log::errorf("AndroidManager: advert reward \"%s\" is no ticket amount; nothing paid", shown(args).c_str());
-        }
-    }
-    // 2-5. The screen that asked gets its reward.
-    HallCallbacks* hall = NativeCallbackTargets::hall();
-    if (GameDate::whetherAddFreeUnlockCount && hall) hall->BuyDialoge_WatchAdsBtnClickCallBack();
-    if (GameDate::whetherAddFreeUnlockCountForBallPackage && hall) hall->BallPackage_WatchAdsBtnClickCallBack();
-    if (GameDate::whetherDoubleReward) {
-        if (ModeScreenCallbacks* screen = NativeCallbackTargets::modeScreen()) screen->DoubleBtnClickCallBack();
-    }
-    if (GameDate::whetherAddLottery && hall) hall->BuyLottery_WatchAdsBtnClickCallBack();
-    // 6. One video pays once.
-    GameDate::clearPendingAdvertFlags();
+    HostRequests::answered(HostRequests::Kind::Video);
+    AdvertRequests::rewarded(args);
 }
 
-// A close may reach us before the success of the same video: the flags stay for it. A video closed
-// without a reward sends no success, and the next request clears them first.
-void AndroidManager::didVedioAdsClosed() {}
+// A close may reach us before the success of the same video: its request stays payable a while.
+void AndroidManager::didVedioAdsClosed(std::string_view args) {
+    HostRequests::answered(HostRequests::Kind::Video);
+    AdvertRequests::closed(args);
+}
 
 void AndroidManager::didAdsCacheReadyState(std::string_view args) {
     if (args == "0") GameDate::whetherAdsCacheReady = false;
@@ -188,6 +175,7 @@ void AndroidManager::disPoPLeaderBoardResult(std::string_view args) { GameDate::
 // ---------------------------------------------------------------- store
 
 void AndroidManager::didBuyItemResultSuccess(std::string_view purchaseInfo) {
+    HostRequests::answered(HostRequests::Kind::Purchase);
     const auto payload = StorePurchases::split(purchaseInfo);
     if (!payload) {
         Log::errorf("AndroidManager: purchase \"%s\" has no order id; ignored", shown(purchaseInfo).c_str());

@@ -36,7 +36,7 @@ public:
     static void receiveAdsSuccess(std::string_view args);
     static void receiveAdsFailed(std::string_view args);
     static void receiveVedioAdsSuccess(std::string_view args);
-    static void didVedioAdsClosed();
+    static void didVedioAdsClosed(std::string_view args);
     static void didAdsCacheReadyState(std::string_view args);
     // ---- leaderboards: board 0 classic, 1 crazy levels, 2 bridge ----
     static void didPopLeaderBoardClassicSuccess(std::string_view args);

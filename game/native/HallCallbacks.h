@@ -5,10 +5,11 @@ class HallCallbacks {
 public:
     virtual ~HallCallbacks() = default;
 
-    // A watched rewarded advert, counted toward the buy dialog's skin, the ball package on show, or
-    // paid as lottery tickets.
-    virtual void BuyDialoge_WatchAdsBtnClickCallBack() = 0;
-    virtual void BallPackage_WatchAdsBtnClickCallBack() = 0;
+    // A watched rewarded advert, already stored: counted toward ball skin or scene skin `index` (or
+    // ball package `package`), `unlocked` when it opened it, or paid as lottery tickets. A window
+    // that shows that item (or the totals) redraws; one showing another item stays as it is.
+    virtual void BuyDialoge_WatchAdsBtnClickCallBack(bool scene, int index, bool unlocked) = 0;
+    virtual void BallPackage_WatchAdsBtnClickCallBack(int package, bool unlocked) = 0;
     virtual void BuyLottery_WatchAdsBtnClickCallBack() = 0;
 
     // Store grants: the windows that started them are brought up to date.

@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/foundation/HostRequests.h"
 #include "game/foundation/iOSSDK.h"
 
 namespace {
@@ -73,9 +74,9 @@ void IOSIAPMgr::ShowProductList(std::string_view s) {
 
 void IOSIAPMgr::ProvideContent(std::string_view s) { IOSToU(s); }
 
-void IOSIAPMgr::BuyProcuctSucessCallBack(std::string_view) {}
+void IOSIAPMgr::BuyProcuctSucessCallBack(std::string_view) { HostRequests::answered(HostRequests::Kind::Purchase); }
 
-void IOSIAPMgr::BuyProcuctFailedCallBack(std::string_view) {}
+void IOSIAPMgr::BuyProcuctFailedCallBack(std::string_view) { HostRequests::answered(HostRequests::Kind::Purchase); }
 
 bool IOSIAPMgr::OnMessage(std::string_view method, std::string_view text) {
     if (method == "IOSToU") IOSToU(text);

@@ -5,9 +5,10 @@ class ModeScreenCallbacks {
 public:
     virtual ~ModeScreenCallbacks() = default;
 
-    // The rewarded video this screen asked for was watched: double the round's reward (the bridge
-    // screen answers with its free revive, Dialoge_FreeBtnClickCallBack).
-    virtual void DoubleBtnClickCallBack() = 0;
+    // A rewarded video asked for round `round` (AdvertRequests::newRound) was watched, and what it
+    // pays is stored already: a screen still showing that round shows it (the doubled count; the
+    // bridge screen's free continue or hint, Dialoge_FreeBtnClickCallBack). Any other round: nothing.
+    virtual void DoubleBtnClickCallBack(long long round) = 0;
     // The host said whether a rewarded video is ready (GameDate::whetherAdsCacheReady).
     virtual void CacheVedioAdsReady() = 0;
     // Remove Ads was bought; `whetherBuyRemoveAds` says the screen started that purchase.

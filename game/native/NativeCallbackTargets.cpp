@@ -14,9 +14,6 @@ void NativeCallbackTargets::registerHall(HallCallbacks* hall) { g_hall = hall; }
 void NativeCallbackTargets::unregisterHall(const HallCallbacks* hall) {
     if (g_hall != hall || !hall) return;
     g_hall = nullptr;
-    GameDate::whetherAddFreeUnlockCount = false;
-    GameDate::whetherAddFreeUnlockCountForBallPackage = false;
-    GameDate::whetherAddLottery = false;
 }
 
 HallCallbacks* NativeCallbackTargets::hall() { return g_hall; }
@@ -26,7 +23,6 @@ void NativeCallbackTargets::registerModeScreen(ModeScreenCallbacks* screen) { g_
 void NativeCallbackTargets::unregisterModeScreen(const ModeScreenCallbacks* screen) {
     if (g_modeScreen != screen || !screen) return;
     g_modeScreen = nullptr;
-    GameDate::whetherDoubleReward = false;
 }
 
 ModeScreenCallbacks* NativeCallbackTargets::modeScreen() { return g_modeScreen; }

@@ -1,8 +1,8 @@
 #pragma once
 // Where the native host's answers go: the hall and the mode screen of the scene now running register
-// here while they live (Awake / OnDestroy), so that an answer reaches the screen that asked for it
-// and nothing else. A screen that leaves takes its pending advert with it: an answer arriving after
-// it is gone pays no other screen.
+// here while they live (Awake / OnDestroy), so that a window that shows what an answer changed can
+// catch up. What an answer pays never depends on them: a request keeps its reward when the screen
+// that asked is gone (AdvertRequests).
 class HallCallbacks;
 class ModeScreenCallbacks;
 
@@ -11,7 +11,7 @@ public:
     NativeCallbackTargets() = delete;
 
     static void registerHall(HallCallbacks* hall);
-    // Only the registered hall unregisters; its pending advert flags are cleared.
+    // Only the registered hall unregisters.
     static void unregisterHall(const HallCallbacks* hall);
     static HallCallbacks* hall();
 

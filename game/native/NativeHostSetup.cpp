@@ -6,6 +6,7 @@
 #include "engine/host/NativeHost.h"
 #include "engine/host/NoneHost.h"
 #include "engine/host/SimulatedHost.h"
+#include "game/foundation/GameDate.h"
 #include "game/native/SimulatedHostView.h"
 #include "game/native/StoreProducts.h"
 
@@ -34,6 +35,7 @@ vt::SimulatedHostConfig NativeHostSetup::simulatedConfig(const std::filesystem::
         config.products.push_back({id, p.price, p.consumable});
     }
     if (!dataDir.empty()) config.stateFile = dataDir / kSimStateFile;
+    config.orderTaken = [](std::string_view order) { return GameDate::checkOrderSuccess(order); };
     return config;
 }
 

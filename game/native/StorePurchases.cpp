@@ -91,8 +91,12 @@ std::optional<ProfileChange> StorePurchases::changeFor(std::string_view productI
             break;
         }
         case Kind::BallPackage:
-            change.tickets = kBallPackageTickets;
-            change.balls = GameDate::packageBalls(p->index);
+            // A package is bought once: a second order for one already owned (a double tap, a store
+            // that sold it again) is marked and acknowledged, and pays nothing again.
+            if (!GameDate::ownsBallPackage(p->index)) {
+                change.tickets = kBallPackageTickets;
+                change.balls = GameDate::packageBalls(p->index);
+            }
             change.removeAds = true;
             break;
         case Kind::Scene:
@@ -115,13 +119,21 @@ bool StorePurchases::grant(std::string_view productId, std::string_view order) {
                     shown(order).c_str());
         return false;
     }
-    if (GameDate::checkOrderSuccess(order)) return false;  // granted before, or a bad id (logged)
+    if (GameDate::checkOrderSuccess(order)) {
+        // Granted before (perhaps the app was killed before the store heard of it): told again, so
+        // the store stops reporting it. A bad id (logged) is never acknowledged.
+        if (GameDate::isValidOrderId(order)) GameDate::internalAcknowledgePurchase(order);
+        return false;
+    }
     if (!GameDate::saveChange(*change)) {
-        // Nothing is marked: the store's next report of the order (or a restore) grants it then.
+        // Nothing is marked or acknowledged: the store's next report of the order (at the next start
+        // or restore) grants it then.
         Log::errorf("Store: order \"%s\" of %s could not be stored; not granted now", shown(order).c_str(),
                     change->reason.c_str());
         return false;
     }
+    // Only now that the grant and its mark are kept for good does the store hear of it.
+    GameDate::internalAcknowledgePurchase(order);
     if (change->removeAds) {
         GameDate::internalHideAdmob();
         if (find(productId)->kind == Kind::RemoveAds) GameDate::internalHideAdmobNative();
@@ -144,15 +156,13 @@ bool StorePurchases::restorable(const PurchaseDataItem& record) {
                     shown(record.itemID).c_str());
         return false;
     }
-    if (GameDate::checkOrderSuccess(record.orderID)) return false;
-    switch (p->kind) {
-        case Kind::BallPackage: return !GameDate::ownsBallPackage(p->index);
-        case Kind::Scene: return GameDate::sceneLock[static_cast<std::size_t>(p->index)];
-        case Kind::RemoveAds: return !GameDate::whetherRemoveAds;
-        case Kind::Tickets:
-        case Kind::Lottery: return true;
+    if (GameDate::checkOrderSuccess(record.orderID)) {
+        GameDate::internalAcknowledgePurchase(record.orderID);
+        return false;
     }
-    return false;
+    // An order not yet marked is granted: what is owned already is not paid again (the grant leaves
+    // it out), but the order is marked and acknowledged, so the store stops reporting it.
+    return true;
 }
 
 int StorePurchases::restoreAll() {

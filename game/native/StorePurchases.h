@@ -31,11 +31,14 @@ public:
     static std::optional<ProfileChange> changeFor(std::string_view product, std::string_view order);
 
     // Grants `product` for `order` once: nothing for an unknown product, a bad or used order, or a
-    // change the store could not write. Then hides the adverts it removes and shows "Purchase
-    // Success!". Answers whether it granted.
+    // change the store could not write. An owned ball package pays nothing again. Once the grant
+    // has committed (or when the order was granted before) the order is acknowledged to the store;
+    // never before. Then hides the adverts it removes and shows "Purchase Success!". Answers
+    // whether it granted.
     static bool grant(std::string_view product, std::string_view order);
 
-    // Whether the restore pass grants this record (the product not yet owned, its order unused).
+    // Whether the restore pass grants this record: a known product whose order is valid and not yet
+    // marked (a marked one is acknowledged again instead).
     static bool restorable(const PurchaseDataItem& record);
     // The restore pass over GameDate::purchaseDataList in arrival order; answers the grants made. A
     // bad record is logged and skipped; it never stops the pass.

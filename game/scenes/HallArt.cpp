@@ -236,6 +236,13 @@ void HallArt::registerSprites() {
             for (float y : {8.0f, 26.0f}) c.fillRoundedRect(Rect{x, y, 14, 14}, 3.0f, col);
         }
     });
+    HallArt::add(atlas, kClock, 48, 48, [](SpriteCanvas& c) {
+        const Color col = HallArt::hex(0xFFE9A8);
+        c.strokeCircle(Vec2{24, 22}, 17.0f, 4.0f, col);
+        c.fillRoundedRect(Rect{20, 42, 8, 5}, 2.0f, col);
+        c.fillRoundedRect(Rect{22.5f, 21, 3, 13}, 1.5f, col);
+        c.fillPolygon({{23, 20}, {32, 14}, {34, 17}, {25, 23}}, col);
+    });
     HallArt::add(atlas, kBack, 40, 40, [](SpriteCanvas& c) {
         const Color col = Color::white();
         c.fillPolygon({{6, 20}, {20, 33}, {20, 25}, {34, 25}, {34, 15}, {20, 15}, {20, 7}}, col);

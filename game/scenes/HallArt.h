@@ -44,6 +44,7 @@ public:
     static constexpr std::string_view kCart = "Hall_Cart";
     static constexpr std::string_view kWheel = "Hall_Wheel";
     static constexpr std::string_view kGames = "Hall_Games";
+    static constexpr std::string_view kClock = "Hall_Clock";
     static constexpr std::string_view kBack = "Hall_Back";
     static constexpr std::string_view kEffect = "Hall_Effect";
     static constexpr std::string_view kBurst = "Hall_Burst";

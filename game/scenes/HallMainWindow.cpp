@@ -61,6 +61,15 @@ GameObject* squareButton(GameObject* window, const char* name, std::string_view 
     return o;
 }
 
+// The timed round's small button at the end of the Classic row.
+void speedballButton(GameObject* window) {
+    vt::UIButton* b = W::button(window, "SpeedballBtn", HallArt::kButtonRed, Vec2{206.0f, 128.0f}, Vec2{54.0f, 84.0f});
+    GameObject* o = &b->gameObject();
+    W::pressEffect(o, Vec2{66.0f, 98.0f});
+    W::sprite(o, "Icon", HallArt::kClock, Vec2{0.0f, 14.0f}, Vec2{34.0f, 34.0f}, W::kTextDepth - 1);
+    W::label(o, "Caption", "60s", 17, Vec2{0.0f, -24.0f}, kCaptionColor);
+}
+
 void topBar(GameObject* window) {
     W::sprite(window, "TicketsBack", HallArt::kPill, Vec2{-122.0f, 358.0f}, Vec2{200.0f, 48.0f});
     W::sprite(window, "TicketIcon", HallArt::kTicket, Vec2{-196.0f, 358.0f}, Vec2{44.0f, 30.0f}, W::kTextDepth);
@@ -137,6 +146,7 @@ GameObject* HallMainWindow::build(GameObject* ui) {
     gift(window);
 
     modeButton(window, "ClassicBtn", HallArt::kButtonRed, 128.0f, false, nullptr);
+    speedballButton(window);
     modeButton(window, "CrazyBtn", HallArt::kButtonBlue, 34.0f, true, "0/255");
     modeButton(window, "BridgeModeBtn", HallArt::kButtonGreen, -60.0f, false, nullptr);
     modeButton(window, "HelixModeBtn", HallArt::kButtonOrange, -154.0f, true, "0/100");

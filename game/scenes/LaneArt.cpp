@@ -293,6 +293,18 @@ Color LaneArt::accent(int sceneSkin) {
     return accents[std::clamp(sceneSkin, 0, kSceneSkins - 1)];
 }
 
+std::vector<std::shared_ptr<Material>> LaneArt::sceneMaterials(const TextureSet& textures) {
+    std::vector<std::shared_ptr<Material>> scene;
+    const char* names[6] = {"SceneMat_Lane", "SceneMat_Cabinet", "SceneMat_Field", "SceneMat_Board", "SceneMat_Trim",
+                            "SceneMat_Deck2"};
+    for (int i = 0; i < 6; ++i) {
+        auto m = Material::lit(Color::white(), textures[static_cast<std::size_t>(i < 5 ? i : 0)]);
+        m->name = names[i];
+        scene.push_back(std::move(m));
+    }
+    return scene;
+}
+
 std::vector<std::shared_ptr<Material>> LaneArt::trailMaterials() {
     std::vector<std::shared_ptr<Material>> mats;
     for (int skin = 0; skin < kSceneSkins; ++skin) {

@@ -35,6 +35,9 @@ public:
     static std::shared_ptr<vt::Texture> glowDisc();
     // The material every classic ball shares (the hall puts the equipped ball skin on it).
     static const std::shared_ptr<vt::Material>& ballMaterial();
+    // The six scene materials (lane, cabinet, field, back board, trim, second deck) named as the skin
+    // judge knows them, on `textures` (the second deck shares the lane's texture).
+    static std::vector<std::shared_ptr<vt::Material>> sceneMaterials(const TextureSet& textures);
     // One trail material per scene skin.
     static std::vector<std::shared_ptr<vt::Material>> trailMaterials();
     // The accent colour of a scene skin (bulbs, trail, hole rims).

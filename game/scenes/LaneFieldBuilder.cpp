@@ -20,7 +20,6 @@
 #include "game/lane/Twinkle_Script.h"
 #include "game/scenes/LaneArt.h"
 #include "game/scenes/LaneLayout.h"
-#include "game/scenes/LaneSceneBuilder.h"
 #include "game/scenes/SceneParts.h"
 
 using namespace vt;
@@ -306,7 +305,7 @@ void buildMarkers(GameObject* root) {
 
 LaneFieldBuilder::Looks LaneFieldBuilder::makeLooks() {
     Looks looks;
-    looks.scene = LaneSceneBuilder::sceneMaterials(LaneArt::sceneTextureSet(0));
+    looks.scene = LaneArt::sceneMaterials(LaneArt::sceneTextureSet(0));
     looks.scene[0]->mainTextureScale = Vec2{1.0f, 3.0f};
     looks.scene[5]->mainTextureScale = Vec2{2.0f, 3.0f};
     looks.scene[5]->color = Color::rgba(0.8f, 0.85f, 1.0f);

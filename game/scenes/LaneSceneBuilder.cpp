@@ -153,18 +153,6 @@ std::vector<AnimationClip> LaneSceneBuilder::cameraClips(const CameraMoves& move
 }
 
 
-std::vector<std::shared_ptr<Material>> LaneSceneBuilder::sceneMaterials(const LaneArt::TextureSet& textures) {
-    std::vector<std::shared_ptr<Material>> scene;
-    const char* names[6] = {"SceneMat_Lane", "SceneMat_Cabinet", "SceneMat_Field", "SceneMat_Board", "SceneMat_Trim",
-                            "SceneMat_Deck2"};
-    for (int i = 0; i < 6; ++i) {
-        auto m = Material::lit(Color::white(), textures[static_cast<std::size_t>(i < 5 ? i : 0)]);
-        m->name = names[i];
-        scene.push_back(std::move(m));
-    }
-    return scene;
-}
-
 void LaneSceneBuilder::buildRamp(GameObject* root, const LaneShape& lane, float deck, PhysicsMaterial surface) {
     const Vec3 mid = lane.point(0.0f, lane.length * 0.5f);
     const float cosPitch = std::cos(lane.pitch * math::kDeg2Rad);

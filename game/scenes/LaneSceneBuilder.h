@@ -42,9 +42,6 @@ public:
         vt::Vec3 (*point)(float across, float along) = nullptr;  // a point of the lane's surface
     };
 
-    // The six scene materials (lane, cabinet, field, back board, trim, second deck) named as the skin
-    // judge knows them, on `textures` (the second deck shares the lane's texture).
-    static std::vector<std::shared_ptr<vt::Material>> sceneMaterials(const LaneArt::TextureSet& textures);
     // The ramp ("xiepo"): the tilted deck, `deck` thick, that balls roll on.
     static void buildRamp(vt::GameObject* root, const LaneShape& lane, float deck, vt::PhysicsMaterial surface);
     // The side walls ("left", "right") that bounce the ball back onto the lane, capped with rails.

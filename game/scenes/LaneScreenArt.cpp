@@ -95,6 +95,12 @@ void LaneScreenArt::registerSprites() {
         c.fillRoundedRect(Rect{21.5f, 15, 5, 10}, 2.0f, Color::white());
         c.fillCircle(Vec2{24, 9}, 3.2f, Color::white());
     });
+    atlas.add("Icon_Clock", 48, 48, [](SpriteCanvas& c) {
+        c.strokeCircle(Vec2{24, 22}, 17.0f, 4.0f, Color::white());
+        c.fillRoundedRect(Rect{20, 42, 8, 5}, 2.0f, Color::white());
+        c.fillRoundedRect(Rect{22.5f, 21, 3, 13}, 1.5f, Color::white());
+        c.fillPolygon({{23, 20}, {32, 14}, {34, 17}, {25, 23}}, Color::white());
+    });
     atlas.add("Icon_Gift", 64, 64, [](SpriteCanvas& c) {
         c.fillRoundedRect(Rect{8, 4, 48, 34}, 5.0f, Color::rgba(0.9f, 0.2f, 0.3f));
         c.fillRoundedRect(Rect{4, 36, 56, 12}, 4.0f, Color::rgba(1.0f, 0.32f, 0.4f));

@@ -241,6 +241,13 @@ void inGameBar(GameObject* ui) {
 
     Kit::giftButton(bar, Vec2{196.0f, 270.0f});
 
+    // The Speedball round's clock, between pause and help (shown in that round only).
+    GameObject* clock = node(bar, "SpeedballClock", Vec2{0.0f, 352.0f});
+    picture(clock, "Back", "UI_RoundedRect", Vec2{0.0f}, Vec2{128.0f, 52.0f}, Color::rgba(0, 0, 0, 0.45f), 3);
+    picture(clock, "Icon", "Icon_Clock", Vec2{-38.0f, 0.0f}, Vec2{30.0f, 30.0f}, Kit::kGold, 5);
+    Kit::label(clock, "Time", "1:00", 30, Vec2{14.0f, 0.0f}, Color::white(), 5);
+    clock->setActive(false);
+
     // The crazy level's task panel, below the pause button.
     GameObject* tasks = node(bar, "CrazyModeContainer", Vec2{-160.0f, 238.0f});
     picture(tasks, "Back", "Window_Frame", Vec2{0.0f, -40.0f}, Vec2{156.0f, 166.0f}, Color::rgba(1, 1, 1, 0.92f), 1);

@@ -47,7 +47,7 @@ struct Looks {
 
 Looks makeLooks() {
     Looks looks;
-    looks.scene = LaneSceneBuilder::sceneMaterials(LaneArt::proTextureSet());
+    looks.scene = LaneArt::sceneMaterials(LaneArt::proTextureSet());
     looks.scene[0]->mainTextureScale = Vec2{1.0f, 5.0f};
     looks.scene[5]->mainTextureScale = Vec2{2.0f, 5.0f};
     looks.scene[2]->mainTextureScale = Vec2{2.0f, 4.0f};

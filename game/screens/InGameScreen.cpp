@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Animation.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -18,6 +19,7 @@
 #include "game/foundation/MyMathTools.h"
 #include "game/foundation/SceneFadeIn.h"
 #include "game/foundation/SceneNames.h"
+#include "game/native/AdvertRequests.h"
 
 using vt::Coroutine;
 using vt::GameObject;
@@ -200,6 +202,10 @@ void InGameScreen::ResetScreen() {
     roundEndRecorded_ = false;
     windowFilled_ = false;
     doubled_ = false;
+    // A doubling that answers after this pays its own round (already stored) and shows nothing here.
+    roundId_ = 0;
+    currentRoundWinTickets = 0;
+    currentRoundWinTicketsCache = 0;
 }
 
 void InGameScreen::reportWindow(const char* name) {
@@ -229,6 +235,8 @@ void InGameScreen::BeginRoundEnd(bool passLevel) {
     (passLevel ? flag_ShowPassLevel : flag_ShowGameOver) = true;
     if (!roundEndRecorded_) {
         roundEndRecorded_ = true;
+        roundId_ = AdvertRequests::newRound();
+        ++roundEnds_;
         RecordRoundEnd();
     }
     JudgeWhetherShowRate();
@@ -242,7 +250,7 @@ void InGameScreen::JudgeWhetherShowRate() {
     } else {
         showAds_ = StartCoroutine(ShowAds(n));
     }
-    GameDate::saveadsCount(n + 1);
+    GameDate::saveadsCount(MyMathTools::SaturatingAdd(n, 1));
 }
 
 Coroutine InGameScreen::ShowAds(int n) {
@@ -278,7 +286,7 @@ void InGameScreen::OpenRoundEnd(bool passLevel) {
     FillRoundEndWindow(roundEndWidgets(passLevel), passLevel);
     show(passLevel ? GameWindow_PassLevel : GameWindow_GameOver, true);
     reportWindow(passLevel ? "GameWindow_PassLevel" : "GameWindow_GameOver");
-    currentRoundShowTicketsInfo = totalBefore_;
+    currentRoundShowTicketsInfo = shownTotalBeforeCount();
     countDelay_ = StartCoroutine(CountDelayCor(passLevel || celebratesGameOver()));
     fade();
 }
@@ -305,7 +313,7 @@ void InGameScreen::FillRoundEndWindow(const RoundEndWidgets& w, bool passLevel) 
     currentRoundWinTickets = winThisRound_;
     currentRoundWinTicketsCache = winThisRound_;
     setText(w.Tickets, std::to_string(winThisRound_));
-    setText(w.ToTalTickets, std::to_string(totalBefore_));
+    setText(w.ToTalTickets, std::to_string(shownTotalBeforeCount()));
     // 11.-12.
     // A round that won no tickets has nothing to double: no video is offered for it.
     show(w.DoubleBtn, GameDate::whetherAdsCacheReady && winThisRound_ > 0);
@@ -321,6 +329,12 @@ Coroutine InGameScreen::CountDelayCor(bool celebrate) {
     countDelay_ = {};
     if (celebrate) show(roundEndWidgets(flag_ShowPassLevel).Effect, true);
     beginNumChangeHandle = true;
+}
+
+int InGameScreen::shownTotalBeforeCount() const {
+    // The round's tickets are stored already; whatever else was paid since the round ended (the
+    // rating's reward) is in the total the count starts from, so it ends on what is stored.
+    return std::max(0, GameDate::totalTickets - winThisRound_);
 }
 
 void InGameScreen::CutRewardCount(bool celebrate) {
@@ -422,8 +436,12 @@ void InGameScreen::RunTicketCounts() {
 
 // ---------------------------------------------------------------- pause window
 
+bool InGameScreen::roundEnding() const { return flag_ShowGameOver || flag_ShowPassLevel; }
+
 void InGameScreen::PressPause(GameObject* effect) {
-    const InGameWindowPattern::Press press{.accept = [] { return GameState::state != GameState::State::Pause; }};
+    // Not once the round has ended: its advert step or window comes instead of a pause.
+    const InGameWindowPattern::Press press{
+        .accept = [this] { return GameState::state != GameState::State::Pause && !roundEnding(); }};
     windows_.ClickRoutine(effect, [this] { return PauseCor(); }, press);
 }
 
@@ -433,7 +451,7 @@ Coroutine InGameScreen::PauseCor() {
         co_await windows_.ShowAdWarning(0);
         co_await vt::WaitForSeconds{InGameWindowPattern::kAfterAdWarningSeconds - InGameWindowPattern::kAdWarningSeconds};
     }
-    if (GameState::state != GameState::State::InGame) co_return;
+    if (GameState::state != GameState::State::InGame || roundEnding()) co_return;
     PauseRound();
     ShowPause();
 }
@@ -531,22 +549,31 @@ void InGameScreen::GiftBtnClick() {
     const InGameWindowPattern::Press press{.accept = [] { return GameState::state != GameState::State::Pause; }};
     const bool pressed = windows_.Click(InGame_GiftBtnEffect.get(), [this] {
         play(AudioName::StayOnLineGift);
-        StartCoroutine(GiftPayCor());
+        StartCoroutine(GiftPayCor(roundEnds_));
         StartCoroutine(GiftEffectCor());
     }, press);
     // One press per gift: the button cannot be pressed again until the next one is due.
     if (pressed && InGame_GiftBtn) InGame_GiftBtn->setInteractable(false);
 }
 
-Coroutine InGameScreen::GiftPayCor() {
+Coroutine InGameScreen::GiftPayCor(int roundEndsAtPress) {
     co_await vt::WaitForSeconds{kGiftPayDelay};
     // Paid only while a gift is really due at the moment of paying: a second press, or one from
     // code, finds none.
     if (GameDate::PlayCount < kGiftRounds) co_return;
-    PayGift();
-    GameDate::savePlayCount(0);
+    PayGift(roundEnds_ - roundEndsAtPress);
+    // The rounds the gift was pressed for are used up (stored with its tickets); a round that ended
+    // meanwhile counts toward the next gift.
     RefreshGift();
     show(InGame_Effect, true);
+}
+
+void InGameScreen::PayGift(int roundsSincePress) {
+    ProfileChange change;
+    change.reason = "in-game gift";
+    change.tickets = kGiftTickets;
+    change.playCount = roundsSincePress;
+    GameDate::saveChange(change);
 }
 
 Coroutine InGameScreen::GiftEffectCor() {
@@ -559,19 +586,18 @@ Coroutine InGameScreen::GiftEffectCor() {
 void InGameScreen::DoubleBtnClick() {
     windows_.Click(roundEndWidgets(flag_ShowPassLevel).DoubleBtnEffect.get(), [this] {
         reportWindow("GameWindow_Ad");
-        windows_.StartAdWarning(1, [] {
-            GameDate::whetherShowDialogeIfLoadFailed = true;
-            GameDate::whetherDoubleReward = true;
-        });
+        // The request carries the round and what it won, so a late answer doubles this round only.
+        const AdvertRequest doubling{.kind = AdvertKind::Double, .round = roundId_, .tickets = currentRoundWinTicketsCache};
+        windows_.StartAdWarning(1, [doubling] { AdvertRequests::ask(doubling); });
         show(roundEndWidgets(flag_ShowPassLevel).DoubleBtn, false);
-    }, {.when = InGameWindowPattern::When::Now});
+    }, {.when = InGameWindowPattern::When::Now, .asks = HostRequests::Kind::Video});
 }
 
 void InGameScreen::RemoveAdsBtnClick() {
     windows_.Click(roundEndWidgets(flag_ShowPassLevel).RemoveAdsBtnEffect.get(), [this] {
         _whetherBuyRemoveAds = true;
         GameDate::internalBuyItem(kRemoveAdsProduct);
-    }, {.when = InGameWindowPattern::When::Now});
+    }, {.when = InGameWindowPattern::When::Now, .asks = HostRequests::Kind::Purchase});
 }
 
 void InGameScreen::WindowButton(GameObject* effect, bool passLevel, InGameWindowPattern::Action then) {
@@ -610,6 +636,25 @@ void InGameScreen::PassLevel_ShopBtnClick() {
 
 void InGameScreen::PassLevel_NextLevelBtnClick() {
     WindowButton(roundEndWidgets(true).NextLevelBtnEffect.get(), true, [this] { NextLevel(); });
+}
+
+// ---------------------------------------------------------------- the back key
+
+void InGameScreen::HandleBackKey() {
+    if (!vt::Input::backPressed() || windows_.sceneToload) return;
+    // The way back of the window on top: the rate dialog's Cancel, the pause window's Resume, the
+    // round-end window's Exit (once its buttons show), the screen's own windows; during play the
+    // key pauses, as the pause button would.
+    const RoundEndWidgets over = roundEndWidgets(false), passed = roundEndWidgets(true);
+    if (inGameWindowState == InGameWindowState::RateDialoge) {
+        InGameWindowPattern::PressBack({RateDialoge_CancelBtn.get()});
+    } else if (inGameWindowState == InGameWindowState::Pause) {
+        InGameWindowPattern::PressBack({Pause_ResumeBtn.get()});
+    } else if (roundEnding()) {
+        InGameWindowPattern::PressBack({over.ExitBtn.get(), passed.ExitBtn.get()});
+    } else if (!BackFromOwnWindow() && GameState::state == GameState::State::InGame) {
+        InGameWindowPattern::PressBack({PauseButton()});
+    }
 }
 
 // ---------------------------------------------------------------- banner and leaving

@@ -205,8 +205,9 @@ protected:
     virtual void KeepPlaceOnLeaving() {}
     void ExitBtnClick() { LeaveFor(false); }
     void ShopBtnClick() { LeaveFor(true); }
-    // Stores the gift's tickets.
-    virtual void PayGift() = 0;
+    // The gift's tickets and its round count set back (to the rounds that ended since the press),
+    // stored together: a kill can neither lose the tickets nor leave the gift ready to pay again.
+    void PayGift(int roundsSincePress);
     // Draws the gift button as ready or still to earn (beyond its wobble).
     virtual void DrawGift(vt::UIButton& gift, bool ready) {
         (void)gift;
@@ -238,6 +239,17 @@ protected:
     // count's clip, hides the window's celebration and runs `then`.
     void WindowButton(vt::GameObject* effect, bool passLevel, InGameWindowPattern::Action then);
 
+    // The total the window's count starts from: what is stored less this round's tickets.
+    int shownTotalBeforeCount() const;
+    // The round has ended: its advert step, rate dialog or window is under way.
+    bool roundEnding() const;
+    // Each frame: the back key takes the way back of the window on top (see the .cpp).
+    void HandleBackKey();
+    // The back key on a window of the screen's own (the lane's help): true when it took it.
+    virtual bool BackFromOwnWindow() { return false; }
+    // The screen's pause button.
+    virtual vt::UIButton* PauseButton() const = 0;
+
     // A game over that may show the every-third advert (the others show one only by chance).
     virtual bool interstitialDue() const { return flag_ShowGameOver; }
     // Writes the running total into both windows.
@@ -257,8 +269,12 @@ protected:
     bool roundEndRecorded_ = false;
     bool windowFilled_ = false;
     bool doubled_ = false;
+    // The number of the round end on show (AdvertRequests::newRound); a doubling video names it, so
+    // its answer pays that round and shows only while it is still on screen. 0: none on show.
+    long long roundId_ = 0;
     int winThisRound_ = 0;
     int totalBefore_ = 0;
+    int roundEnds_ = 0;  // rounds ended on this screen
 
 private:
     vt::Coroutine ShowAds(int n);
@@ -266,7 +282,7 @@ private:
     vt::Coroutine CountDelayCor(bool celebrate);
     void OpenRoundEnd(bool passLevel);
     void FillRoundEndWindow(const RoundEndWidgets& w, bool passLevel);
-    vt::Coroutine GiftPayCor();
+    vt::Coroutine GiftPayCor(int roundEndsAtPress);
     vt::Coroutine GiftEffectCor();
     void openRoundEndWindow();
 

@@ -10,6 +10,7 @@
 #include "game/foundation/AudioController.h"
 #include "game/foundation/GameDate.h"
 #include "game/foundation/ProfileChange.h"
+#include "engine/core/Log.h"
 
 using vt::Coroutine;
 using vt::GameObject;
@@ -49,7 +50,8 @@ void InGameWindowPattern::bindRoutine(vt::UIButton* button, GameObject* effect, 
 }
 
 bool InGameWindowPattern::begin(GameObject* effect, const Press& press) {
-    if (busy_) return false;
+    if (busy_ || sceneToload) return false;
+    if (press.asks && HostRequests::isOpen(*press.asks)) return false;
     if (press.accept && !press.accept()) return false;
     if (press.restoreTimeScale) vt::Time::setTimeScale(1.0f);
     ShowEffect(effect);
@@ -91,27 +93,41 @@ void InGameWindowPattern::ShowEffect(GameObject* target) {
 }
 
 void InGameWindowPattern::HideEffect(GameObject* target) {
-    show(mask_.get(), false);
+    // Under the loading display the mask stays up until the scene goes.
+    show(mask_.get(), sceneToload);
     show(target, false);
+}
+
+bool InGameWindowPattern::PressBack(std::initializer_list<vt::UIButton*> waysBack) {
+    for (vt::UIButton* button : waysBack) {
+        if (!button || !button->gameObject().activeInHierarchy() || !button->interactable()) continue;
+        button->click();
+        return true;
+    }
+    return false;
 }
 
 // ---- adverts ----
 
-Coroutine InGameWindowPattern::ShowAdWarning(int adType, std::function<void()> setPending) {
+Coroutine InGameWindowPattern::ShowAdWarning(int adType, std::function<void()> ask) {
     show(adNotice_.get(), true);
     co_await vt::WaitForSeconds{kAdWarningSeconds};
     show(adNotice_.get(), false);
-    GameDate::clearPendingAdvertFlags();
     if (adType != 0) {
-        if (setPending) setPending();
-        GameDate::internalShowVedioAds();
+        if (ask) {
+            ask();
+        } else {
+            vt::Log::error("An advert warning for a video names no request; no video asked for");
+        }
     } else {
         GameDate::internalShowAdmobIntertitial();
     }
 }
 
-void InGameWindowPattern::StartAdWarning(int adType, std::function<void()> setPending) {
-    owner_.StartCoroutine(ShowAdWarning(adType, std::move(setPending)));
+void InGameWindowPattern::HideAdNotice() { show(adNotice_.get(), false); }
+
+void InGameWindowPattern::StartAdWarning(int adType, std::function<void()> ask) {
+    owner_.StartCoroutine(ShowAdWarning(adType, std::move(ask)));
 }
 
 // ---- loading display ----
@@ -128,6 +144,7 @@ bool InGameWindowPattern::ShowLoading(std::string sceneName) {
     if (vt::UISprite* bar = loadingBar_.get()) bar->setFillAmount(0.0f);
     if (AudioController::instance) AudioController::instance->stopAllClip();
     show(loadingWindow_.get(), true);
+    show(mask_.get(), true);
     progress.reset();
     owner_.StartCoroutine(progress.loadScene(std::move(sceneName), 0.0f));
     sceneLoadOnce = false;

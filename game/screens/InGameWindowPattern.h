@@ -21,7 +21,7 @@
 //         }
 //         void Update() override { windows_.UpdateLoadingBar(); }
 //         // advert before a window:  co_await windows_.ShowAdWarning(0); co_await WaitForSeconds{1.1f};
-//         // doubling video:  windows_.StartAdWarning(1, [] { GameDate::whetherDoubleReward = true; });
+//         // doubling video:  windows_.StartAdWarning(1, [req] { AdvertRequests::ask(req); });
 //         // leaving:  hallStartWindow = ...; windows_.ShowLoading("Scene_Hall");
 //         // rate dialog's Confirm:  GameDate::internalShowApp(); InGameWindowPattern::GrantRateReward();
 //         // each window as it opens:  InGameWindowPattern::ReportWindow("GameWindow_GameOver");
@@ -32,20 +32,29 @@
 // only then (and not before the effect delay has passed in real time) hides the mask and the effect.
 // So two quick taps never run an action twice, and a press made while the time scale is 0 never
 // leaves the mask up for good. A press that arrives in code while another is being handled is
-// refused as the mask would refuse a finger.
+// refused as the mask would refuse a finger. Once the screen has begun to load another scene the
+// mask stays up and every press is refused: nothing under the loading display acts. A button that
+// asks the host for a purchase or a video (`.asks`) is refused while such a request is unanswered.
 //
-// Adverts. The warning shows the advert notice for 1 s, then clears the profile's six pending-advert
-// flags (so a request the host never answered cannot pay on this one), lets the caller mark what this
-// advert pays, and asks the host for a video (adType non-zero) or an interstitial (0). A screen that
-// shows a window after the warning waits kAfterAdWarningSeconds from its start.
+// This is the one way a button that changes the profile, asks the host, or opens or closes a window
+// acts, on the in-game screens and in the hall alike.
+//
+// Adverts. The warning shows the advert notice for 1 s, then asks the host for an interstitial
+// (adType 0) or lets the caller ask for a video (adType non-zero): `ask` makes the request, with what
+// the video pays (AdvertRequests::ask), so its answer pays that whenever it comes and cancels no
+// other request. A screen that shows a window after the warning waits kAfterAdWarningSeconds from
+// its start.
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
+#include "game/foundation/HostRequests.h"
 #include "game/foundation/SceneLoadProgress.h"
 
 namespace vt {
@@ -74,6 +83,9 @@ public:
         bool restoreTimeScale = false;
         // Asked at the press; false ignores it (no effect, no mask, no action).
         std::function<bool()> accept;
+        // The button asks the host for this (a purchase, a video): refused while such a request
+        // is still waiting for its answer.
+        std::optional<HostRequests::Kind> asks;
     };
     using Action = std::function<void()>;
     // Returns a timed sequence of the screen (a member function), which the press awaits.
@@ -104,6 +116,9 @@ public:
     bool ClickRoutine(vt::GameObject* effect, Routine action) { return ClickRoutine(effect, std::move(action), Press{}); }
     // A press is being handled (the mask is up).
     bool busy() const { return busy_; }
+    // The back key (Escape on the desktop): presses the first of `waysBack` that a finger could press
+    // now (shown, interactable), as a tap on it would. False when none could.
+    static bool PressBack(std::initializer_list<vt::UIButton*> waysBack);
 
     // Restarts the effect object and shows the mask.
     void ShowEffect(vt::GameObject* target);
@@ -111,9 +126,11 @@ public:
     void HideEffect(vt::GameObject* target);
 
     // The advert warning, to await from a timed sequence of the screen, or started on its own.
-    vt::Coroutine ShowAdWarning(int adType, std::function<void()> setPending);
+    vt::Coroutine ShowAdWarning(int adType, std::function<void()> ask);
     vt::Coroutine ShowAdWarning(int adType) { return ShowAdWarning(adType, {}); }
-    void StartAdWarning(int adType, std::function<void()> setPending = {});
+    void StartAdWarning(int adType, std::function<void()> ask = {});
+    // Takes the notice down, for a warning stopped before its advert was asked for.
+    void HideAdNotice();
 
     // ---- loading display ----
     void setLoadingWindow(vt::GameObject* window, vt::UISprite* bar);

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 
 #include "tests/app/RunProcess.h"
@@ -57,7 +58,14 @@ TEST(CommandLine, BadArgumentsPrintOneErrorLineAndExit2) {
         return (dir / name).string();
     };
     const std::string good = recording("good.rec", ",\"seed\":5,\"fps\":60", "{\"end\":10}\n");
+    const auto versioned = [&](const std::string& name, const std::string& version) {
+        writeText(dir / name, "{\"vantrel_recording\":" + version + "}\n{\"end\":10}\n");
+        return (dir / name).string();
+    };
     std::filesystem::create_directories(dir / "no-assets");
+    // Links to the profile's files, and one to a file elsewhere that a recording must not write through.
+    std::filesystem::create_symlink(std::filesystem::path(data) / "prefs.db", dir / "store-link.json");
+    std::filesystem::create_symlink(dir / "elsewhere.txt", dir / "record-link.rec");
     const std::vector<std::vector<std::string>> cases = {
         {"--bogus"},
         {"--frames", "-3"},
@@ -127,6 +135,32 @@ TEST(CommandLine, BadArgumentsPrintOneErrorLineAndExit2) {
         {"--replay", recording("event-text.rec", "", "{\"f\":2,\"in\":[[0,0,\"x\",1,0]]}\n{\"end\":10}\n")},
         {"--replay", recording("event-far.rec", "", "{\"f\":2,\"in\":[[0,0,1e300,1,0]]}\n{\"end\":10}\n")},
         {"--replay", recording("long-line.rec", "", std::string(3u << 20, 'a') + "\n")},
+        {"--replay", versioned("version-0.rec", "0")},
+        {"--replay", versioned("version-2.rec", "2")},
+        {"--replay", versioned("version-text.rec", "\"1\"")},
+        {"--replay", recording("frame-twice.rec", "", "{\"f\":3,\"in\":[[0,0,1,1,0]]}\n{\"f\":3,\"in\":[[2,0,1,1,0]]}\n{\"end\":10}\n")},
+        {"--replay", recording("frame-past-end.rec", "", "{\"f\":12,\"in\":[[0,0,1,1,0]]}\n{\"end\":10}\n")},
+        {"--replay-into-profile"},
+        // Outputs that would wipe the profile, or each other.
+        {"--report", data + "/prefs.db"},
+        {"--report", data + "/prefs.db-wal"},
+        {"--report", data + "/simulated-host.json"},
+        {"--report", (dir / "store-link.json").string()},
+        {"--record", data + "/prefs.db"},
+        {"--record", data + "/prefs.db-shm"},
+        {"--record", data + "/../data/simulated-host.json"},
+        {"--record", (dir / "record-link.rec").string()},
+        {"--screenshot-dir", data + "/prefs.db"},
+        {"--record", (dir / "same.out").string(), "--report", (dir / "same.out").string()},
+        {"--replay", good, "--report", good},
+        // Plan arguments that would be ignored, and plans checked with the other arguments.
+        {"--autoplay", "tour:5"},
+        {"--autoplay", "shop:x"},
+        {"--autoplay", "classic:"},
+        {"--autoplay", "bridge:"},
+        {"--autoplay", "pause-settings:1"},
+        {"--autoplay", "lottery:0"},
+        {"--autoplay", "hall:nowhere"},
     };
     for (const auto& args : cases) {
         std::vector<std::string> all{"--headless", "--data-dir", data};
@@ -140,6 +174,60 @@ TEST(CommandLine, BadArgumentsPrintOneErrorLineAndExit2) {
         EXPECT_LT(r.err.size(), 1000u) << shown;
         EXPECT_EQ(r.err.find("Usage:"), std::string::npos) << shown;
     }
+}
+
+// A plan is checked with the other arguments, before the game starts: its error is the first and
+// only thing the run prints, and nothing is made in the data folder.
+TEST(CommandLine, ABadPlanIsRefusedBeforeTheGameStarts) {
+    const auto dir = freshDir("bad-plan");
+    for (const char* plan : {"helix:0", "crazy:999", "tour:5", "classic:", "juggle"}) {
+        const auto r = runVantrel({"--headless", "--data-dir", (dir / "data").string(), "--autoplay", plan}, dir, 60);
+        EXPECT_EQ(r.exitCode, 2) << plan << "\n" << r.err;
+        EXPECT_TRUE(r.err.starts_with("vantrel: --autoplay")) << plan << "\n" << r.err;
+        EXPECT_FALSE(std::filesystem::exists(dir / "data")) << plan;
+    }
+}
+
+// Output paths that were refused left the profile as it was.
+TEST(CommandLine, AReportOrRecordingAimedAtTheProfileLeavesItWhole) {
+    const auto dir = freshDir("output-onto-store");
+    const auto data = dir / "data";
+    ASSERT_EQ(runVantrel({"--headless", "--frames", "5", "--data-dir", data.string(), "--set-pref",
+                          "Vantrel_totalTickets=777"},
+                         dir, 60)
+                  .exitCode,
+              0);
+    const std::string before = runVantrel({"--dump-prefs", "--data-dir", data.string()}, dir, 60).out;
+    ASSERT_NE(before.find("Vantrel_totalTickets\tint\t777\n"), std::string::npos) << before;
+    std::filesystem::create_symlink(data, dir / "data-link");
+    for (const char* option : {"--report", "--record"}) {
+        const auto r = runVantrel({"--headless", "--frames", "30", "--data-dir", data.string(), option,
+                                   (dir / "data-link" / "prefs.db").string()},
+                                  dir, 60);
+        EXPECT_EQ(r.exitCode, 2) << option << "\n" << r.err;
+    }
+    EXPECT_EQ(runVantrel({"--dump-prefs", "--data-dir", data.string()}, dir, 60).out, before);
+
+    // A recording aimed at a link replaces nothing the link points to.
+    writeText(dir / "precious.txt", "kept");
+    std::filesystem::create_symlink(dir / "precious.txt", dir / "run.rec");
+    EXPECT_EQ(runVantrel({"--headless", "--frames", "30", "--data-dir", data.string(), "--record",
+                          (dir / "run.rec").string()},
+                         dir, 60)
+                  .exitCode,
+              2);
+    EXPECT_EQ(slurp(dir / "precious.txt"), "kept");
+}
+
+// Help that cannot be written is no success.
+TEST(CommandLine, HelpThatCannotBeWrittenExits1) {
+    const auto dir = freshDir("help-full");
+    const auto r = runVantrel({"--help"}, dir, 60);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("--data-dir"), std::string::npos);
+    const int code = std::system((std::string(VANTREL_EXE) + " --help > /dev/full 2>/dev/null").c_str());
+    ASSERT_TRUE(WIFEXITED(code));
+    EXPECT_EQ(WEXITSTATUS(code), 1);
 }
 
 TEST(CommandLine, AReplayTakesOptionsThatAgreeWithItsRecording) {

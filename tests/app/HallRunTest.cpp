@@ -113,8 +113,8 @@ TEST(HallRun, EachModeStartsFromItsOwnHallButton) {
         const char* scene;
         const char* mode;
     };
-    for (const Case c : {Case{"hall:crazy:0", "Scene_Game", "crazy"}, Case{"hall:bridge", "Scene_RollerMode", "bridge"},
-                         Case{"hall:helix", "Scene_Helix", "helix"}}) {
+    for (const Case c : {Case{"hall:crazy:0", "Scene_Game", "crazy"}, Case{"hall:speedball", "Scene_Game", "speedball"},
+                         Case{"hall:bridge", "Scene_RollerMode", "bridge"}, Case{"hall:helix", "Scene_Helix", "helix"}}) {
         SCOPED_TRACE(c.plan);
         std::string name = std::string("hall-") + c.plan;
         for (char& ch : name) ch = ch == ':' ? '-' : ch;
@@ -127,6 +127,14 @@ TEST(HallRun, EachModeStartsFromItsOwnHallButton) {
         EXPECT_EQ(scenes[2], c.scene);
         ASSERT_FALSE(r.report["rounds"].empty());
         EXPECT_EQ(r.report["rounds"][0]["mode"], c.mode);
+        if (std::string_view(c.mode) == "speedball") {
+            // A timed round is no classic one: more balls than nine, and a best of its own.
+            EXPECT_GT(r.report["rounds"][0]["balls"].get<int>(), 9);
+            EXPECT_NE(r.prefs.find("Vantrel_bestScoreSpeedball\tint\t" + std::to_string(r.report["rounds"][0]["score"].get<int>())),
+                      std::string::npos) << r.prefs;
+            EXPECT_EQ(r.prefs.find("Vantrel_bestScore\t"), std::string::npos) << "the classic best stays unset";
+            EXPECT_EQ(scenes.back(), "Scene_Hall");
+        }
     }
 }
 

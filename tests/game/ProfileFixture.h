@@ -11,6 +11,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "game/foundation/GameDate.h"
+#include "game/native/AdvertRequests.h"
 
 namespace vt::testing {
 
@@ -20,6 +21,7 @@ protected:
         Prefs::close();
         Prefs::DeleteAll();
         GameDate::resetToDefaults();
+        AdvertRequests::reset();
         Application::setPlatform(RuntimePlatform::LinuxDesktop);
         Resources::setAssetsDir(VANTREL_ASSETS);
         errorsBefore_ = Log::errors().size();

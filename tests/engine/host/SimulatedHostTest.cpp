@@ -87,6 +87,17 @@ TEST_F(SimFixture, ASecondAdvertWhileOneShowsIsDropped) {
     EXPECT_EQ(receiver->got, (std::vector<std::string>{"receiveVedioAdsSuccess:20", "didVedioAdsClosed:"}));
 }
 
+// The game's request id goes with the video, and every answer about that video names it: a
+// video that cannot be shown fails its own request only.
+TEST_F(SimFixture, EveryAnswerAboutAVideoNamesTheRequestThatAskedForIt) {
+    use(shop());
+    NativeHost::current().callActivity("internalShowVedioAds", "5");
+    NativeHost::current().callActivity("internalShowVedioAds", "6");
+    frames(400);
+    EXPECT_EQ(receiver->got,
+              (std::vector<std::string>{"receiveAdsFailed:6", "receiveVedioAdsSuccess:20+5", "didVedioAdsClosed:5"}));
+}
+
 TEST_F(SimFixture, AnInterstitialEndsWithTheAdvertSuccessCallback) {
     use(shop());
     NativeHost::current().callActivity("internalShowAdmobIntertitial");
@@ -104,6 +115,10 @@ TEST_F(SimFixture, PurchasesGetOrderIdsAndOwnedOnesAreRestoredInALaterRun) {
     EXPECT_EQ(receiver->got,
               (std::vector<std::string>{"didBuyItemResultSuccess:gold+SIM.000001", "didBuyItemResultSuccess:noads+SIM.000002"}));
     EXPECT_EQ(host->toasts().back(), "The store knows no product \"unknown\"");
+    // The game has kept both grants for good.
+    NativeHost::current().callActivity("internalAcknowledgePurchase", "SIM.000001");
+    NativeHost::current().callActivity("internalAcknowledgePurchase", "SIM.000002");
+    ASSERT_TRUE(host->orders()[0].acknowledged && host->orders()[1].acknowledged);
 
     // The next run: prices of every product, and the owned (not used-up) purchase to restore.
     receiver->got.clear();
@@ -118,6 +133,41 @@ TEST_F(SimFixture, PurchasesGetOrderIdsAndOwnedOnesAreRestoredInALaterRun) {
     NativeHost::current().callActivity("internalBuyItem", "gold");
     frames(40);
     EXPECT_EQ(receiver->got, std::vector<std::string>{"didBuyItemResultSuccess:gold+SIM.000003"});
+    // An owned item is not sold twice.
+    receiver->got.clear();
+    NativeHost::current().callActivity("internalBuyItem", "noads");
+    frames(40);
+    EXPECT_TRUE(receiver->got.empty());
+    EXPECT_EQ(host->toasts().back(), "You already own noads");
+}
+
+// As a store does, a purchase stays pending until the game acknowledges it: a kill between the
+// store taking the order and the game keeping its grant loses nothing, as the order comes again.
+TEST_F(SimFixture, AnOrderComesAgainAtStartAndRestoreUntilItIsAcknowledged) {
+    const auto state = dir / "sim.json";
+    use(shop(state));
+    NativeHost::current().callActivity("internalBuyItem", "gold");
+    frames(40);
+    ASSERT_EQ(receiver->got, std::vector<std::string>{"didBuyItemResultSuccess:gold+SIM.000001"});
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        receiver->got.clear();
+        use(shop(state));
+        frames(40);
+        EXPECT_EQ(receiver->got, std::vector<std::string>{"didBuyItemResultSuccess:gold+SIM.000001"}) << "at start-up";
+        receiver->got.clear();
+        NativeHost::current().callActivity("internalInitBillingManager");
+        frames(2);
+        EXPECT_EQ(receiver->got.back(), "didRestorePurchaseDataResultSuccess:gold+SIM.000001") << "on restore";
+    }
+    NativeHost::current().callActivity("internalAcknowledgePurchase", "SIM.000001");
+    NativeHost::current().callActivity("internalAcknowledgePurchase", "SIM.404");  // no such order: logged
+    receiver->got.clear();
+    use(shop(state));
+    NativeHost::current().callActivity("internalInitBillingManager");
+    frames(40);
+    EXPECT_EQ(receiver->got, (std::vector<std::string>{"didRefreshGoogleShopItemInfoSuccess:gold+$0.99",
+                                                       "didRefreshGoogleShopItemInfoSuccess:noads+$1.99"}));
 }
 
 TEST_F(SimFixture, LeaderboardsKeepTheBestAndReportItAsAStoreShowsIt) {
@@ -168,6 +218,51 @@ TEST_F(SimFixture, ADamagedStateFileIsReportedAndTheStoreStartsEmpty) {
     NativeHost::current().callActivity("internalBuyItem", "noads");
     frames(40);
     EXPECT_EQ(receiver->got, std::vector<std::string>{"didBuyItemResultSuccess:noads+SIM.000001"});
+}
+
+// Whatever is wrong with the state file, it is kept aside exactly as found (never overwritten by the
+// fresh state), the error says what is wrong in whole words, and a new purchase gets an order id the
+// game has not marked already.
+TEST_F(SimFixture, ADamagedStateFileIsSetAsideAndNoMarkedOrderIdIsHandedOutAgain) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"empty", "", "is not valid JSON"},
+        {"cut short", "{\"next_order\": 3, \"orders\": [", "is not valid JSON"},
+        {"a list", "[1, 2]", "JSON that is not an object"},
+        {"a bad field", "{\"owned\": 7}", "holds a bad owned list"},
+        {"too large", "{\"pad\": \"" + std::string(SimulatedHostConfig::kLargestStateFile, 'x') + "\"}", "is larger than"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir / "c");
+        std::filesystem::create_directories(dir / "c");
+        const auto state = dir / "c" / "sim.json";
+        std::ofstream(state, std::ios::binary) << c.bytes;
+        SimulatedHostConfig config = shop(state);
+        // The game marked the first two ids in earlier runs.
+        config.orderTaken = [](std::string_view order) { return order == "SIM.000001" || order == "SIM.000002"; };
+        Log::clearErrors();
+        use(std::move(config));
+        ASSERT_EQ(Log::errors().size(), 1u);
+        EXPECT_NE(Log::errors()[0].find(c.said), std::string::npos) << Log::errors()[0];
+        EXPECT_NE(Log::errors()[0].find("set it aside"), std::string::npos) << Log::errors()[0];
+        std::vector<std::filesystem::path> aside;
+        for (const auto& e : std::filesystem::directory_iterator(dir / "c")) {
+            if (e.path().filename().string().starts_with("sim.json.damaged-")) aside.push_back(e.path());
+        }
+        ASSERT_EQ(aside.size(), 1u);
+        std::ifstream in(aside[0], std::ios::binary);
+        EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == c.bytes);
+        receiver->got.clear();
+        NativeHost::current().callActivity("internalBuyItem", "noads");
+        frames(40);
+        EXPECT_EQ(receiver->got, std::vector<std::string>{"didBuyItemResultSuccess:noads+SIM.000003"});
+    }
+    Log::clearErrors();
 }
 
 TEST_F(SimFixture, AReplayedRunTakesTheCallsButAnswersNothing) {

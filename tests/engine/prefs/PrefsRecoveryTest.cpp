@@ -336,6 +336,84 @@ TEST(PrefsRecoveryRows, ABadValueReadsAsMissingAndTheRestIsKept) {
     EXPECT_EQ(store.getInt("Vantrel_hintCount"), 4);
 }
 
+// A store in a folder the player cannot write (a read-only mount, another user's folder) is read
+// whole, the commits still in its WAL too, though SQLite could make no -shm file there: the profile is
+// shown, this run's changes live in memory, and nothing in the folder changes.
+TEST(PrefsRecoveryAccess, AStoreInAFolderThatCannotBeWrittenIsShown) {
+    struct Case {
+        const char* name;
+        bool walLeft;  // the last run was killed: its last commits are in the WAL, and there is no -shm
+    };
+    for (const Case c : {Case{"closed", false}, Case{"killed", true}}) {
+        test::TempDir dir;
+        const fs::path data = dir.path() / "data";
+        fs::create_directory(data);
+        fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
+        const fs::path file = data / "prefs.db";
+        {
+            PrefsStore store(file);
+            store.setInt("Vantrel_totalTickets", 4200);
+            if (c.walLeft) {
+                // What a kill leaves: the file and its WAL as they are while the store is open.
+                fs::copy_file(file, dir.path() / "kept.db");
+                fs::copy_file(file.string() + "-wal", dir.path() / "kept.db-wal");
+            }
+        }
+        if (c.walLeft) {
+            fs::remove(file);
+            fs::rename(dir.path() / "kept.db", file);
+            fs::rename(dir.path() / "kept.db-wal", file.string() + "-wal");
+        }
+        ASSERT_FALSE(fs::exists(file.string() + "-shm")) << c.name;
+        ASSERT_EQ(fs::exists(file.string() + "-wal"), c.walLeft) << c.name;
+        fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
+        const std::string failure = runUnprivileged(data, [&]() -> std::string {
+            Log::clearErrors();
+            std::vector<PrefsEntry> dumped;
+            std::string error;
+            if (!PrefsStore::readFile(file, dumped, error)) return "the dump failed: " + error;
+            if (dumped.size() != 1 || dumped[0].intValue != 4200) return "the dump does not show the profile";
+            PrefsStore store(file);
+            if (store.persistent()) return "the store claims to keep settings on file";
+            if (Log::errors().size() != 1) return "expected one error, got " + std::to_string(Log::errors().size());
+            if (Log::errors()[0].find("cannot write") == std::string::npos) return "the error does not say why: " + Log::errors()[0];
+            if (store.getInt("Vantrel_totalTickets", -1) != 4200) return "the profile is not shown";
+            if (!store.setInt("Vantrel_totalTickets", 10) || store.getInt("Vantrel_totalTickets") != 10) return "no change kept";
+            return "";
+        });
+        EXPECT_EQ(failure, "") << c.name;
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(data)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        const std::vector<std::string> expected = c.walLeft ? std::vector<std::string>{"prefs.db", "prefs.db-wal"}
+                                                            : std::vector<std::string>{"prefs.db"};
+        EXPECT_EQ(names, expected)
+            << c.name;
+        fs::permissions(data, fs::perms::owner_all);
+    }
+}
+
+// A store whose folder was deleted while the game ran would go on committing into a file nobody can
+// read again: each change is refused instead, the first with one error, the rest counted.
+TEST(PrefsRecoveryAccess, ChangesAfterTheFolderWasDeletedAreFailedWrites) {
+    test::TempDir dir;
+    const fs::path data = dir.path() / "data";
+    fs::create_directory(data);
+    PrefsStore store(data / "prefs.db");
+    ASSERT_TRUE(store.setInt("Vantrel_totalTickets", 5));
+    fs::remove_all(data);
+    Log::clearErrors();
+    EXPECT_FALSE(store.setInt("Vantrel_totalTickets", 6));
+    const PrefsEntry batch[] = {{"Vantrel_hintCount", PrefsKind::Int, 1, 0.0f}};
+    EXPECT_FALSE(store.setMany(batch));
+    EXPECT_FALSE(store.deleteKey("Vantrel_totalTickets"));
+    EXPECT_EQ(store.failedWrites(), 3u);
+    ASSERT_EQ(Log::errors().size(), 1u);
+    EXPECT_NE(Log::errors()[0].find("removed"), std::string::npos) << Log::errors()[0];
+    EXPECT_EQ(store.getInt("Vantrel_totalTickets"), 5) << "reads answer what was really kept";
+    Log::clearErrors();
+}
+
 TEST(PrefsRecoveryAccess, AMissingFolderLeavesTheStoreInMemory) {
     test::TempDir dir;
     Log::clearErrors();

@@ -194,7 +194,7 @@ TEST_F(PrefsStoreTest, AMemoryStoreWorksAndKeepsNothing) {
     EXPECT_EQ(PrefsStore().getInt("Vantrel_playCount", -1), -1);
 }
 
-// The file may not grow (as on a full disk) while sets are made: each fails with a logged error, the
+// The file may not grow (as on a full disk) while sets are made: each fails (the first with a logged error), the
 // values read back are the ones really kept, and once there is room again sets work as before.
 TEST_F(PrefsStoreTest, AFailedSetIsLoggedAndLeavesTheKeptValue) {
     PrefsStore store(file());
@@ -222,7 +222,9 @@ TEST_F(PrefsStoreTest, AFailedSetIsLoggedAndLeavesTheKeptValue) {
     EXPECT_FALSE(setOld);
     EXPECT_FALSE(setNew);
     EXPECT_FALSE(setFloat);
-    EXPECT_EQ(Log::errors().size(), 3u);
+    // One clear error; the other failures are counted.
+    EXPECT_EQ(Log::errors().size(), 1u);
+    EXPECT_EQ(store.failedWrites(), 3u);
     EXPECT_EQ(ticketsWhileFull, 100);
     EXPECT_FALSE(newKeyWhileFull);
     EXPECT_EQ(store.getFloat("Vantrel_musicValue"), 0.5f);

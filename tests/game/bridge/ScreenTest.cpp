@@ -16,6 +16,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/host/SimulatedHost.h"
 #include "game/foundation/GameUtility.h"
+#include "game/foundation/HostRequests.h"
 #include "game/hall/MainSceneUIController.h"
 #include "game/bridge/UIRollerModeManager.h"
 #include "tests/game/ScreenShapes.h"
@@ -120,17 +121,21 @@ TEST_F(BridgeScreenTest, ASilentHostStillGetsTheDialogOpenedWithCostAlone) {
 TEST_F(BridgeScreenTest, EachFallIsDecidedOnce) {
     struct Case {
         const char* what;
-        std::vector<const char*> presses;  // dialog buttons, 0.1 s apart
+        std::vector<const char*> presses;  // dialog buttons, 0.3 s apart (past the press mask, inside the advert notice)
         bool videoSucceedsAfter = false;
         int tickets;      // left of 500, before any round reward
         int revives;
         bool gameOver;
+        int videos;       // asked of the host
     };
     const Case cases[] = {
-        {"Cost, Cost", {"CostBtn", "CostBtn"}, false, 300, 1, false},
-        {"Back, Back", {"BackBtn", "BackBtn"}, false, 500, 0, true},
-        {"Free, Back, then the video's success", {"FreeBtn", "BackBtn"}, true, 500, 0, true},
-        {"Free, then the video's success, then Cost", {"FreeBtn"}, true, 500, 1, false},
+        {"Cost, Cost", {"CostBtn", "CostBtn"}, false, 300, 1, false, 0},
+        {"Back, Back", {"BackBtn", "BackBtn"}, false, 500, 0, true, 0},
+        // Back during the advert notice decides the fall before the video is asked for.
+        {"Free, Back, then the video's success", {"FreeBtn", "BackBtn"}, true, 500, 0, true, 0},
+        {"Free, then the video's success, then Cost", {"FreeBtn"}, true, 500, 1, false, 1},
+        {"Free, Free, then the video's success", {"FreeBtn", "FreeBtn"}, true, 500, 1, false, 1},
+        {"Free, then Cost during the notice", {"FreeBtn", "CostBtn"}, false, 300, 1, false, 0},
     };
     startPlayed();
     for (const Case& c : cases) {
@@ -141,6 +146,7 @@ TEST_F(BridgeScreenTest, EachFallIsDecidedOnce) {
         GameDate::saveadsCountRoller(0);
         GameDate::whetherAdsCacheReady = true;
         vt::RunReport::clear();
+        const std::size_t videosBefore = host->callsNamed("internalShowVedioAds").size();
         fall();
         ASSERT_TRUE(driver.stepUntil([&] { return screen().dialogPending(); }, 90));
         host->answer("didAdsCacheReadyState", "1");
@@ -151,10 +157,10 @@ TEST_F(BridgeScreenTest, EachFallIsDecidedOnce) {
             vt::GameObject* b = GameUtility::FindDeepChild(screen().GameWindow_Dialoge.get(), button);
             ASSERT_NE(b, nullptr);
             driver.tap(vt::UI::screenPointOf(*b));
-            driver.stepSeconds(0.1);
+            driver.stepSeconds(0.3);
         }
         if (c.videoSucceedsAfter) {
-            driver.stepSeconds(1.2);  // the advert notice, then the video asked for
+            driver.stepSeconds(0.8);  // the rest of the advert notice, then the video asked for
             host->answer("receiveVedioAdsSuccess", "20");
             driver.step();
             if (c.presses.size() == 1) {
@@ -169,6 +175,59 @@ TEST_F(BridgeScreenTest, EachFallIsDecidedOnce) {
         EXPECT_EQ(GameDate::readToTalTickets(), c.tickets + reward);
         EXPECT_EQ(GameDate::readadsCountRoller(), c.gameOver ? 1 : 0);
         EXPECT_EQ(vt::RunReport::document().value("rounds", nlohmann::json::array()).size(), c.gameOver ? 1u : 0u);
+        EXPECT_EQ(host->callsNamed("internalShowVedioAds").size() - videosBefore, static_cast<std::size_t>(c.videos));
+        // Whatever was asked has been answered (or was never asked) before the next case.
+        HostRequests::clear();
+    }
+}
+
+// One finger can press Hint (with no hints left) or Pause while the ball rolls off a bridge laid too
+// short. The fall's revive dialog must still follow, alone on screen, and either answer must leave a
+// game that goes on or ends: never one paused for good, or running under a pause window.
+TEST_F(BridgeScreenTest, TheReviveWinsOverWhatWasPressedWhileTheBallRolledOff) {
+    struct Case {
+        const char* button;  // pressed as the ball starts to roll off
+        const char* answer;  // to the revive dialog
+        bool revived;
+    };
+    const Case cases[] = {
+        {"HintBtn", "BackBtn", false},
+        {"HintBtn", "CostBtn", true},
+        {"PauseBtn", "BackBtn", false},
+        {"PauseBtn", "CostBtn", true},
+    };
+    startPlayed();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " then " + c.answer);
+        rules().Reset();
+        driver.step();
+        GameDate::saveWhetherRemoveAds(true);
+        GameDate::saveHintCount(0);
+        GameDate::saveToTalTickets(500);
+        GameDate::saveadsCountRoller(0);
+        const int revivesBefore = rules().revives;
+        // Half the gap: the ball rolls a while before it drops.
+        layBridge(gapToNext().gap * 0.5f);
+        ASSERT_TRUE(rules().FallBegun());
+        ASSERT_FALSE(rules().HasFallen()) << "the press must land while the ball still rolls";
+        ASSERT_TRUE(pressButton("GameWindow_InGame", c.button));
+        // A host that answers at once: a buy-hint offer, if asked for, would open before the fall.
+        host->answer("didAdsCacheReadyState", "0");
+        ASSERT_TRUE(driver.stepUntil([&] { return rules().HasFallen() && screen().dialogOpen(); }, 60 * 4));
+        EXPECT_EQ(screen().dialogeType, DialogeTypeRollerMode::ReAlive);
+        EXPECT_TRUE(screen().Dialoge_ContinueGameTitle->activeSelf());
+        EXPECT_FALSE(shown("GameWindow_Pause"));
+        driver.stepSeconds(1.0);  // the card slides in
+        ASSERT_TRUE(pressButton("GameWindow_Dialoge", c.answer));
+        driver.stepSeconds(3.0);
+        EXPECT_FALSE(shown("GameWindow_Pause"));
+        EXPECT_FALSE(shown("GameWindow_Dialoge"));
+        EXPECT_EQ(rules().revives - revivesBefore, c.revived ? 1 : 0);
+        EXPECT_EQ(shown("GameWindow_GameOver"), !c.revived);
+        if (c.revived) {
+            EXPECT_FALSE(rules()._isPause) << "the revived game runs";
+            EXPECT_TRUE(rules()._whetherCanChangeBridgeLength);
+        }
     }
 }
 
@@ -197,7 +256,7 @@ TEST_F(BridgeScreenTest, TheDialogOpensOnlyForWhatThisScreenAsked) {
     driver.stepSeconds(2.0);
     EXPECT_FALSE(screen().dialogOpen());
     // A video this screen did not start pays no revive.
-    screen().Dialoge_FreeBtnClickCallBack();
+    screen().Dialoge_FreeBtnClickCallBack(1);
     EXPECT_EQ(rules().revives, 0);
     // No hints: the hint button offers to buy one.
     GameDate::saveHintCount(0);

@@ -91,7 +91,7 @@ TEST_F(ShippedTables, EveryRowTheHallAndShopReadHasItsCaptions) {
 TEST_F(ShippedTables, AnAbsentPidLogsTheRowClassTheMessageAndThePid) {
     LogCapture log;
     EXPECT_EQ(tables()._pHelixModeManager->GetItemByKey(100), nullptr);
-    EXPECT_EQ(log.errors(), std::vector<std::string>{"P_HelixModeData表中未找到此item pid:100"});
+    EXPECT_EQ(log.errors(), std::vector<std::string>{"P_HelixModeData: no row with pid 100"});
     EXPECT_EQ(tables()._pCrazyModeManager->GetItemByKeyForeach(255), nullptr);
     EXPECT_EQ(log.errors().size(), 1u);  // the foreach look-up is silent
     EXPECT_NE(tables()._pHelixModeManager->GetItemByKey(99), nullptr);

@@ -125,7 +125,7 @@ TEST_F(ResourceLoading, Messages) {
     {
         LogCapture log;
         EXPECT_EQ(loader_->LoadAssetToMemory<TextAsset>("ui/hello.txt", static_cast<ResourceScope>(42)), nullptr);
-        EXPECT_EQ(log.errors(), std::vector<std::string>{"资源路径错误"});
+        EXPECT_EQ(log.errors(), std::vector<std::string>{"Resources: the asset scope has no path prefix; nothing was loaded"});
         EXPECT_FALSE(loader_->IsAlreadyInMemory("ui/hello.txt"));
     }
     {
@@ -136,12 +136,12 @@ TEST_F(ResourceLoading, Messages) {
     {
         LogCapture log;
         loader_->UnloadAsset("ui/never.txt", false);
-        EXPECT_EQ(log.errors(), std::vector<std::string>{"欲卸载的资源并不存在ui/never.txt"});
+        EXPECT_EQ(log.errors(), std::vector<std::string>{"Resources: cannot unload ui/never.txt, which is not loaded"});
     }
     {
         LogCapture log;
         runner_->StartCoroutine(loader_->LoadAssetAsyncToMemory("ui/hello.txt", static_cast<ResourceScope>(-1)));
-        EXPECT_EQ(log.errors(), std::vector<std::string>{"资源路径错误"});
+        EXPECT_EQ(log.errors(), std::vector<std::string>{"Resources: the asset scope has no path prefix; nothing was loaded"});
     }
 }
 

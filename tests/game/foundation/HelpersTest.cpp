@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 #include <numeric>
 #include <set>
@@ -54,6 +56,28 @@ TEST_F(Helpers, RandomListMovesItsChoicesOutOfTheGivenList) {
     std::vector<int> short_ = {9};
     EXPECT_EQ(MyMathTools::getRandomList(4, short_), std::vector<int>{9});
     EXPECT_TRUE(short_.empty());
+}
+
+TEST_F(Helpers, ASaturatingAddStopsAtTheEndsOfAnInt) {
+    struct Case {
+        int total;
+        long long delta;
+        int sum;
+    };
+    constexpr int kTop = std::numeric_limits<int>::max();
+    constexpr int kBottom = std::numeric_limits<int>::min();
+    const Case cases[] = {
+        {5, 3, 8},
+        {2147483600, 200, kTop},
+        {kTop, 1, kTop},
+        {kTop, std::numeric_limits<long long>::max(), kTop},
+        {0, 4294967296LL, kTop},
+        {10, -3, 7},
+        {kBottom, -1, kBottom},
+        {-5, std::numeric_limits<long long>::min(), kBottom},
+        {kTop, kBottom, -1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MyMathTools::SaturatingAdd(c.total, c.delta), c.sum) << c.total << " + " << c.delta;
 }
 
 TEST_F(Helpers, ProbabilityTests) {

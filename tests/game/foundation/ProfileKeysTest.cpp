@@ -84,11 +84,17 @@ TEST_F(ProfileKeys, AStoreWrittenBeforeTheTableReadsBackFieldForField) {
             Prefs::SetInt(s.key, static_cast<int>(s.value));
         }
     }
-    // Every key of the old store is a row of the table, and the table stores nothing more.
-    EXPECT_EQ(keysStored, keysOfTheTable());
+    // Every key of the old store is a row of the table, and the table stores nothing more than the
+    // keys added since that store was written.
+    const std::set<std::string> addedSince = {"Vantrel_bestScoreSpeedball"};
+    std::set<std::string> tableKeys = keysStored;
+    for (const std::string& k : addedSince) EXPECT_TRUE(tableKeys.insert(k).second) << k << " was stored already";
+    EXPECT_EQ(tableKeys, keysOfTheTable());
 
     GameDate::init();
     EXPECT_EQ(newErrors(), 0u) << lastError();
+    // A key the old store lacks reads its fresh-install value.
+    EXPECT_EQ(GameDate::bestScoreSpeedball, 0);
     for (const StoredLine& s : stored) {
         SCOPED_TRACE(s.key);
         int element = -1;

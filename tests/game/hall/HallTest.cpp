@@ -209,8 +209,9 @@ TEST_F(HallTest, ASecondModePressWhileLoadingStartsNoSecondLoad) {
     Hall::instance->LevelChoose_LevelItemClick(0);
     ASSERT_TRUE(reaches("Scene_Game"));
     EXPECT_EQ(std::count(engine.scenesEntered().begin(), engine.scenesEntered().end(), "Scene_Game"), 1);
-    // The flags follow the last press; only one load ran.
-    EXPECT_TRUE(GameController::CrazyMode);
+    // Nothing under the loading display acts: the classic round that was asked for is the one played.
+    EXPECT_FALSE(GameController::CrazyMode);
+    EXPECT_TRUE(GameController::ClassicMode);
     EXPECT_EQ(std::count(RunReport::document()["windows"].begin(), RunReport::document()["windows"].end(),
                          "GameWindow_Loading"),
               1);
@@ -278,6 +279,7 @@ TEST_F(HallTest, TheChooserShowsLocksFinishMarksAndTheGiftsOfOpenLevels) {
     EXPECT_TRUE(find("GameWindow_LevelChoose", "RewardEffect")->activeSelf());
 
     // A level chosen in the chooser is played as a crazy level.
+    driver.stepSeconds(0.3);  // the reward's press has let go
     press("Lvl_3", "LevelBtn");
     ASSERT_TRUE(reaches("Scene_Game"));
     EXPECT_TRUE(GameController::CrazyMode);
@@ -594,24 +596,27 @@ TEST_F(HallTest, RatingPaysTwoThousandTicketsOncePerInstallationAtConfirm) {
 TEST_F(HallTest, AQuickSecondAdvertRequestIsIgnoredWhileTheNoticeShows) {
     boot();
     Hall& hall = *Hall::instance;
-    GameDate::whetherDoubleReward = true;  // left over from a request that was never answered
-    EXPECT_TRUE(hall.ShowAdWarningFor(GameDate::whetherAddLottery));
-    EXPECT_FALSE(GameDate::whetherDoubleReward);
-    EXPECT_TRUE(GameDate::whetherAddLottery);
-    EXPECT_TRUE(GameDate::whetherShowDialogeIfLoadFailed);
+    EXPECT_TRUE(hall.ShowAdWarningFor({.kind = AdvertKind::Lottery}));
     driver.stepSeconds(0.5);
     // A second tap of another button: nothing changes, no second video.
-    EXPECT_FALSE(hall.ShowAdWarningFor(GameDate::whetherAddFreeUnlockCount));
+    EXPECT_FALSE(hall.ShowAdWarningFor({.kind = AdvertKind::BallSkin, .item = 2}));
     hall.ShowAdWarning(1);
-    EXPECT_FALSE(GameDate::whetherAddFreeUnlockCount);
-    EXPECT_TRUE(GameDate::whetherAddLottery);
     driver.stepSeconds(1.0);
     EXPECT_EQ(hostCalls("internalShowVedioAds").size(), 1u);
+    ASSERT_EQ(AdvertRequests::all().size(), 1u);
+    EXPECT_EQ(AdvertRequests::all()[0].kind, AdvertKind::Lottery);
     EXPECT_FALSE(shown("GameWindow_Ad"));
-    // Once the notice is gone, a new request goes through.
-    EXPECT_TRUE(hall.ShowAdWarningFor(GameDate::whetherAddFreeUnlockCount));
+    // Once the notice is gone a new request waits for the host's answer to the video asked for ...
+    EXPECT_FALSE(hall.ShowAdWarningFor({.kind = AdvertKind::BallSkin, .item = 2}));
+    // ... and goes through once it has come (here: the video closed before its end), while the
+    // first still waits a while for its reward.
+    host->answer("didVedioAdsClosed", "1");
+    driver.step(2);
+    EXPECT_TRUE(hall.ShowAdWarningFor({.kind = AdvertKind::BallSkin, .item = 2}));
     driver.stepSeconds(1.2);
     EXPECT_EQ(hostCalls("internalShowVedioAds").size(), 2u);
+    EXPECT_EQ(AdvertRequests::find(1)->state, AdvertRequest::State::Closed) << "its reward may still come";
+    EXPECT_TRUE(AdvertRequests::isOpen(AdvertKind::BallSkin));
 }
 
 TEST_F(HallTest, SnowTurnsOffAndOnAndIsStored) {

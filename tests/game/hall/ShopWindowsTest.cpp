@@ -154,7 +154,7 @@ TEST_F(ShopWindows, APackageWithOnlyItsFirstBallUnlockedCanStillBeBought) {
     EXPECT_TRUE(find("GameWindow_BallPackage", "WatchAdsBtn")->activeInHierarchy());
     EXPECT_EQ(find("GameWindow_BallPackage", "info")->getComponent<UILabel>()->text(), "0/40");
     press("GameWindow_BallPackage", "BuyBtn");
-    driver.step(2);
+    driver.stepSeconds(0.4);  // the click delay
     EXPECT_EQ(host->callsNamed("internalBuyItem").back(), HostCall::android("internalBuyItem", "zelkor_tobbinax_ballpackage_0"));
     answer("didBuyItemResultSuccess", "zelkor_tobbinax_ballpackage_0+GPA.26");
     EXPECT_EQ(GameDate::totalTickets, 5000);
@@ -189,7 +189,7 @@ TEST_F(ShopWindows, TheDearestSceneIsBoughtInTheStoreAndItsGrantClosesTheDialog)
     EXPECT_EQ(GameUtility::FindDeepChild<UILabel>(find("GameWindow_BuyDialoge", "BuyNormalBtn"), "info")->text(), "$1.99");
     EXPECT_EQ(GameUtility::FindDeepChild<UILabel>(find("GameWindow_BuyDialoge", "WatchAdsBtn"), "info")->text(), "0/40");
     press("GameWindow_BuyDialoge", "BuyNormalBtn");
-    driver.step(2);
+    driver.stepSeconds(0.4);  // the click delay
     EXPECT_EQ(host->callsNamed("internalBuyItem").back(), HostCall::android("internalBuyItem", "zelkor_tobbinax_scene_1"));
     EXPECT_TRUE(GameDate::sceneLock[7]) << "nothing before the store says so";
     answer("didBuyItemResultSuccess", "zelkor_tobbinax_scene_1+GPA.77");
@@ -254,7 +254,7 @@ TEST_F(ShopWindows, TheTicketShopSellsItsFivePacks) {
         SCOPED_TRACE("pack " + std::to_string(k));
         const std::string product = "zelkor_tobbinax_ticketsitem_" + std::to_string(k);
         press("GameWindow_Consume", "BuyBtn0" + std::to_string(k + 1));
-        driver.step(2);
+        driver.stepSeconds(0.4);  // the click delay
         EXPECT_EQ(host->callsNamed("internalBuyItem").back(), HostCall::android("internalBuyItem", product));
         answer("didBuyItemResultSuccess", product + "+GPA.pack" + std::to_string(k));
         expected += EconomyFixture::tickets(k);
@@ -300,6 +300,120 @@ TEST_F(ShopWindows, AWonSkinLeavesTheWheelWithNoOddsForIt) {
     pressAndWait("GameWindow_Hall", "LotteryBtn");
     EXPECT_EQ(HallLotteryController::instance->area[LotteryDraw::kSkinSector], 0.0f) << "ball 0 is owned";
     EXPECT_EQ(find("GameWindow_Lottery", "Item6percent")->getComponent<UILabel>()->text(), "0%");
+}
+
+// A double tap (two taps a tenth of a second apart) on a button that spends or asks the store spends
+// or asks once; a store button then stays refused until the store has answered.
+class ShopDoubleTap : public ShopWindows, public ::testing::WithParamInterface<int> {
+protected:
+    struct Case {
+        const char* what;
+        void (ShopDoubleTap::*open)();  // brings the button on screen
+        const char* window;
+        const char* button;
+        const char* product;  // asked of the store, or none: the button spends tickets
+    };
+    static const Case kCases[5];
+
+    void scrollTo(const char* list, float by) {
+        auto* scroll = GameUtility::FindDeepChild<UIScrollView>(find("GameWindow_Shop", list), "ScrollView");
+        ASSERT_NE(scroll, nullptr);
+        scroll->moveRelative(Vec2{0.0f, by});
+        driver.step(5);
+    }
+    void openUpgrade() { openShopOn("UpgradeLevelModeBtn"); }
+    void openTicketShop() { pressAndWait("GameWindow_Hall", "PlusBtn"); }
+    void openLotteryTickets() {
+        pressAndWait("GameWindow_Hall", "LotteryBtn");
+        pressAndWait("GameWindow_Lottery", "PlusBtn");
+    }
+    void openBallPackage() {
+        openShopOn("BuyBallSkinModeBtn");
+        scrollTo("Ball", 96.0f * 25.0f);
+        press(&ballView(27)->BuyBtn->gameObject());
+        driver.stepSeconds(0.5);
+    }
+    void openSeventhScene() {
+        openShopOn("BuySceneSkinModeBtn");
+        scrollTo("Scene", 110.0f * 4.0f);
+        press(&HallShopController::instance->Shop_SceneItems[6]->BuyBtn->gameObject());
+        driver.stepSeconds(0.5);
+    }
+};
+
+const ShopDoubleTap::Case ShopDoubleTap::kCases[5] = {
+    {"the ball-count upgrade", &ShopDoubleTap::openUpgrade, "GameWindow_Shop", "UpgradeBtn", nullptr},
+    {"a ticket pack", &ShopDoubleTap::openTicketShop, "GameWindow_Consume", "BuyBtn02", "zelkor_tobbinax_ticketsitem_1"},
+    {"lottery tickets", &ShopDoubleTap::openLotteryTickets, "GameWindow_BuyLottery", "BuyNormalBtn", "zelkor_tobbinax_lottery"},
+    {"a ball package", &ShopDoubleTap::openBallPackage, "GameWindow_BallPackage", "BuyBtn", "zelkor_tobbinax_ballpackage_0"},
+    {"the seventh scene", &ShopDoubleTap::openSeventhScene, "GameWindow_BuyDialoge", "BuyNormalBtn", "zelkor_tobbinax_scene_0"},
+};
+
+TEST_P(ShopDoubleTap, SpendsOrAsksTheStoreOnce) {
+    const Case& c = kCases[GetParam()];
+    SCOPED_TRACE(c.what);
+    boot([] { GameDate::saveToTalTickets(40000); });
+    (this->*c.open)();
+    ASSERT_TRUE(shown(c.window));
+    const int level = GameDate::BallCountLevel, tickets = GameDate::totalTickets;
+    GameObject* button = find(c.window, c.button);
+    ASSERT_NE(button, nullptr);
+    const Vec2 at = UI::screenPointOf(*button);
+    driver.tap(at);
+    driver.stepSeconds(0.1);
+    driver.tap(at);
+    driver.stepSeconds(0.6);
+    if (!c.product) {
+        EXPECT_EQ(GameDate::BallCountLevel, level + 1) << "one level for one tap pair";
+        EXPECT_EQ(GameDate::totalTickets, tickets - GameDate::BallCountLevelUpgradeNeed[static_cast<std::size_t>(level + 1)]);
+        return;
+    }
+    EXPECT_EQ(host->callsNamed("internalBuyItem").size(), 1u);
+    // Pressed again while the store has not answered: still one request.
+    driver.tap(at);
+    driver.stepSeconds(0.6);
+    EXPECT_EQ(host->callsNamed("internalBuyItem").size(), 1u) << "refused until the store answers";
+    answer("didBuyItemResultSuccess", std::string(c.product) + "+GPA.once");
+    driver.stepSeconds(0.6);
+    if (c.product == kCases[1].product && button->activeInHierarchy()) {
+        // A pack can be bought again once the store has answered.
+        driver.tap(at);
+        driver.stepSeconds(0.6);
+        EXPECT_EQ(host->callsNamed("internalBuyItem").size(), 2u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(StoreAndTicketButtons, ShopDoubleTap, ::testing::Range(0, 5));
+
+// A shop or wheel closing keeps its mask up until its Back has acted: a Buy or a Play tapped during
+// the close (just past the press effect's 0.2 s) does nothing.
+TEST_F(ShopWindows, ATapWhileAWindowClosesDoesNothing) {
+    boot([] {
+        GameDate::saveToTalTickets(1000);
+        GameDate::saveToTalLottery(3);
+    });
+    openShopOn("BuyBallSkinModeBtn");
+    ShopBallItem* view = ballView(1);
+    ASSERT_NE(view, nullptr);
+    const Vec2 buy = UI::screenPointOf(view->BuyBtn->gameObject());
+    press("GameWindow_Shop", "BackBtn");
+    driver.stepSeconds(0.22);
+    driver.tap(buy);
+    driver.stepSeconds(1.0);
+    EXPECT_FALSE(shown("GameWindow_Shop"));
+    EXPECT_FALSE(shown("GameWindow_BuyDialoge")) << "no buy dialog over the main window";
+    EXPECT_EQ(Hall::currentScene, GameWindowState::Hall);
+
+    pressAndWait("GameWindow_Hall", "LotteryBtn");
+    ASSERT_TRUE(shown("GameWindow_Lottery"));
+    const Vec2 play = UI::screenPointOf(*find("GameWindow_Lottery", "PlayBtn"));
+    press("GameWindow_Lottery", "BackBtn");
+    driver.stepSeconds(0.22);
+    driver.tap(play);
+    driver.stepSeconds(1.0);
+    EXPECT_FALSE(shown("GameWindow_Lottery"));
+    EXPECT_EQ(GameDate::totalLottery, 3) << "no spin paid inside a closing wheel";
+    EXPECT_FALSE(HallLotteryController::instance->spinning());
 }
 
 }  // namespace

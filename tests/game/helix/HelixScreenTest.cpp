@@ -13,6 +13,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UISprite.h"
+#include "game/native/AdvertRequests.h"
 #include "game/foundation/GameUtility.h"
 #include "game/hall/MainSceneUIController.h"
 #include "game/helix/Helix_UIManager.h"
@@ -368,9 +369,11 @@ TEST_F(HelixScreenExtrasTest, AWatchedVideoDoublesTheRewardOnce) {
     EXPECT_EQ(GameDate::totalTickets, tickets + win);
     ASSERT_TRUE(press("GameWindow_GameOver", "DoubleBtn"));
     EXPECT_FALSE(shown("GameWindow_GameOver", "DoubleBtn"));
-    // The host says the video was watched, twice (a host may answer again).
-    screen().DoubleBtnClickCallBack();
-    screen().DoubleBtnClickCallBack();
+    // After the advert notice the video is asked for; the host says it was watched, twice (a host
+    // may answer again).
+    ASSERT_TRUE(waitFor([&] { return AdvertRequests::isOpen(AdvertKind::Double); }, 3));
+    AdvertRequests::rewarded("20");
+    AdvertRequests::rewarded("20");
     EXPECT_EQ(GameDate::totalTickets, tickets + 2 * win);
     ASSERT_TRUE(waitFor([&] { return shown("GameWindow_GameOver", "RetryBtn"); }, 5));
     EXPECT_EQ(screen().GameOver_.ToTalTickets->text(), std::to_string(tickets + 2 * win));

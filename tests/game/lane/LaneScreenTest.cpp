@@ -22,6 +22,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UISprite.h"
+#include "game/native/AdvertRequests.h"
 #include "game/data/PrototypeManagerCenter.h"
 #include "game/foundation/GameUtility.h"
 #include "game/hall/MainSceneUIController.h"
@@ -561,7 +562,8 @@ TEST_F(LaneScreenTest, ADoublingVideoPaysTheRewardOnceMoreAndOnlyOnce) {
     EXPECT_FALSE(shows("GameWindow_GameOver", "DoubleBtn"));
     seconds(1.1);
     ASSERT_EQ(host->callsNamed("internalShowVedioAds").size(), 1u);
-    EXPECT_TRUE(GameDate::whetherDoubleReward);
+    ASSERT_EQ(host->callsNamed("internalShowVedioAds")[0].text, "1") << "the request's id goes with it";
+    EXPECT_TRUE(AdvertRequests::isOpen(AdvertKind::Double));
     // The host reports the video watched, twice (a hostile host).
     host->answer("receiveVedioAdsSuccess", "20");
     host->answer("receiveVedioAdsSuccess", "20");
@@ -575,14 +577,15 @@ TEST_F(LaneScreenTest, ADoublingVideoPaysTheRewardOnceMoreAndOnlyOnce) {
     }, 60 * 10);
     EXPECT_FALSE(ahead);
     EXPECT_EQ(screen().GameOver_ToTalTickets->text(), "160");
-    screen().DoubleBtnClickCallBack();
+    host->answer("receiveVedioAdsSuccess", "20+1");
+    driver.step(2);
     EXPECT_EQ(GameDate::totalTickets, 160);
 }
 
 TEST_F(LaneScreenTest, ADoublingThatArrivesWithNoWindowShowingRevealsNothing) {
     start(false, 0, [] { GameDate::WhetherHasRateApp = true; GameDate::whetherRemoveAds = true; });
     screen().currentRoundWinTicketsCache = 8;
-    screen().DoubleBtnClickCallBack();
+    screen().DoubleBtnClickCallBack(1);
     driver.step(20);
     EXPECT_FALSE(shows("GameWindow_GameOver", "ExitBtn"));
     EXPECT_FALSE(shows("GameWindow_PassLevel", "ExitBtn"));
@@ -858,6 +861,123 @@ TEST_F(LaneScreenTest, AReachedComboStaysDoneThroughAMiss) {
     round().JudgeBallEnter(8);
     EXPECT_EQ(round().comboCount, 2);
     EXPECT_EQ(screen().taskRows[1].num->text(), "2 / 2");
+}
+
+// ---------------------------------------------------------------- two fingers, one game
+
+// After Exit (or Shop) in the pause window the loading display is up over the pause window: its
+// Resume, still drawn beneath, must take no press (it once set the round running until the hall).
+TEST_F(LaneScreenTest, NothingUnderTheLoadingDisplayTakesAPress) {
+    start(false, 0, [] { GameDate::whetherRemoveAds = true; });
+    ASSERT_TRUE(tap(nullptr, "PauseBtn"));
+    ASSERT_TRUE(waitFor(State::Pause, 60));
+    seconds(0.5);
+    const vt::Vec2 resume = vt::UI::screenPointOf(*ui("GameWindow_Pause", "ResumeBtn"));
+    ASSERT_TRUE(tap("GameWindow_Pause", "ExitBtn"));
+    ASSERT_TRUE(driver.stepUntil([&] { return shows("GameWindow_Loading"); }, 60));
+    seconds(0.3);  // the Exit press is over
+    ASSERT_TRUE(GameSceneUIController::instance);
+    driver.tap(resume);
+    driver.step(3);
+    ASSERT_TRUE(GameSceneUIController::instance);
+    EXPECT_TRUE(shows("GameWindow_Mask")) << "the mask stays up under the loading display";
+    seconds(0.4);
+    ASSERT_TRUE(GameSceneUIController::instance);
+    EXPECT_NE(GameState::state, GameState::State::InGame) << "the round must not run again";
+    EXPECT_TRUE(shows("GameWindow_Pause"));
+    ASSERT_TRUE(driver.stepUntil([&] { return engine.activeSceneName() == "Scene_Hall"; }, 60 * 10));
+}
+
+// Pause pressed during the round end's advert notice: no pause, no second interstitial, and the
+// window's buttons are not held behind the mask.
+TEST_F(LaneScreenTest, PauseDuringTheRoundEndsAdvertNoticeIsRefused) {
+    start(false, 0, [] {
+        GameDate::WhetherHasRateApp = true;
+        GameDate::adsCount = 3;  // every third game over shows the interstitial for sure
+    });
+    endRound();
+    ASSERT_TRUE(driver.stepUntil([&] { return shows("GameWindow_Ad"); }, 30));
+    vt::GameObject* pause = ui("PauseBtn");
+    ASSERT_TRUE(pause && pause->activeInHierarchy());
+    driver.tap(vt::UI::screenPointOf(*pause));
+    driver.step(2);
+    EXPECT_FALSE(shows("GameWindow_Mask")) << "the press was taken";
+    ASSERT_TRUE(waitFor(State::GameOver, 60 * 3));
+    seconds(3.0);
+    EXPECT_EQ(host->callsNamed("internalShowAdmobIntertitial").size(), 1u);
+    EXPECT_FALSE(shows("GameWindow_Pause"));
+    EXPECT_FALSE(shows("GameWindow_Mask"));
+}
+
+// After Confirm on the rate dialog the window's count ends on the stored total, rating reward and all.
+TEST_F(LaneScreenTest, TheWindowsTotalAfterARatingEndsOnTheStoredTotal) {
+    start();
+    endRound(420, 12);
+    seconds(0.5);
+    ASSERT_TRUE(tap("GameWindow_RateDialoge", "ConfirmBtn"));
+    ASSERT_TRUE(waitForButtons("GameWindow_GameOver"));
+    EXPECT_EQ(storedInt("Vantrel_totalTickets"), 2012);
+    EXPECT_EQ(screen().GameOver_ToTalTickets->text(), "2012");
+}
+
+// A gift pressed while the camera returns at the round's end pays; the round that ended meanwhile
+// still counts toward the next gift.
+TEST_F(LaneScreenTest, AGiftPressedAsTheRoundEndsLeavesThatRoundCounted) {
+    start(false, 0, [] {
+        GameDate::PlayCount = 10;
+        GameDate::WhetherHasRateApp = true;
+        GameDate::whetherRemoveAds = true;
+        GameDate::totalTickets = 0;
+    });
+    round().currentRoundWinTickets = 0;
+    round().VantrelCount = 0;
+    for (const auto& b : round().AllVantrel) {
+        if (b) b->transform().setPosition({0.0f, -3.0f, 0.0f});
+    }
+    ASSERT_TRUE(driver.stepUntil([&] { return GameState::state == GameState::State::GameOver; }, 60 * 10));
+    // The camera goes back (a second); the gift is pressed late in it, so the round ends (and its
+    // count is stored, at most 10) before the gift pays.
+    driver.step(36);
+    ASSERT_FALSE(round().showFinalUI);
+    ASSERT_TRUE(tap("GameWindow_InGame", "GiftBtn"));
+    ASSERT_TRUE(driver.stepUntil([&] { return round().showFinalUI; }, 60));
+    ASSERT_EQ(GameDate::totalTickets, 0) << "not paid yet";
+    seconds(1.0);
+    EXPECT_EQ(GameDate::totalTickets, 100);
+    EXPECT_EQ(storedInt("Vantrel_playCount"), 1) << "the round that just ended is not lost";
+}
+
+// Escape is the phone's back key: on a window with a way back it takes it, during play it pauses.
+TEST_F(LaneScreenTest, TheBackKeyTakesTheWayBackOfTheWindowOnTop) {
+    start(false, 0, [] { GameDate::whetherRemoveAds = true; });
+    auto back = [&] {
+        driver.key(vt::Key::Escape, true);
+        driver.step();
+        driver.key(vt::Key::Escape, false);
+        driver.step();
+    };
+    back();
+    ASSERT_TRUE(waitFor(State::Pause, 60)) << "in play the key pauses";
+    seconds(0.5);
+    back();
+    seconds(0.5);
+    EXPECT_EQ(screen().inGameWindowState, State::Null) << "a second press resumes";
+    EXPECT_EQ(GameState::state, GameState::State::InGame);
+    EXPECT_FALSE(shows("GameWindow_Pause"));
+    EXPECT_FLOAT_EQ(vt::Time::timeScale(), 1.0f);
+    // The rate dialog's way back is Cancel: nothing paid.
+    GameDate::WhetherHasRateApp = false;
+    GameDate::adsCount = 0;
+    endRound(420, 12);
+    ASSERT_EQ(screen().inGameWindowState, State::RateDialoge);
+    seconds(0.5);
+    back();
+    ASSERT_TRUE(waitFor(State::GameOver, 60));
+    EXPECT_FALSE(GameDate::WhetherHasRateApp);
+    // The game-over window's is Exit, once its buttons show.
+    ASSERT_TRUE(waitForButtons("GameWindow_GameOver"));
+    back();
+    EXPECT_TRUE(driver.stepUntil([&] { return shows("GameWindow_Loading"); }, 60));
 }
 
 }  // namespace

@@ -28,10 +28,24 @@
 namespace vt::testing {
 
 struct FakeHall final : HallCallbacks {
+    struct Watched {
+        std::string what;
+        int index = 0;
+        bool unlocked = false;
+        bool operator==(const Watched&) const = default;
+    };
     std::vector<std::string> calls;
+    // What each watched-advert callback said it counted for.
+    std::vector<Watched> watched;
     bool buyScene = false, unlockPackage = false, buyLottery = false;
-    void BuyDialoge_WatchAdsBtnClickCallBack() override { calls.push_back("BuyDialoge_WatchAds"); }
-    void BallPackage_WatchAdsBtnClickCallBack() override { calls.push_back("BallPackage_WatchAds"); }
+    void BuyDialoge_WatchAdsBtnClickCallBack(bool scene, int index, bool unlocked) override {
+        calls.push_back("BuyDialoge_WatchAds");
+        watched.push_back({scene ? "scene" : "ball", index, unlocked});
+    }
+    void BallPackage_WatchAdsBtnClickCallBack(int package, bool unlocked) override {
+        calls.push_back("BallPackage_WatchAds");
+        watched.push_back({"package", package, unlocked});
+    }
     void BuyLottery_WatchAdsBtnClickCallBack() override { calls.push_back("BuyLottery_WatchAds"); }
     void BuyLottery_BuyNormalBtnClickCallBack() override { calls.push_back("BuyLottery_BuyNormal"); }
     void RefreshShopBall() override { calls.push_back("RefreshShopBall"); }
@@ -46,7 +60,11 @@ struct FakeHall final : HallCallbacks {
 struct FakeModeScreen final : ModeScreenCallbacks {
     std::vector<std::string> calls;
     bool buyRemoveAds = false;
-    void DoubleBtnClickCallBack() override { calls.push_back("Double"); }
+    void DoubleBtnClickCallBack(long long round) override {
+        calls.push_back("Double");
+        rounds.push_back(round);
+    }
+    std::vector<long long> rounds;
     void CacheVedioAdsReady() override { calls.push_back("CacheReady"); }
     bool whetherBuyRemoveAds() const override { return buyRemoveAds; }
     void RemoveAdsBtnClickCallBack() override { calls.push_back("RemoveAds"); }

@@ -8,6 +8,7 @@
 
 #include "engine/host/SimulatedHost.h"
 #include "game/foundation/GameDate.h"
+#include "game/native/AdvertRequests.h"
 #include "game/native/NativeHostSetup.h"
 #include "game/native/StorePurchases.h"
 #include "tests/game/native/EconomyFixture.h"
@@ -38,8 +39,12 @@ protected:
     static int ticketsOf(const std::vector<SimulatedHost::OwnedPurchase>& orders) {
         int sum = 0;
         for (const auto& o : orders) {
-            const auto change = StorePurchases::changeFor(o.productId, o.orderId);
-            if (change) sum += change->tickets;
+            // (A package's change pays nothing once it is owned; its one order paid its tickets.)
+            if (o.productId.find("ballpackage") != std::string::npos) {
+                sum += StorePurchases::kBallPackageTickets;
+            } else if (const auto change = StorePurchases::changeFor(o.productId, o.orderId)) {
+                sum += change->tickets;
+            }
         }
         return sum;
     }
@@ -59,13 +64,12 @@ TEST_F(HostileHost, EveryOrderIsGrantedOnceAcrossRestartsAndTheLedgerAddsUp) {
         }
         // Free-ticket adverts, some of which never answer.
         for (int i = 0; i < 6; ++i) {
-            GameDate::clearPendingAdvertFlags();
-            GameDate::whetherAddAdsReward = true;
-            GameDate::internalShowVedioAds();
+            AdvertRequests::ask({.kind = AdvertKind::Tickets});
             driver.stepSeconds(8.0);
         }
         driver.stepSeconds(5.0);
-        EXPECT_EQ(sim.orders().size(), 12u);
+        // The package is sold once: the store refuses to sell an owned one again.
+        EXPECT_EQ(sim.orders().size(), 10u);
     }
     // A restart: the store reports every earlier order again, twice.
     GameDate::init();
@@ -75,13 +79,14 @@ TEST_F(HostileHost, EveryOrderIsGrantedOnceAcrossRestartsAndTheLedgerAddsUp) {
     StorePurchases::restoreAll();
 
     const auto& orders = again.orders();
-    ASSERT_EQ(orders.size(), 12u);
+    ASSERT_EQ(orders.size(), 10u);
     std::set<std::string> granted;
     for (const auto& o : report("orders_granted")) {
         EXPECT_TRUE(granted.insert(o.get<std::string>()).second) << "granted twice: " << o;
     }
     for (const auto& o : orders) EXPECT_TRUE(GameDate::checkOrderSuccess(o.orderId)) << o.orderId;
-    EXPECT_EQ(granted.size(), 12u) << "no paid item missing";
+    EXPECT_EQ(granted.size(), 10u) << "no paid item missing";
+    for (const auto& o : orders) EXPECT_TRUE(o.acknowledged) << o.orderId << " was granted, so it is acknowledged";
     EXPECT_EQ(GameDate::totalLottery, 3 * 30);
     // Tickets: every order's, plus whatever adverts answered, and nothing else.
     const long long advertTickets = ledgerSum("Vantrel_totalTickets") - ticketsOf(orders);

@@ -93,7 +93,7 @@ TEST_F(SetupFixture, AnAdvertThroughTheProfileIsShownCountedDownAndRewarded) {
     play();
     ASSERT_TRUE(GameDate::androidPlatform);
     ASSERT_NE(view(), nullptr);
-    GameDate::internalShowVedioAds();
+    GameDate::internalShowVedioAds("9");
     driver.step();
     EXPECT_TRUE(view()->advertShown());
     driver.stepSeconds(2.5);
@@ -101,8 +101,8 @@ TEST_F(SetupFixture, AnAdvertThroughTheProfileIsShownCountedDownAndRewarded) {
     EXPECT_TRUE(receiver->got.empty());
     driver.stepSeconds(1.0);
     EXPECT_FALSE(view()->advertShown());
-    // The reward, then the player closes the finished video.
-    EXPECT_EQ(receiver->got, (std::vector<std::string>{"receiveVedioAdsSuccess:20", "didVedioAdsClosed:"}));
+    // The reward, then the player closes the finished video; both name the request.
+    EXPECT_EQ(receiver->got, (std::vector<std::string>{"receiveVedioAdsSuccess:20+9", "didVedioAdsClosed:9"}));
 }
 
 // On a tall phone the stand-in advert darkens the whole window, not only the reference rectangle in
@@ -111,7 +111,7 @@ TEST_F(SetupFixture, TheStandInAdvertCoversAWindowOfAnyShape) {
     engine.setScreenSize(440, 950);
     ASSERT_TRUE(NativeHostSetup::install(engine, "sim", dir, false));
     play();
-    GameDate::internalShowVedioAds();
+    GameDate::internalShowVedioAds("1");
     driver.step();
     ASSERT_TRUE(view()->advertShown());
     const UIRoot* root = ui_hierarchy::rootOf(view()->gameObject());
@@ -187,7 +187,7 @@ TEST_F(SetupFixture, AReplayingSimulatedHostStandsInForThePhoneButAnswersNothing
     ASSERT_TRUE(NativeHostSetup::install(engine, "sim", dir, true));
     play();
     EXPECT_TRUE(GameDate::androidPlatform);
-    GameDate::internalShowVedioAds();
+    GameDate::internalShowVedioAds("1");
     GameDate::internalCheckSmallPhone();
     driver.stepSeconds(5.0);
     EXPECT_TRUE(receiver->got.empty());

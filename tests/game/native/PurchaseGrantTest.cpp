@@ -47,14 +47,17 @@ TEST_F(PurchaseGrant, EachProductGrantsItsTableRowOncePerOrderAndAgainForANewOrd
         for (const char* order : {"GPA.1", "GPA.1", "GPA.2"}) {
             answer("didBuyItemResultSuccess", std::string(c.product) + "+" + order);
         }
-        EXPECT_EQ(GameDate::totalTickets, c.tickets * 2) << "a new order of the same product grants again";
+        // A new order of the same product grants again, but a ball package is owned after its first:
+        // a second order for it is marked and pays nothing again.
+        const int orders = std::string_view(c.product).find("ballpackage") != std::string_view::npos ? 1 : 2;
+        EXPECT_EQ(GameDate::totalTickets, c.tickets * orders);
         EXPECT_EQ(GameDate::totalLottery, c.lottery * 2);
         for (const int ball : c.balls) EXPECT_FALSE(GameDate::ballLock[ball]) << ball;
         for (const int scene : c.scenes) EXPECT_FALSE(GameDate::sceneLock[scene]) << scene;
         EXPECT_EQ(GameDate::whetherRemoveAds, c.removesAds);
         // What memory shows is what a restart reads.
         GameDate::init();
-        EXPECT_EQ(GameDate::totalTickets, c.tickets * 2);
+        EXPECT_EQ(GameDate::totalTickets, c.tickets * orders);
         EXPECT_EQ(GameDate::whetherRemoveAds, c.removesAds);
         EXPECT_TRUE(GameDate::checkOrderSuccess("GPA.1"));
         EXPECT_TRUE(GameDate::checkOrderSuccess("GPA.2"));
@@ -94,11 +97,11 @@ TEST_F(PurchaseGrant, AGrantShowsSuccessHidesTheAdvertsItRemovesAndUpdatesTheHal
     answer("didBuyItemResultSuccess", "zelkor_tobbinax_removeads+o6");
     EXPECT_EQ(screen.calls, std::vector<std::string>{"RemoveAds"});
 
-    // A repeated order shows nothing and touches no window.
+    // A repeated order shows nothing and touches no window; it is only acknowledged again.
     host->clear();
     hall.calls.clear();
     answer("didBuyItemResultSuccess", "zelkor_tobbinax_ticketsitem_0+o1");
-    EXPECT_TRUE(host->calls().empty());
+    EXPECT_EQ(host->calls(), std::vector<HostCall>{HostCall::android("internalAcknowledgePurchase", "o1")});
     EXPECT_TRUE(hall.calls.empty());
 }
 
@@ -210,9 +213,11 @@ TEST_F(RestoreFixture, EveryOwnedPurchaseIsRestoredOnceAndASecondPassGrantsNothi
     EXPECT_EQ(GameDate::totalLottery, 30);
     EXPECT_FALSE(GameDate::sceneLock[6]);
     EXPECT_FALSE(GameDate::sceneLock[7]);
-    // Remove Ads came with a package already: its own record is not granted, and says nothing.
-    EXPECT_EQ(report("orders_granted"), (nlohmann::json{"p0", "p1", "s0", "s1", "t3", "lo"}));
-    EXPECT_EQ(host->callsNamed("internalShowDialoge").size(), 6u);
+    // Remove Ads came with a package already: its own record pays nothing more, but its order is
+    // marked and acknowledged, so the store stops restoring it.
+    EXPECT_EQ(report("orders_granted"), (nlohmann::json{"p0", "p1", "s0", "s1", "ra", "t3", "lo"}));
+    EXPECT_EQ(host->callsNamed("internalShowDialoge").size(), 7u);
+    EXPECT_EQ(host->callsNamed("internalAcknowledgePurchase").size(), 8u) << "the second t3 record too";
 
     // The next hall start, or the next boot, works through the same list and grants nothing.
     host->clear();
@@ -220,7 +225,7 @@ TEST_F(RestoreFixture, EveryOwnedPurchaseIsRestoredOnceAndASecondPassGrantsNothi
     GameDate::init();
     restore(owned);
     EXPECT_EQ(GameDate::totalTickets, ticketsAfter);
-    EXPECT_EQ(report("orders_granted").size(), 6u);
+    EXPECT_EQ(report("orders_granted").size(), 7u);
     EXPECT_TRUE(host->callsNamed("internalShowDialoge").empty());
 }
 

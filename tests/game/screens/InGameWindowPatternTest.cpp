@@ -10,6 +10,7 @@
 #include "engine/platform/HeadlessDriver.h"
 #include "engine/prefs/Prefs.h"
 #include "game/foundation/GameDate.h"
+#include "game/native/AdvertRequests.h"
 #include "game/screens/InGameWindowPattern.h"
 #include "tests/game/ProfileFixture.h"
 
@@ -123,23 +124,24 @@ TEST_F(PatternFixture, TheAdvertWarningShowsItsNoticeForASecondThenAsksTheHost) 
     struct Case {
         int adType;
         const char* call;
-        bool doubles;
+        bool asks;  // the video's request is made (with its id) when the notice ends
     };
     for (const Case c : {Case{0, "internalShowAdmobIntertitial", false}, Case{1, "internalShowVedioAds", true}}) {
         host->clear();
-        // A request nobody answered earlier must not pay on this advert.
-        GameDate::whetherAddLottery = GameDate::whetherAddAdsReward = true;
-        screen->windows.StartAdWarning(c.adType, [] { GameDate::whetherDoubleReward = true; });
+        AdvertRequests::reset();
+        bool asked = false;
+        screen->windows.StartAdWarning(c.adType, [&asked] {
+            asked = true;
+            AdvertRequests::ask({.kind = AdvertKind::Double, .round = 1, .tickets = 5});
+        });
         EXPECT_TRUE(notice->activeSelf());
         seconds(0.9);
         EXPECT_TRUE(host->callsNamed(c.call).empty());
         seconds(0.2);
         EXPECT_FALSE(notice->activeSelf());
         EXPECT_EQ(host->callsNamed(c.call).size(), 1u) << c.call;
-        EXPECT_FALSE(GameDate::whetherAddLottery);
-        EXPECT_FALSE(GameDate::whetherAddAdsReward);
-        EXPECT_EQ(GameDate::whetherDoubleReward, c.doubles) << c.call;
-        GameDate::clearPendingAdvertFlags();
+        EXPECT_EQ(asked, c.asks) << c.call;
+        EXPECT_EQ(AdvertRequests::isOpen(AdvertKind::Double), c.asks) << c.call;
     }
 }
 
