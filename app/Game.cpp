@@ -5,6 +5,7 @@
 #include "app/bots/EconomyBot.h"
 #include "app/bots/HelixBots.h"
 #include "app/bots/HallBots.h"
+#include "app/bots/KeyPadBot.h"
 #include "app/bots/LaneBots.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/foundation/GameDate.h"
@@ -33,6 +34,7 @@ void registerBots(bool expert) {
     BridgeBots::registerAll();
     HelixBots::registerAll();
     HallBots::registerAll();
+    KeyPadBot::registerAll();
     EconomyBot::registerAll();
 }
 

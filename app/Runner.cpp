@@ -222,6 +222,7 @@ struct RunLoop::State {
     FrameTimeStats windowedCpuUs;  // headless frames are timed by the driver
     std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
     bool finished = false;
+    std::string keptRecording;  // made for the bot; removed when the bot found nothing
 
     void takeScreenshots();
     const FrameTimeStats& frameCpuUs() const { return window ? windowedCpuUs : driver->frameCpuMicros(); }
@@ -369,9 +370,18 @@ std::optional<int> RunLoop::start() {
     }
 
     std::unique_ptr<SessionRecorder>& recorder = s.recorder;
-    if (!o.recordFile.empty()) {
+    // A bot that checks the game keeps a recording of its run even when none was asked for, so what
+    // it finds can be replayed; the run deletes it again when it found nothing.
+    std::string recordFile = o.recordFile;
+    if (recordFile.empty() && bot && bot->wantsRecording()) {
+        recordFile = o.reportFile.empty() ? "vantrel-" + o.autoplay.substr(0, o.autoplay.find(':')) + "-seed" + std::to_string(o.seed) + ".rec"
+                                          : o.reportFile + ".rec";
+        s.keptRecording = recordFile;
+    }
+    if (bot) bot->recordingTo(recordFile);
+    if (!recordFile.empty()) {
         recorder = std::make_unique<SessionRecorder>(
-            engine, o.recordFile,
+            engine, recordFile,
             nlohmann::json{{"seed", o.seed}, {"fps", o.fps}, {"width", o.screenWidth}, {"height", o.screenHeight},
                            {"scene", o.scene}, {"expert", o.expert}, {"autoplay", o.autoplay},
                            {"host", o.host}});
@@ -457,6 +467,10 @@ int RunLoop::finish() {
         renderer.screenshotToDir("last");
         s.engine->frame(s.driver->frameSeconds());
     }
+    if (s.bot) {
+        s.bot->runEnded();
+        if (s.exitCode == 0) s.exitCode = s.bot->exitCode();
+    }
     if (s.recorder && !s.recorder->finish()) {
         Log::errorf("Cannot write the recording %s: %s", Log::printable(o.recordFile).c_str(), std::strerror(errno));
         if (s.exitCode == 0) s.exitCode = 1;
@@ -467,6 +481,14 @@ int RunLoop::finish() {
         std::fprintf(stderr, "vantrel: %zu change(s) to the profile could not be stored in %s this run\n", lost,
                      Log::printable(o.dataDir).c_str());
         if (s.exitCode == 0) s.exitCode = 1;
+    }
+    if (!s.keptRecording.empty()) {
+        if (s.exitCode == 0) {
+            std::error_code ignored;
+            std::filesystem::remove(s.keptRecording, ignored);
+        } else {
+            Log::infof("The run's recording, to replay what it found: %s", Log::printable(s.keptRecording).c_str());
+        }
     }
     if (!o.reportFile.empty() && !writeReport(o, *s.engine, s.frameCpuUs()) && s.exitCode == 0) s.exitCode = 1;
     return s.exitCode;

@@ -5,6 +5,11 @@
 //   BM_LevelChooserScroll    the level chooser dragged from its first row to its last and back, a
 //                            finger stroke after another: us_per_frame, the slowest frame (goal: far
 //                            inside a phone's 16.7 ms, and the per-frame budget) and draw calls.
+//   BM_LotterySpin           the lottery window's wheel spun five times, a press on its play button
+//                            as soon as the last prize has gone: us_per_frame and the slowest frame.
+// The instruction budgets of these runs (idle hall 0.10 M a frame, 0.05 M without the snow, lottery
+// 0.30 M, chooser scroll 0.50 M) are counted by scripts/frame-instructions, which ./scripts/bench
+// runs after these when valgrind is there.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,9 +23,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UI.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIPanel.h"
 #include "game/foundation/GameDate.h"
 #include "game/foundation/GameUtility.h"
+#include "game/hall/HallLotteryController.h"
 #include "game/hall/MainSceneUIController.h"
 #include "game/scenes/GameScenes.h"
 
@@ -148,3 +155,47 @@ static void BM_LevelChooserScroll(benchmark::State& state) {
     state.counters["strokes"] = strokes;
 }
 BENCHMARK(BM_LevelChooserScroll)->Unit(benchmark::kMillisecond);
+
+static void BM_LotterySpin(benchmark::State& state) {
+    vt::Resources::setAssetsDir(VANTREL_ASSETS);
+    vt::Log::setLevel(vt::LogLevel::Warning);
+    FrameFigures figures;
+    int spins = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        vt::Engine engine;
+        vt::HeadlessDriver driver(engine);
+        if (!bootHall(engine, driver)) {
+            state.SkipWithError("the boot never reached the hall");
+            break;
+        }
+        GameDate::saveToTalLottery(5);
+        MainSceneUIController::instance->Hall_LotteryBtnClick();
+        driver.stepSeconds(1.5);
+        HallLotteryController* lottery = HallLotteryController::instance;
+        vt::GameObject* play = lottery && lottery->Lottery_PlayBtn ? &lottery->Lottery_PlayBtn->gameObject() : nullptr;
+        if (!play) {
+            state.SkipWithError("the lottery window is not built");
+            break;
+        }
+        figures = FrameFigures{};
+        spins = 0;
+        state.ResumeTiming();
+        for (int spin = 0; spin < 5; ++spin) {
+            const vt::Vec2 at = vt::UI::screenPointOf(*play);
+            driver.touchBegan(0, at);
+            figures.step(driver);
+            driver.touchEnded(0, at);
+            figures.step(driver);
+            // The turn, the prize's window and its going.
+            for (int f = 0; f < 60 * 12 && (lottery->spinning() || f < 30); ++f) figures.step(driver);
+            for (int f = 0; f < 60 * 6; ++f) figures.step(driver);
+            ++spins;
+        }
+    }
+    vt::Log::setLevel(vt::LogLevel::Info);
+    vt::Log::setDebugEnabled(true);
+    figures.report(state);
+    state.counters["spins"] = spins;
+}
+BENCHMARK(BM_LotterySpin)->Unit(benchmark::kMillisecond);

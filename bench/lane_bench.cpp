@@ -19,6 +19,7 @@
 #include "game/foundation/GameDate.h"
 #include "game/foundation/GameState.h"
 #include "game/lane/BallMoveController.h"
+#include "game/hall/MainSceneUIController.h"
 #include "game/lane/GameController.h"
 #include "game/scenes/GameScenes.h"
 #include "game/lane/GameSceneUIController.h"
@@ -109,3 +110,48 @@ static void BM_LaneRoundEndWindow(benchmark::State& state) {
     state.counters["ui_draw_calls"] = uiDrawCalls;
 }
 BENCHMARK(BM_LaneRoundEndWindow)->Unit(benchmark::kMillisecond);
+
+// The lane's load from the hall, as a player starts a classic round: the slowest frame of it (goal:
+// 4 ms, a quarter of a 60 Hz frame, pictures painted and all) and the frames it takes. The first
+// iteration paints the lane's pictures; those after find them painted, as a second load does.
+static void BM_LaneLoad(benchmark::State& state) {
+    RoundMeter meter;
+    double slowestUs = 0.0;
+    std::uint64_t loadFrames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        BenchGame game("Scene_Hall");
+        vt::Engine& engine = game.engine;
+        vt::HeadlessDriver& driver = game.driver;
+        if (!driver.stepUntil([&engine] { return engine.activeSceneName() == "Scene_Hall"; }, 2000)) {
+            state.SkipWithError("the boot never reached the hall");
+            break;
+        }
+        driver.step(60);
+        if (!MainSceneUIController::instance) {
+            state.SkipWithError("no hall");
+            break;
+        }
+        state.ResumeTiming();
+        MainSceneUIController::instance->Hall_ClassicBtnClick();
+        const std::uint64_t first = engine.frameCount();
+        for (int i = 0; i < 900 && engine.activeSceneName() != "Scene_Game"; ++i) {
+            const double start = BenchGame::threadCpuUs();
+            driver.step();
+            slowestUs = std::max(slowestUs, BenchGame::threadCpuUs() - start);
+        }
+        loadFrames = engine.frameCount() - first;
+        state.PauseTiming();
+        if (engine.activeSceneName() != "Scene_Game") {
+            state.SkipWithError("the lane never opened");
+            break;
+        }
+        state.ResumeTiming();
+    }
+    meter.report(state);
+    state.counters.erase("us_per_frame");
+    state.counters.erase("frames");
+    state.counters["slowest_frame_us"] = slowestUs;
+    state.counters["load_frames"] = static_cast<double>(loadFrames);
+}
+BENCHMARK(BM_LaneLoad)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -416,9 +416,21 @@ void EconomyBot::addSpin(bool screenshot) {
         }
         if (windowShown("GameWindow_BuyLottery")) {
             if (GameDate::totalLottery > 0) {
-                pressNow("GameWindow_BuyLottery", "BackBtn");
+                if (pressNow("GameWindow_BuyLottery", "BackBtn") && askedAt_ >= 0.0) {
+                    ++refills_;
+                    askedAt_ = -1.0;
+                }
             } else if (settled() && now() - lastPress_ > 3.0) {
-                pressNow("GameWindow_BuyLottery", "BuyNormalBtn");
+                // Long enough for the notice, the video and a late reward, or the store's answer.
+                constexpr double kWait = 12.0;
+                if (askedAt_ < 0.0 || now() - askedAt_ > kWait) {
+                    // A video whose reward never came is followed by the store.
+                    const bool video = refills_ % 4 != 3 && !(askedAt_ >= 0.0 && askedVideo_);
+                    if (pressNow("GameWindow_BuyLottery", video ? "WatchAdsBtn" : "BuyNormalBtn")) {
+                        askedAt_ = now();
+                        askedVideo_ = video;
+                    }
+                }
             }
             return false;
         }

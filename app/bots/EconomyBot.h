@@ -4,7 +4,8 @@
 //   shop         buys a ticket pack from the store, a ball skin with tickets and equips it, unlocks a
 //                scene skin by videos and equips it, upgrades the ball count, buys a ball package from the store,
 //                and returns to the hall (each step skipped once there is nothing left to get)
-//   lottery:K    spins the wheel K times, buying lottery tickets from the store when it runs out
+//   lottery:K    spins the wheel K times; out of lottery tickets, it watches the window's video for
+//                three refills in four (waiting a while for its tickets) and buys from the store on the fourth
 //   shop-tour    opens each shop tab, a ball preview, a scene shown large, the buy dialog, the
 //                ticket shop and the wheel, with a screenshot mid-spin and of the prize
 #include <cstdint>
@@ -77,4 +78,8 @@ private:
     int before_ = 0;
     int scene_ = -1;  // the scene skin the videos unlocked
     double since_ = 0.0;
+    // Lottery refills so far; when the refill was last asked for (-1: not yet), and whether by video.
+    int refills_ = 0;
+    double askedAt_ = -1.0;
+    bool askedVideo_ = false;
 };

@@ -8,6 +8,7 @@
 #include "app/bots/EconomyBot.h"
 #include "app/bots/HallModeBot.h"
 #include "app/bots/HallTourBot.h"
+#include "app/bots/MonkeyBot.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Bot.h"
 #include "game/foundation/GameDate.h"
@@ -20,6 +21,15 @@ void HallBots::registerAll() {
         parts.push_back(std::make_unique<HallTourBot>());
         parts.push_back(std::make_unique<EconomyBot>(EconomyBot::Plan::Tour, 0));
         return std::make_unique<BotSequence>(std::move(parts));
+    });
+    vt::BotRegistry::add("monkey", [](std::string_view argument) -> std::unique_ptr<vt::Bot> {
+        int seconds = 0;
+        const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), seconds);
+        if (argument.empty() || error != std::errc{} || end != argument.data() + argument.size() || seconds <= 0) {
+            return vt::BotRegistry::refuse("--autoplay monkey:SECONDS takes a whole number of seconds above 0, not \"" +
+                                           vt::Log::printable(argument) + "\"");
+        }
+        return std::make_unique<MonkeyBot>(static_cast<double>(seconds));
     });
     vt::BotRegistry::add("hall", [](std::string_view argument) -> std::unique_ptr<vt::Bot> {
         using Goal = HallPilot::Goal;

@@ -26,6 +26,7 @@ void Component::refreshLive() {
     const bool shouldBeLive = awake_ && enabled_ && owner_->activeInHierarchy();
     if (shouldBeLive == live_) return;
     live_ = shouldBeLive;
+    bumpTreeVersion();
     auto* behaviour = dynamic_cast<Behaviour*>(this);
     Engine* engine = Engine::currentOrNull();
     if (live_) {
@@ -44,6 +45,7 @@ void Component::destroyNow() {
     if (destroyed_) return;
     if (live_) {
         live_ = false;
+        bumpTreeVersion();
         if (auto* behaviour = dynamic_cast<Behaviour*>(this)) {
             if (Engine* engine = Engine::currentOrNull()) {
                 engine->removeLive(behaviour);
@@ -53,6 +55,7 @@ void Component::destroyNow() {
         OnDisable();
     }
     destroyed_ = true;
+    bumpTreeVersion();
     if (awake_) OnDestroy();
 }
 

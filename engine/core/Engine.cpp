@@ -26,6 +26,7 @@ Engine::Engine(EngineConfig config)
     g_current = this;
     persistentScene_ = std::make_unique<Scene>("DontDestroyOnLoad");
     activeScene_ = std::make_unique<Scene>("Untitled");
+    seed_ = config.seed;
     Random::seed(config.seed);
 }
 
@@ -397,6 +398,8 @@ void Engine::loadScene(std::string_view name) {
     PendingLoad& load = loads_.back();
     while (runBuildStep(load)) {
     }
+    while (runWaitingPiece(load)) {
+    }
 }
 
 bool Engine::loadSceneNow(std::string_view name) {
@@ -405,6 +408,8 @@ bool Engine::loadSceneNow(std::string_view name) {
     PendingLoad load = std::move(loads_.back());
     loads_.pop_back();
     while (runBuildStep(load)) {
+    }
+    while (runWaitingPiece(load)) {
     }
     activate(load);
     flushDestroys();
@@ -432,6 +437,17 @@ bool Engine::runBuildStep(PendingLoad& load) {
     return load.nextStep < load.build.steps_.size();
 }
 
+bool Engine::runWaitingPiece(PendingLoad& load) {
+    if (load.nextWaiting >= load.build.waiting_.size()) return false;
+    buildingScene_ = load.scene.get();
+    ++buildDepth_;
+    load.build.waiting_[load.nextWaiting++]();
+    --buildDepth_;
+    buildingScene_ = nullptr;
+    if (buildDepth_ == 0) wakeUnborn();
+    return load.nextWaiting < load.build.waiting_.size();
+}
+
 void Engine::advanceLoads() {
     if (loads_.empty()) return;
     PendingLoad& load = loads_.front();
@@ -440,7 +456,12 @@ void Engine::advanceLoads() {
         return;  // a scene never activates on the frame its last piece was built
     }
     load.operation->progress_ = 0.9f;
-    if (!load.operation->allowSceneActivation) return;
+    if (!load.operation->allowSceneActivation) {
+        runWaitingPiece(load);
+        return;
+    }
+    while (runWaitingPiece(load)) {
+    }
     PendingLoad done = std::move(load);
     loads_.erase(loads_.begin());
     activate(done);

@@ -33,14 +33,21 @@ struct EngineConfig {
 
 // Builds a scene as a list of steps; a background load runs one step per frame, so its progress is
 // real. Objects made by the steps wake when the scene is activated.
+//
+// Work that no step waits for (painting pictures the steps already hold) can be handed to
+// `whileWaiting`: a background load does one such piece a frame on the frames it would otherwise
+// only wait (its steps done, activation not yet allowed), so it neither lengthens the load nor
+// changes its progress; whatever is left runs just before the scene activates.
 class SceneBuild {
 public:
     void step(std::function<void()> work) { steps_.push_back(std::move(work)); }
+    void whileWaiting(std::function<void()> work) { waiting_.push_back(std::move(work)); }
     std::size_t size() const { return steps_.size(); }
 
 private:
     friend class Engine;
     std::vector<std::function<void()>> steps_;
+    std::vector<std::function<void()>> waiting_;
 };
 using SceneBuilder = std::function<void(SceneBuild&)>;
 
@@ -78,6 +85,9 @@ public:
     float timeScale() const { return timeScale_; }
     void setTimeScale(float scale);
     std::uint64_t frameCount() const { return frameCount_; }
+    // The seed the engine's random source started from (a bot seeds its own from it, leaving the
+    // game's sequence alone).
+    std::uint32_t seed() const { return seed_; }
     bool inFixedStep() const { return inFixedStep_; }
     std::uint64_t fixedStepCount() const { return fixedStepCount_; }
 
@@ -178,6 +188,7 @@ private:
         std::unique_ptr<Scene> scene;
         SceneBuild build;
         std::size_t nextStep = 0;
+        std::size_t nextWaiting = 0;
         bool resolved = false;
     };
 
@@ -199,6 +210,8 @@ private:
     void flushDestroys();
     void advanceLoads();
     bool runBuildStep(PendingLoad& load);
+    // Runs the next piece handed to `whileWaiting`; false when none is left.
+    bool runWaitingPiece(PendingLoad& load);
     void activate(PendingLoad& load);
 
     // time
@@ -211,6 +224,7 @@ private:
     float maximumDeltaTime_ = 1.0f / 3.0f;
     float timeScale_ = 1.0f;
     std::uint64_t frameCount_ = 0;
+    std::uint32_t seed_ = 1;
     std::uint64_t fixedStepCount_ = 0;
     bool inFixedStep_ = false;
     bool applicationPaused_ = false;

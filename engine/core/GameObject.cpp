@@ -66,6 +66,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->owner_ = this;
     components_.push_back(std::move(component));
+    Component::bumpTreeVersion();
     if (born_) raw->refreshLive();
 }
 
@@ -95,6 +96,7 @@ void GameObject::setSiblingIndex(int index) {
         list.erase(it);
         const auto at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(list.size())));
         list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), std::move(self));
+        Component::bumpTreeVersion();
     };
     if (parent_) {
         move(parent_->children_);
@@ -137,6 +139,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorld) {
         self = scene_->release(this);
     }
     if (!self) return;
+    Component::bumpTreeVersion();
 
     if (newParent) {
         parent_ = newParent;
@@ -153,6 +156,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorld) {
     } else {
         transform_.markWorldDirty();
     }
+    transform_.markParentChanged();
     refreshActive(newParent ? newParent->activeInHierarchy_ : true);
 }
 

@@ -23,18 +23,29 @@ void Transform::markWorldDirty() {
     for (std::size_t i = 0, n = owner_.childCount(); i < n; ++i) owner_.child(i)->transform().markWorldDirty();
 }
 
+void Transform::markParentChanged() { localVersion_ = ++g_transformClock; }
+
+Mat4 Transform::localMatrix() const {
+    const glm::mat3 r = glm::mat3_cast(localRotation_);
+    return Mat4(Vec4(r[0] * localScale_.x, 0.0f), Vec4(r[1] * localScale_.y, 0.0f), Vec4(r[2] * localScale_.z, 0.0f),
+                Vec4(localPosition_, 1.0f));
+}
+
 void Transform::setLocalPosition(Vec3 p) {
     localPosition_ = p;
+    localVersion_ = ++g_transformClock;
     markWorldDirty();
 }
 
 void Transform::setLocalRotation(Quat q) {
     localRotation_ = glm::normalize(q);
+    localVersion_ = ++g_transformClock;
     markWorldDirty();
 }
 
 void Transform::setLocalScale(Vec3 s) {
     localScale_ = s;
+    localVersion_ = ++g_transformClock;
     markWorldDirty();
 }
 

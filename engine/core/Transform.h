@@ -58,6 +58,16 @@ public:
     // Called by the hierarchy when the parent changes.
     void markWorldDirty();
 
+    // Its own position, rotation and scale as one matrix (parent space from local space).
+    Mat4 localMatrix() const;
+    // Grows whenever this transform's own local values change or its parent changes (not when a
+    // parent moves), from the same clock as worldVersion: the largest of these along a chain of
+    // objects grows exactly when something on that chain changed.
+    std::uint64_t localVersion() const { return localVersion_; }
+    // Called by the hierarchy when the object is put under another parent (after marking the world
+    // placement changed).
+    void markParentChanged();
+
 private:
     void refreshWorld() const;
 
@@ -70,6 +80,7 @@ private:
     mutable Quat worldRotation_{math::kIdentity};
     mutable bool worldDirty_ = true;
     mutable std::uint64_t worldVersion_ = 1;
+    std::uint64_t localVersion_ = 1;
 };
 
 }  // namespace vt

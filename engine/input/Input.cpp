@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 
@@ -31,6 +32,8 @@ void InputSystem::beginFrame() {
     std::fill(std::begin(mouseUp), std::end(mouseUp), false);
     std::fill(std::begin(keyDown), std::end(keyDown), false);
     std::fill(std::begin(keyUp), std::end(keyUp), false);
+    std::fill(std::begin(padDown), std::end(padDown), false);
+    std::fill(std::begin(padUp), std::end(padUp), false);
 
     arrived_.swap(queued_);
     queued_.clear();
@@ -67,6 +70,7 @@ bool InputSystem::apply(const InputEvent& e, float now) {
     const Vec2 at{e.x, e.y};
     switch (e.type) {
         case T::TouchDown: {
+            lastDevice = InputDevice::Pointer;
             if (Finger* f = finger(e.id)) {
                 if (f->changedThisFrame) return false;
                 // A press on a finger we still think is down: the old touch ends first.
@@ -111,6 +115,7 @@ bool InputSystem::apply(const InputEvent& e, float now) {
         }
         case T::MouseMove: mousePosition = at; return true;
         case T::MouseDown:
+            lastDevice = InputDevice::Pointer;
             if (e.id >= 0 && e.id < 3) {
                 mousePosition = at;
                 if (!mouseHeld[e.id]) mouseDown[e.id] = true;
@@ -126,6 +131,7 @@ bool InputSystem::apply(const InputEvent& e, float now) {
             return true;
         case T::KeyDown:
             if (e.id >= 0 && e.id < static_cast<int>(Key::Count)) {
+                lastDevice = InputDevice::Keys;
                 if (!keyHeld[e.id]) keyDown[e.id] = true;
                 keyHeld[e.id] = true;
             }
@@ -137,6 +143,36 @@ bool InputSystem::apply(const InputEvent& e, float now) {
             }
             return true;
         case T::Acceleration: acceleration = Vec3{e.x, e.y, e.z}; return true;
+        case T::PadButtonDown:
+            if (e.id >= 0 && e.id < static_cast<int>(PadButton::Count)) {
+                lastDevice = InputDevice::Pad;
+                if (!padHeld[e.id]) padDown[e.id] = true;
+                padHeld[e.id] = true;
+            }
+            return true;
+        case T::PadButtonUp:
+            if (e.id >= 0 && e.id < static_cast<int>(PadButton::Count)) {
+                if (padHeld[e.id]) padUp[e.id] = true;
+                padHeld[e.id] = false;
+            }
+            return true;
+        case T::PadAxis:
+            if (e.id >= 0 && e.id < static_cast<int>(PadAxis::Count)) {
+                const float v = std::clamp(e.x, -1.0f, 1.0f);
+                if (std::fabs(v) >= kAxisPress) lastDevice = InputDevice::Pad;
+                padAxis[e.id] = v;
+            }
+            return true;
+        case T::PadAdded: padsConnected += 1; return true;
+        case T::PadRemoved:
+            padsConnected = std::max(0, padsConnected - 1);
+            // A pad pulled out lets go of everything it held.
+            for (int b = 0; b < static_cast<int>(PadButton::Count); ++b) {
+                if (padHeld[b]) padUp[b] = true;
+                padHeld[b] = false;
+            }
+            std::fill(std::begin(padAxis), std::end(padAxis), 0.0f);
+            return true;
     }
     return true;
 }

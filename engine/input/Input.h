@@ -1,6 +1,8 @@
 #pragma once
-// What the player is doing this frame: touches, the mouse, keys and the accelerometer. Events fed
-// during a frame take effect at the start of the next one, so every behaviour sees the same state.
+// What the player is doing this frame: touches, the mouse, keys, game pads and the accelerometer.
+// Events fed during a frame take effect at the start of the next one, so every behaviour sees the
+// same state. It also tells which kind of input the player used last (a screen that shows key help,
+// the focus over a window's buttons), and a pad's buttons and sticks as the game needs them.
 #include <functional>
 #include <vector>
 
@@ -9,6 +11,9 @@
 #include "engine/input/InputEvent.h"
 
 namespace vt {
+
+// What the player last pressed with: the pointer (touch or mouse), the keyboard, or a game pad.
+enum class InputDevice : std::uint8_t { Pointer, Keys, Pad };
 
 enum class TouchPhase : std::uint8_t { Began, Moved, Stationary, Ended, Canceled };
 
@@ -40,6 +45,14 @@ public:
     bool keyHeld[static_cast<int>(Key::Count)] = {};
     bool keyDown[static_cast<int>(Key::Count)] = {};
     bool keyUp[static_cast<int>(Key::Count)] = {};
+    bool padHeld[static_cast<int>(PadButton::Count)] = {};
+    bool padDown[static_cast<int>(PadButton::Count)] = {};
+    bool padUp[static_cast<int>(PadButton::Count)] = {};
+    float padAxis[static_cast<int>(PadAxis::Count)] = {};
+    int padsConnected = 0;
+    InputDevice lastDevice = InputDevice::Pointer;
+    // A stick or trigger past this counts as a press of the pad.
+    static constexpr float kAxisPress = 0.5f;
 
 private:
     struct Finger {
@@ -78,8 +91,13 @@ public:
     static bool getKey(Key k) { return system().keyHeld[static_cast<int>(k)]; }
     static bool getKeyDown(Key k) { return system().keyDown[static_cast<int>(k)]; }
     static bool getKeyUp(Key k) { return system().keyUp[static_cast<int>(k)]; }
-    // The phone's back key (Escape on the desktop), pressed this frame.
-    static bool backPressed() { return getKeyDown(Key::Escape); }
+    static bool getPadButton(PadButton b) { return system().padHeld[static_cast<int>(b)]; }
+    static bool getPadButtonDown(PadButton b) { return system().padDown[static_cast<int>(b)]; }
+    static bool getPadButtonUp(PadButton b) { return system().padUp[static_cast<int>(b)]; }
+    static float padAxis(PadAxis a) { return system().padAxis[static_cast<int>(a)]; }
+    static InputDevice lastDevice() { return system().lastDevice; }
+    // The phone's back key (Escape on the desktop, B on a pad), pressed this frame.
+    static bool backPressed() { return getKeyDown(Key::Escape) || getPadButtonDown(PadButton::B); }
 };
 
 }  // namespace vt

@@ -20,6 +20,15 @@ public:
     virtual double lastProgressTime() const = 0;
     // Why it is stuck or what it is doing, for the log.
     virtual std::string status() const { return {}; }
+    // The run's exit code as far as the bot is concerned (a bot that checks the game fails the run on
+    // what it found); 0 leaves it to the run.
+    virtual int exitCode() const { return 0; }
+    // The run is over (its report is about to be written).
+    virtual void runEnded() {}
+    // The bot's findings are replayed from a recording: a run with none asked for keeps one for it.
+    virtual bool wantsRecording() const { return false; }
+    // Where the run's recording goes.
+    virtual void recordingTo(std::string path) { (void)path; }
 };
 
 using BotFactory = std::function<std::unique_ptr<Bot>(std::string_view argument)>;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/platform/SdlLibrary.h"
@@ -23,7 +24,10 @@ bool keyOf(SDL_Keycode code, Key& out) {
         case SDLK_UP: out = Key::Up; return true;
         case SDLK_DOWN: out = Key::Down; return true;
         case SDLK_SPACE: out = Key::Space; return true;
-        case SDLK_RETURN: out = Key::Enter; return true;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: out = Key::Enter; return true;
+        case SDLK_a: out = Key::A; return true;
+        case SDLK_d: out = Key::D; return true;
         default: return false;
     }
 }
@@ -34,6 +38,8 @@ EventPump::EventPump(GameWindow& window) : window_(window) {
     // Touches and the mouse are reported once each, not also as each other.
     sdl().SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     sdl().SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    std::string why;
+    if (!pads_.start(&why)) Log::errorf("%s", why.c_str());
 }
 
 Vec2 EventPump::toPixels(float windowX, float windowY) const {
@@ -51,6 +57,7 @@ void EventPump::pump(Engine& engine, float deltaSeconds) {
     resized_ = false;
     SDL_Event e;
     while (sdl().PollEvent(&e)) {
+        if (pads_.handle(e, out)) continue;
         switch (e.type) {
             case SDL_QUIT:
                 quit_ = true;

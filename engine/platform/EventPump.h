@@ -3,11 +3,13 @@
 // is finger 0 (and the mouse), touch-screen fingers get the next free ids, positions are pixels of the
 // drawable with the origin at the bottom left and y up; Escape is the back key; held left and right
 // arrows tilt the accelerometer's x towards −1 or 1 and it eases back to 0 when let go; closing the
-// window asks the engine to quit; a resize reaches the window (and so the engine's screen size).
+// window asks the engine to quit; a resize reaches the window (and so the engine's screen size). Game
+// pads are read too (Gamepads), plugged in before the window opened or while it is open.
 #include <functional>
 
 #include "engine/core/Math.h"
 #include "engine/input/InputEvent.h"
+#include "engine/platform/Gamepads.h"
 #include "engine/platform/InputFeed.h"
 
 namespace vt {
@@ -30,6 +32,7 @@ public:
     bool quitRequested() const { return quit_; }
     bool resizedLastPump() const { return resized_; }
     float tilt() const { return feed_.tilt(); }
+    const Gamepads& gamepads() const { return pads_; }
 
 private:
     Vec2 toPixels(float windowX, float windowY) const;
@@ -38,6 +41,7 @@ private:
     bool quit_ = false;
     bool resized_ = false;
     InputFeed feed_;
+    Gamepads pads_;
 };
 
 }  // namespace vt

@@ -14,7 +14,10 @@ namespace vt {
     X(InitSubSystem) X(QuitSubSystem) X(GetError) X(SetHint) X(CreateWindow) X(DestroyWindow) X(GetWindowID)      \
     X(GetWindowSize) X(SetWindowSize) X(GetWindowDisplayIndex) X(GetCurrentDisplayMode) X(GetCurrentVideoDriver) \
     X(GL_SetAttribute) X(GL_CreateContext) X(GL_DeleteContext) X(GL_MakeCurrent) X(GL_SetSwapInterval)           \
-    X(GL_GetDrawableSize) X(GL_SwapWindow) X(PollEvent) X(EnableScreenSaver) X(DisableScreenSaver)
+    X(GL_GetDrawableSize) X(GL_SwapWindow) X(PollEvent) X(EnableScreenSaver) X(DisableScreenSaver)              \
+    X(GameControllerOpen) X(GameControllerClose) X(GameControllerGetJoystick) X(JoystickInstanceID)             \
+    X(JoystickAttachVirtual) X(JoystickDetachVirtual) X(JoystickSetVirtualButton) X(JoystickSetVirtualAxis)     \
+    X(NumJoysticks) X(JoystickGetDeviceInstanceID) X(JoystickOpen) X(JoystickClose) X(PushEvent)
 
 class SdlLibrary {
 public:

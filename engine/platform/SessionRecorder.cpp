@@ -181,7 +181,7 @@ std::optional<SessionReplay> SessionReplay::read(std::istream& in, const std::st
                 for (const auto& e : list(j.at("in"), "the input")) {
                     list(e, "an input event", 5);
                     const int type = whole(e[0], "an event type");
-                    if (type < 0 || type > static_cast<int>(InputEvent::Type::Acceleration)) {
+                    if (type < 0 || type > static_cast<int>(InputEvent::kLastType)) {
                         throw std::runtime_error("bad event type");
                     }
                     f.input.push_back(InputEvent{static_cast<InputEvent::Type>(type), whole(e[1], "an event id"),

@@ -40,6 +40,8 @@ public:
     bool interactable() const;
     void setInteractable(bool on);
     bool isPressed() const { return pressed_; }
+    // The focus of keys and pads starts on this button in its window (UIFocus).
+    bool focusFirst = false;
 
     // Calls the click list as a press would (bots and keyboard shortcuts).
     void click();

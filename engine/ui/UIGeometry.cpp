@@ -1,5 +1,7 @@
 #include "engine/ui/UIGeometry.h"
 
+#include <cmath>
+
 namespace vt {
 namespace {
 
@@ -7,7 +9,123 @@ Color lerpColor(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
+bool sameMatrix(const Mat4& a, const Mat4& b) {
+    for (int c = 0; c < 4; ++c) {
+        for (int r = 0; r < 4; ++r) {
+            if (std::abs(a[c][r] - b[c][r]) > 1e-4f) return false;
+        }
+    }
+    return true;
+}
+
+bool sameRect(const Rect& a, const Rect& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+bool inside(Vec2 lo, Vec2 hi, const Rect& r) {
+    return lo.x >= r.x && hi.x <= r.x + r.width && lo.y >= r.y && hi.y <= r.y + r.height;
+}
+
+bool outside(Vec2 lo, Vec2 hi, const Rect& r) {
+    return hi.x < r.x || lo.x > r.x + r.width || hi.y < r.y || lo.y > r.y + r.height;
+}
+
 }  // namespace
+
+void UIGeometry::Recording::clear() {
+    positions.clear();
+    uvs.clear();
+    colors.clear();
+    pieces.clear();
+    placedCorners.clear();
+    placed.clear();
+    placedValid = false;
+}
+
+void UIGeometry::startPlacing(Recording* into) {
+    placing_ = into;
+    if (!into) return;
+    into->placedCorners.clear();
+    into->placed.clear();
+    into->placedTransform = toPanel_;
+    into->placedClipping = clipping_;
+    into->placedClip = clip_;
+    into->placedLow = Vec2{1e30f};
+    into->placedHigh = Vec2{-1e30f};
+    into->placedValid = true;
+}
+
+void UIGeometry::record(Recording* into) {
+    recording_ = into;
+    startPlacing(into);
+}
+
+bool UIGeometry::placementHolds(const Recording& kept) const {
+    if (!kept.placedValid || !sameMatrix(toPanel_, kept.placedTransform)) return false;
+    if (!clipping_ && !kept.placedClipping) return true;
+    if (clipping_ && kept.placedClipping && sameRect(clip_, kept.placedClip)) return true;
+    if (kept.pieces.empty()) return true;
+    // The pieces stood whole before and would now, or were wholly clipped away and would be now.
+    const Vec2 lo = kept.placedLow;
+    const Vec2 hi = kept.placedHigh;
+    const bool wholeBefore = !kept.placedClipping || inside(lo, hi, kept.placedClip);
+    const bool wholeNow = !clipping_ || inside(lo, hi, clip_);
+    if (wholeBefore && wholeNow) return true;
+    return kept.placedClipping && clipping_ && outside(lo, hi, kept.placedClip) && outside(lo, hi, clip_);
+}
+
+bool UIGeometry::onlyShifted(const Recording& kept, Vec3& shift) const {
+    if (!kept.placedValid || kept.pieces.empty()) return false;
+    for (int c = 0; c < 3; ++c) {
+        if (toPanel_[c] != kept.placedTransform[c]) return false;
+    }
+    shift = Vec3(toPanel_[3] - kept.placedTransform[3]);
+    const Vec2 lo = kept.placedLow + Vec2(shift);
+    const Vec2 hi = kept.placedHigh + Vec2(shift);
+    const bool wholeBefore = !kept.placedClipping || inside(kept.placedLow, kept.placedHigh, kept.placedClip);
+    const bool wholeNow = !clipping_ || inside(lo, hi, clip_);
+    return wholeBefore && wholeNow;
+}
+
+void UIGeometry::replay(Recording& kept) {
+    if (placementHolds(kept)) {
+        pieces_ += kept.pieces.size();
+        for (const Recording::Piece& piece : kept.placed) {
+            texture_ = piece.texture;
+            emit(kept.placedCorners.data() + piece.first, piece.count);
+        }
+        return;
+    }
+    // Only moved, not turned or scaled, and whole before and after: the placement slides along.
+    if (Vec3 shift{0.0f}; onlyShifted(kept, shift)) {
+        pieces_ += kept.pieces.size();
+        for (const Recording::Piece& piece : kept.placed) {
+            texture_ = piece.texture;
+            emit(kept.placedCorners.data() + piece.first, piece.count, shift);
+        }
+        return;
+    }
+    // Placed anew from the widget's own pieces, which stay as they are.
+    Recording* const recording = recording_;
+    Recording* const placing = placing_;
+    recording_ = nullptr;
+    startPlacing(&kept);
+    for (const Recording::Piece& piece : kept.pieces) {
+        texture_ = piece.texture;
+        polygon(kept.positions.data() + piece.first, kept.uvs.data() + piece.first, kept.colors.data() + piece.first,
+                piece.count);
+    }
+    recording_ = recording;
+    placing_ = placing;
+}
+
+void UIGeometry::place(const Corner* corners, std::size_t count) {
+    emit(corners, count);
+    if (!placing_) return;
+    Recording& r = *placing_;
+    r.placed.push_back(Recording::Piece{texture_, static_cast<std::uint32_t>(r.placedCorners.size()), static_cast<std::uint32_t>(count)});
+    r.placedCorners.insert(r.placedCorners.end(), corners, corners + count);
+}
 
 void UIGeometry::clear() {
     vertices_.clear();
@@ -43,6 +161,13 @@ void UIGeometry::rect(Rect where, Rect uv, Color bottom, Color top) {
 void UIGeometry::polygon(const Vec2* positions, const Vec2* uvs, const Color* colors, std::size_t count) {
     if (count < 3) return;
     ++pieces_;
+    if (recording_) {
+        recording_->pieces.push_back(
+            Recording::Piece{texture_, static_cast<std::uint32_t>(recording_->positions.size()), static_cast<std::uint32_t>(count)});
+        recording_->positions.insert(recording_->positions.end(), positions, positions + count);
+        recording_->uvs.insert(recording_->uvs.end(), uvs, uvs + count);
+        recording_->colors.insert(recording_->colors.end(), colors, colors + count);
+    }
     scratchA_.clear();
     for (std::size_t i = 0; i < count; ++i) {
         Corner c;
@@ -51,12 +176,28 @@ void UIGeometry::polygon(const Vec2* positions, const Vec2* uvs, const Color* co
         c.color = colors[i];
         scratchA_.push_back(c);
     }
+    Vec2 lo{scratchA_[0].position};
+    Vec2 hi{lo};
+    for (const Corner& c : scratchA_) {
+        lo = glm::min(lo, Vec2{c.position});
+        hi = glm::max(hi, Vec2{c.position});
+    }
+    if (placing_) {
+        placing_->placedLow = glm::min(placing_->placedLow, lo);
+        placing_->placedHigh = glm::max(placing_->placedHigh, hi);
+    }
     if (!clipping_) {
-        emit(scratchA_.data(), scratchA_.size());
+        place(scratchA_.data(), scratchA_.size());
         return;
     }
-    // Sutherland-Hodgman against the four sides of the clip rectangle.
+    // Sutherland-Hodgman against the four sides of the clip rectangle. A piece wholly inside comes
+    // out as it went in, and one wholly beyond a side comes out empty, so those skip the cutting.
     const float bounds[4] = {clip_.x, clip_.x + clip_.width, clip_.y, clip_.y + clip_.height};
+    if (lo.x >= bounds[0] && hi.x <= bounds[1] && lo.y >= bounds[2] && hi.y <= bounds[3]) {
+        place(scratchA_.data(), scratchA_.size());
+        return;
+    }
+    if (hi.x < bounds[0] || lo.x > bounds[1] || hi.y < bounds[2] || lo.y > bounds[3]) return;
     for (int side = 0; side < 4 && !scratchA_.empty(); ++side) {
         const int axis = side < 2 ? 0 : 1;
         const bool keepAbove = side % 2 == 0;  // x >= left, x <= right, y >= bottom, y <= top
@@ -80,10 +221,10 @@ void UIGeometry::polygon(const Vec2* positions, const Vec2* uvs, const Color* co
         }
         scratchA_.swap(scratchB_);
     }
-    if (scratchA_.size() >= 3) emit(scratchA_.data(), scratchA_.size());
+    if (scratchA_.size() >= 3) place(scratchA_.data(), scratchA_.size());
 }
 
-void UIGeometry::emit(const Corner* corners, std::size_t count) {
+void UIGeometry::emit(const Corner* corners, std::size_t count, Vec3 shift) {
     if (runs_.empty() || runs_.back().texture.get() != texture_.get()) {
         Run run;
         run.texture = texture_;
@@ -95,7 +236,7 @@ void UIGeometry::emit(const Corner* corners, std::size_t count) {
     const auto base = static_cast<std::uint32_t>(vertices_.size() - run.firstVertex);
     for (std::size_t i = 0; i < count; ++i) {
         Vertex v;
-        v.position = corners[i].position;
+        v.position = corners[i].position + shift;
         v.normal = Vec3{0.0f, 0.0f, -1.0f};
         v.uv = corners[i].uv;
         v.color = corners[i].color;

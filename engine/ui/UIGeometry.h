@@ -16,6 +16,43 @@ class Texture;
 
 class UIGeometry {
 public:
+    // One corner of a piece in the panel's space.
+    struct Corner {
+        Vec3 position{0.0f};
+        Vec2 uv{0.0f};
+        Color color;
+    };
+
+    // The pieces one widget handed in, in its own space: its panel keeps them while the widget stays
+    // the same and places them again (moved, clipped) without asking the widget to build them. It
+    // also keeps where they were last placed: while the widget sits where it sat (within 1e-4 of the
+    // same matrix) under the same clip, or wholly inside both clips, or wholly outside both, that
+    // placement is handed in as it stands; one that only slid (and stands whole) is handed in moved.
+    struct Recording {
+        struct Piece {
+            std::shared_ptr<Texture> texture;
+            std::uint32_t first = 0;
+            std::uint32_t count = 0;
+        };
+        std::vector<Vec2> positions;
+        std::vector<Vec2> uvs;
+        std::vector<Color> colors;
+        std::vector<Piece> pieces;
+
+        // The last placement: its pieces (clipped), their corners and what they were placed under.
+        std::vector<Corner> placedCorners;
+        std::vector<Piece> placed;
+        Mat4 placedTransform{1.0f};
+        bool placedClipping = false;
+        Rect placedClip{};
+        // The pieces' corners before clipping span placedLow..placedHigh.
+        Vec2 placedLow{1e30f};
+        Vec2 placedHigh{-1e30f};
+        bool placedValid = false;
+
+        void clear();
+    };
+
     struct Run {
         std::shared_ptr<Texture> texture;
         std::uint32_t firstVertex = 0;
@@ -37,6 +74,13 @@ public:
     // A convex polygon in the widget's space, corners in order.
     void polygon(const Vec2* positions, const Vec2* uvs, const Color* colors, std::size_t count);
 
+    // While `into` is set, every piece handed in, and where it was placed, is also kept there
+    // (nullptr stops keeping).
+    void record(Recording* into);
+    // Hands in the kept pieces again, as the widget did, under the current transform and clip: as
+    // last placed when that placement still holds, else placed anew (and kept).
+    void replay(Recording& kept);
+
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<std::uint32_t>& indices() const { return indices_; }
     const std::vector<Run>& runs() const { return runs_; }
@@ -44,18 +88,22 @@ public:
     std::size_t pieceCount() const { return pieces_; }
 
 private:
-    struct Corner {
-        Vec3 position{0.0f};
-        Vec2 uv{0.0f};
-        Color color;
-    };
-    void emit(const Corner* corners, std::size_t count);
+    void emit(const Corner* corners, std::size_t count, Vec3 shift = Vec3{0.0f});
+    // Emits a piece and keeps it in the placement being made.
+    void place(const Corner* corners, std::size_t count);
+    void startPlacing(Recording* into);
+    bool placementHolds(const Recording& kept) const;
+    // True when the widget only moved since its placement (the same turn and scale) and its pieces
+    // stand whole before and after; `shift` is how far.
+    bool onlyShifted(const Recording& kept, Vec3& shift) const;
 
     Mat4 toPanel_{1.0f};
     bool identity_ = true;
     bool clipping_ = false;
     Rect clip_{};
     std::shared_ptr<Texture> texture_;
+    Recording* recording_ = nullptr;
+    Recording* placing_ = nullptr;
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<Run> runs_;

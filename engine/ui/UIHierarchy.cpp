@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UIWidget.h"
 
 namespace vt::ui_hierarchy {
 namespace {
@@ -16,10 +17,14 @@ int depthOf(const GameObject* o) {
 
 }  // namespace
 
+UIWidget* widgetIn(Component& c) { return (c.kinds() & kWidgetKind) ? static_cast<UIWidget*>(&c) : nullptr; }
+UIPanel* panelIn(Component& c) { return (c.kinds() & kPanelKind) ? static_cast<UIPanel*>(&c) : nullptr; }
+UIRoot* rootIn(Component& c) { return (c.kinds() & kRootKind) ? static_cast<UIRoot*>(&c) : nullptr; }
+
 UIPanel* panelOf(const GameObject& object) {
     for (const GameObject* o = &object; o; o = o->parent()) {
         for (const auto& c : o->components()) {
-            if (auto* p = dynamic_cast<UIPanel*>(c.get()); p && p->isActiveAndEnabled()) return p;
+            if (UIPanel* p = panelIn(*c); p && p->isActiveAndEnabled()) return p;
         }
     }
     return nullptr;
@@ -27,7 +32,9 @@ UIPanel* panelOf(const GameObject& object) {
 
 UIRoot* rootOf(const GameObject& object) {
     for (const GameObject* o = &object; o; o = o->parent()) {
-        if (auto* r = o->getComponent<UIRoot>()) return r;
+        for (const auto& c : o->components()) {
+            if (UIRoot* r = rootIn(*c); r && !c->isDestroyed()) return r;
+        }
     }
     return nullptr;
 }

@@ -42,6 +42,8 @@ Rect intersect(const Rect& a, const Rect& b) {
 
 }  // namespace
 
+UIPanel::UIPanel() { setKinds(ui_hierarchy::kPanelKind); }
+
 void UIPanel::setClipping(bool on) {
     if (clipping_ != on) dirty_ = true;
     clipping_ = on;
@@ -61,23 +63,37 @@ Rect UIPanel::clipRect() const {
     return Rect{clipRegion_.x + clipOffset_.x, clipRegion_.y + clipOffset_.y, clipRegion_.width, clipRegion_.height};
 }
 
-float UIPanel::finalAlpha() const {
-    float a = alpha_;
-    for (const GameObject* o = gameObject().parent(); o; o = o->parent()) {
+void UIPanel::refreshLinks() const {
+    if (linksSeen_ == Component::treeVersion()) return;
+    linksSeen_ = Component::treeVersion();
+    const GameObject* parent = gameObject().parent();
+    parentPanel_ = parent ? ui_hierarchy::panelOf(*parent) : nullptr;
+    root_ = ui_hierarchy::rootOf(gameObject());
+    alphaSources_.clear();
+    for (const GameObject* o = parent; o; o = o->parent()) {
         for (const auto& c : o->components()) {
-            if (const auto* w = dynamic_cast<const UIWidget*>(c.get()); w && w->isActiveAndEnabled()) a *= w->alpha();
-            if (const auto* p = dynamic_cast<const UIPanel*>(c.get()); p && p->isActiveAndEnabled()) a *= p->alpha();
+            if (const UIWidget* w = ui_hierarchy::widgetIn(*c); w && w->isActiveAndEnabled()) alphaSources_.push_back({w, nullptr});
+            if (const UIPanel* p = ui_hierarchy::panelIn(*c); p && p->isActiveAndEnabled()) alphaSources_.push_back({nullptr, p});
         }
     }
+}
+
+float UIPanel::finalAlpha() const {
+    refreshLinks();
+    float a = alpha_;
+    for (const AlphaSource& s : alphaSources_) a *= s.widget ? s.widget->alpha() : s.panel->alpha();
     return a;
 }
 
 UIPanel* UIPanel::parentPanel() const {
-    const GameObject* parent = gameObject().parent();
-    return parent ? ui_hierarchy::panelOf(*parent) : nullptr;
+    refreshLinks();
+    return parentPanel_;
 }
 
-UIRoot* UIPanel::root() const { return ui_hierarchy::rootOf(gameObject()); }
+UIRoot* UIPanel::root() const {
+    refreshLinks();
+    return root_;
+}
 
 bool UIPanel::isVisible(Vec3 worldPoint) const {
     for (const UIPanel* p = this; p; p = p->parentPanel()) {
@@ -134,68 +150,99 @@ void UIPanel::hideDrawCalls() {
     activeDrawCalls_ = 0;
 }
 
-bool UIPanel::needsRebuild() {
-    if (dirty_) return true;
-    if (UI::atlas().revision() != seenAtlasRevision_) return true;
+UIPanel::Rebuild UIPanel::needsRebuild() {
+    if (dirty_) return Rebuild::Collect;
+    if (UI::atlas().revision() != seenAtlasRevision_) return Rebuild::Collect;
     Rect clip{};
     const bool clipOn = effectiveClip(clip);
-    if (clipOn != seenClipOn_ || (clipOn && !sameRect(clip, seenClip_))) return true;
+    if (clipOn != seenClipOn_ || (clipOn && !sameRect(clip, seenClip_))) return Rebuild::Place;
 
-    const std::uint64_t panelVersion = transform().worldVersion();
-    const bool panelMoved = panelVersion != seenPanelVersion_;
-    Mat4 inverse{1.0f};
-    bool haveInverse = false;
     for (Tracked& t : tracked_) {
         UIWidget* w = t.widget.get();
-        if (!w || !w->isActiveAndEnabled()) return true;
-        const std::uint64_t v = w->transform().worldVersion();
-        if (v == t.version && !panelMoved) continue;
-        if (!haveInverse) {
-            inverse = transform().worldToLocalMatrix();
-            haveInverse = true;
-        }
-        const Mat4 toPanel = inverse * w->transform().localToWorldMatrix();
-        if (!sameMatrix(toPanel, t.toPanel)) return true;
-        t.version = v;
+        if (!w || !w->isActiveAndEnabled()) return Rebuild::Collect;
+        std::uint64_t newest = 0;
+        if (!chainVersion(w->gameObject(), newest)) return Rebuild::Collect;
+        if (newest == t.version) continue;
+        if (!sameMatrix(placeInPanel(w->gameObject()), t.toPanel)) return Rebuild::Place;
+        t.version = newest;
     }
-    seenPanelVersion_ = panelVersion;
+    return Rebuild::None;
+}
+
+bool UIPanel::chainVersion(const GameObject& object, std::uint64_t& newest) const {
+    newest = 0;
+    for (const GameObject* o = &object; o; o = o->parent()) {
+        if (o == &gameObject()) return true;
+        newest = std::max(newest, o->transform().localVersion());
+    }
     return false;
 }
 
-void UIPanel::collect(GameObject& object, float chainAlpha, const Mat4& panelInverse) {
+Mat4 UIPanel::placeInPanel(const GameObject& object) const {
+    Mat4 m{1.0f};
+    for (const GameObject* o = &object; o && o != &gameObject(); o = o->parent()) m = o->transform().localMatrix() * m;
+    return m;
+}
+
+void UIPanel::collect(GameObject& object, float chainAlpha, const Mat4& toPanel, std::uint64_t newest) {
     if (!object.activeInHierarchy()) return;
     if (&object != &gameObject()) {
         for (const auto& c : object.components()) {
-            if (auto* p = dynamic_cast<UIPanel*>(c.get()); p && p->isActiveAndEnabled()) return;  // draws its own
+            if (UIPanel* p = ui_hierarchy::panelIn(*c); p && p->isActiveAndEnabled()) return;  // draws its own
         }
     }
     float below = chainAlpha;
     for (const auto& c : object.components()) {
-        auto* w = dynamic_cast<UIWidget*>(c.get());
+        UIWidget* w = ui_hierarchy::widgetIn(*c);
         if (!w || !w->isActiveAndEnabled()) continue;
         Tracked t;
         t.widget = w;
-        t.version = object.transform().worldVersion();
-        t.toPanel = panelInverse * object.transform().localToWorldMatrix();
+        t.version = newest;
+        t.toPanel = toPanel;
         t.chainAlpha = chainAlpha;
+        t.depth = w->depth();
         scratch_.push_back(t);
         below *= w->alpha();
     }
-    for (std::size_t i = 0; i < object.childCount(); ++i) collect(*object.child(i), below, panelInverse);
+    for (std::size_t i = 0; i < object.childCount(); ++i) {
+        const Transform& child = object.child(i)->transform();
+        if (!child.gameObject().activeInHierarchy()) continue;
+        collect(*object.child(i), below, toPanel * child.localMatrix(), std::max(newest, child.localVersion()));
+    }
 }
 
-void UIPanel::rebuild() {
+void UIPanel::rebuild(Rebuild kind) {
     ++rebuilds_;
     dirty_ = false;
-    seenAtlasRevision_ = UI::atlas().revision();
-    seenPanelVersion_ = transform().worldVersion();
+    const std::uint64_t atlasRevision = UI::atlas().revision();
+    seenAtlasRevision_ = atlasRevision;
     seenClipOn_ = effectiveClip(seenClip_);
 
-    scratch_.clear();
-    collect(gameObject(), 1.0f, transform().worldToLocalMatrix());
-    std::stable_sort(scratch_.begin(), scratch_.end(),
-                     [](const Tracked& a, const Tracked& b) { return a.widget->depth() < b.widget->depth(); });
-    tracked_.swap(scratch_);
+    for (const Tracked& t : tracked_) {
+        const UIWidget* w = t.widget.get();
+        if (!w || !w->isActiveAndEnabled()) kind = Rebuild::Collect;
+    }
+    if (kind == Rebuild::Collect) {
+        scratch_.clear();
+        collect(gameObject(), 1.0f, Mat4(1.0f), 0);
+        // Depth order, equal depths in walking order; sorting their places moves less than the entries.
+        order_.resize(scratch_.size());
+        for (std::uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
+        std::stable_sort(order_.begin(), order_.end(),
+                         [this](std::uint32_t a, std::uint32_t b) { return scratch_[a].depth < scratch_[b].depth; });
+        tracked_.clear();
+        for (const std::uint32_t i : order_) tracked_.push_back(scratch_[i]);
+    } else {
+        // The same widgets with the same alphas: only where those that moved sit is taken again.
+        for (Tracked& t : tracked_) {
+            const GameObject& at = t.widget.get()->gameObject();
+            std::uint64_t newest = 0;
+            chainVersion(at, newest);
+            if (newest == t.version) continue;
+            t.version = newest;
+            t.toPanel = placeInPanel(at);
+        }
+    }
 
     geometry_.clear();
     for (const Tracked& t : tracked_) {
@@ -204,13 +251,26 @@ void UIPanel::rebuild() {
         if (alpha <= 0.0f) continue;
         geometry_.setTransform(t.toPanel);
         geometry_.setClip(seenClipOn_, seenClip_);
+        // A widget that is as it was last time is placed from the pieces it built then.
+        UIWidget::KeptPieces& kept = w->keptPieces();
+        if (kept.valid && kept.changes == w->changeCount() && kept.atlasRevision == atlasRevision && kept.alpha == alpha) {
+            geometry_.replay(kept.pieces);
+            continue;
+        }
+        kept.pieces.clear();
+        geometry_.record(&kept.pieces);
         w->fill(geometry_, alpha);
+        geometry_.record(nullptr);
+        kept.valid = true;
+        kept.changes = w->changeCount();
+        kept.atlasRevision = atlasRevision;
+        kept.alpha = alpha;
     }
 }
 
 int UIPanel::updateDrawing(int sortingOrder) {
-    if (needsRebuild()) {
-        rebuild();
+    if (const Rebuild kind = needsRebuild(); kind != Rebuild::None) {
+        rebuild(kind);
         submitMeshes_ = true;
     }
     submit(sortingOrder);

@@ -30,6 +30,8 @@ class UIWidget;
 
 class UIPanel final : public Component, public AlphaAnimatable {
 public:
+    UIPanel();
+
     float alpha() const { return alpha_; }
     void setAlpha(float alpha) { alpha_ = alpha; }
     // Animation clips' alpha keys fade the panel (windows opening from alpha 0.01).
@@ -48,6 +50,7 @@ public:
 
     // Its alpha times every widget and panel alpha above it.
     float finalAlpha() const;
+    // The panel and root above it: found once, again after the tree changes (Component::treeVersion).
     UIPanel* parentPanel() const;
     UIRoot* root() const;
     // True when a world point lies inside the clip rectangles of this panel and the panels above it.
@@ -71,13 +74,23 @@ protected:
 private:
     struct Tracked {
         Ref<UIWidget> widget;
-        std::uint64_t version = 0;
+        std::uint64_t version = 0;  // the newest local change between the panel and the widget
         Mat4 toPanel{1.0f};
         float chainAlpha = 1.0f;
+        int depth = 0;
     };
-    bool needsRebuild();
-    void rebuild();
-    void collect(GameObject& object, float chainAlpha, const Mat4& panelInverse);
+    enum class Rebuild : std::uint8_t { None, Place, Collect };
+    // None: the triangles stand. Place: the same widgets, moved or clipped anew. Collect: the widgets
+    // themselves changed, so the panel walks its objects again.
+    Rebuild needsRebuild();
+    void rebuild(Rebuild kind);
+    void refreshLinks() const;
+    void collect(GameObject& object, float chainAlpha, const Mat4& toPanel, std::uint64_t newest);
+    // Where an object below sits in the panel's space, from the transforms between them: the panel's
+    // own placement plays no part, so moving or scrolling the panel leaves its triangles alone.
+    Mat4 placeInPanel(const GameObject& object) const;
+    // The newest local change between the panel and `object`; false when it is not below the panel.
+    bool chainVersion(const GameObject& object, std::uint64_t& newest) const;
     // The clip rectangle of this panel and those above it, in this panel's space.
     bool effectiveClip(Rect& out) const;
     void submit(int& sortingOrder);
@@ -90,12 +103,12 @@ private:
     Vec2 clipOffset_{0.0f};
 
     bool dirty_ = true;
-    std::uint64_t seenPanelVersion_ = 0;
     std::uint64_t seenAtlasRevision_ = 0;
     bool seenClipOn_ = false;
     Rect seenClip_{};
     std::vector<Tracked> tracked_;
     std::vector<Tracked> scratch_;
+    std::vector<std::uint32_t> order_;
     UIGeometry geometry_;
     std::vector<Ref<MeshRenderer>> renderers_;
     std::vector<std::shared_ptr<Mesh>> meshes_;
@@ -103,6 +116,17 @@ private:
     int activeDrawCalls_ = 0;
     bool submitMeshes_ = true;
     std::uint64_t rebuilds_ = 0;
+
+    // What lies above the panel, as of tree version `linksSeen_`: its parent panel, its root and, in
+    // walking order, the widgets and panels whose alphas multiply its own.
+    struct AlphaSource {
+        const UIWidget* widget = nullptr;
+        const UIPanel* panel = nullptr;
+    };
+    mutable std::uint64_t linksSeen_ = 0;
+    mutable UIPanel* parentPanel_ = nullptr;
+    mutable UIRoot* root_ = nullptr;
+    mutable std::vector<AlphaSource> alphaSources_;
 };
 
 }  // namespace vt

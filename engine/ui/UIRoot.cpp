@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/UI.h"
+#include "engine/ui/UIHierarchy.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISystem.h"
 
@@ -14,6 +15,8 @@ namespace vt {
 namespace {
 constexpr float kCameraDistance = 1000.0f;
 }
+
+UIRoot::UIRoot() { setKinds(ui_hierarchy::kRootKind); }
 
 UIRoot* UIRoot::create(std::string name, GameObject* parent) {
     GameObject* o = GameObject::create(std::move(name), parent);

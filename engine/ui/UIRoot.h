@@ -30,6 +30,7 @@ public:
 
     // A new root object with its camera and panel, set up at once.
     static UIRoot* create(std::string name = "UI Root", GameObject* parent = nullptr);
+    UIRoot();
 
     bool letterbox = true;
     // Drawing order among the cameras (UI roots draw over the 3D cameras, which default to 0).

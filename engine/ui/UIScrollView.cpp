@@ -1,15 +1,28 @@
 #include "engine/ui/UIScrollView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/UIHierarchy.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UIWidget.h"
 #include "engine/ui/UIWrapContent.h"
 
 namespace vt {
+namespace {
+
+// What getComponent<UIWidget> finds, told by the kind bits.
+const UIWidget* firstWidget(const GameObject& o) {
+    for (const auto& c : o.components()) {
+        if (const UIWidget* w = ui_hierarchy::widgetIn(*c); w && !c->isDestroyed()) return w;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 void UIScrollView::Awake() {
     gameObject().setLayer(UIRoot::kLayer);
@@ -55,7 +68,7 @@ Rect UIScrollView::contentBounds() const {
     auto walk = [&](auto&& self, const GameObject& o) -> void {
         if (!o.activeInHierarchy()) return;
         if (&o != &gameObject()) {
-            if (const auto* w = o.getComponent<UIWidget>(); w && w->isActiveAndEnabled()) {
+            if (const UIWidget* w = firstWidget(o); w && w->isActiveAndEnabled()) {
                 const Rect r = w->localRect();
                 const Mat4 m = toPanel * o.transform().localToWorldMatrix();
                 for (const Vec2 c : {Vec2{r.x, r.y}, Vec2{r.x + r.width, r.y + r.height}, Vec2{r.x + r.width, r.y},
@@ -74,10 +87,61 @@ Rect UIScrollView::contentBounds() const {
     return Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
+bool UIScrollView::contentCovers(const Rect& clip) const {
+    ++walks_;
+    Vec2 lo{1e30f};
+    Vec2 hi{-1e30f};
+    bool any = false;
+    const GameObject& view = gameObject();
+    auto walk = [&](auto&& self, const GameObject& o, std::uint64_t newest) -> void {
+        if (!o.activeInHierarchy()) return;
+        if (&o != &view) {
+            newest = std::max(newest, o.transform().localVersion());
+            if (const UIWidget* w = firstWidget(o); w && w->isActiveAndEnabled()) {
+                const ObjectId id = w->id();
+                KeptRect& k = kept_[(static_cast<std::uint64_t>(id.generation) << 32) | id.index];
+                if (k.walk == 0 || k.version != newest || k.changes != w->changeCount()) {
+                    Mat4 m{1.0f};
+                    for (const GameObject* a = &o; a && a != &view; a = a->parent()) m = a->transform().localMatrix() * m;
+                    const Rect r = w->localRect();
+                    Vec2 rlo{1e30f};
+                    Vec2 rhi{-1e30f};
+                    for (const Vec2 c : {Vec2{r.x, r.y}, Vec2{r.x + r.width, r.y + r.height}, Vec2{r.x + r.width, r.y},
+                                         Vec2{r.x, r.y + r.height}}) {
+                        const Vec2 q = Vec2(m * Vec4(c, 0.0f, 1.0f));
+                        rlo = glm::min(rlo, q);
+                        rhi = glm::max(rhi, q);
+                    }
+                    k.rect = Rect{rlo.x, rlo.y, rhi.x - rlo.x, rhi.y - rlo.y};
+                    k.version = newest;
+                    k.changes = w->changeCount();
+                }
+                k.walk = walks_;
+                lo = glm::min(lo, Vec2{k.rect.x, k.rect.y});
+                hi = glm::max(hi, Vec2{k.rect.x + k.rect.width, k.rect.y + k.rect.height});
+                any = true;
+            }
+        }
+        for (std::size_t i = 0; i < o.childCount(); ++i) self(self, *o.child(i), newest);
+    };
+    walk(walk, view, 0);
+    // Now and then, forget the widgets no longer below.
+    if (walks_ % 256 == 0) std::erase_if(kept_, [this](const auto& e) { return e.second.walk != walks_; });
+    if (!any) return false;
+    // The exact bounds differ from these by float rounding only, far below the unit kept spare.
+    constexpr float kSpare = 1.0f;
+    if (movement == UIScrollMovement::Horizontal) {
+        return hi.x - lo.x > clip.width + kSpare && clip.x - lo.x > kSpare && (clip.x + clip.width) - hi.x < -kSpare;
+    }
+    return hi.y - lo.y > clip.height + kSpare && (clip.y + clip.height) - hi.y < -kSpare && clip.y - lo.y > kSpare;
+}
+
 Vec2 UIScrollView::constrainOffset() const {
     const UIPanel* p = panel();
     if (!p) return Vec2{0.0f};
     const Rect clip = p->clipRect();
+    // Deep inside the content the answer is no move, however exactly its bounds are worked out.
+    if (contentCovers(clip)) return Vec2{0.0f};
     const Rect content = contentBounds();
     if (content.width <= 0.0f && content.height <= 0.0f) return Vec2{0.0f};
     Vec2 offset{0.0f};

@@ -6,7 +6,9 @@
 // wrap). Works on unscaled time, so it scrolls in a paused game too. The finger reaches the view
 // through any collider below it (a button on an item: the view takes the finger once it travels); a
 // collider on the view's own object, the size of its window, lets drags between items scroll too.
+#include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -51,6 +53,10 @@ protected:
     void Update() override;
 
 private:
+    // True when the content surely reaches more than a unit past both ends of `clip` along the
+    // view's axis, so the content needs no moving. Worked out from each widget's rectangle in the
+    // view's space, kept until something between the view and the widget changes.
+    bool contentCovers(const Rect& clip) const;
     Vec2 toParent(Vec3 worldDelta, Vec3 worldAt) const;
     Vec2 alongAxis(Vec2 v) const;
 
@@ -60,6 +66,15 @@ private:
     bool dragging_ = false;
     bool settled_ = true;
     Vec2 velocity_{0.0f};
+
+    struct KeptRect {
+        std::uint64_t version = 0;  // the newest local change between the view and the widget
+        std::uint64_t changes = 0;  // the widget's change count
+        Rect rect{};
+        std::uint32_t walk = 0;  // the last walk that saw it
+    };
+    mutable std::unordered_map<std::uint64_t, KeptRect> kept_;  // by the widget's id
+    mutable std::uint32_t walks_ = 0;
 };
 
 }  // namespace vt

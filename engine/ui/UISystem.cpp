@@ -13,6 +13,7 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIFocus.h"
 #include "engine/ui/UIHierarchy.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIPointerHandler.h"
@@ -50,7 +51,8 @@ bool panelDrawsAfter(const UIPanel& a, const UIPanel& b) {
 
 }  // namespace
 
-UISystem::UISystem() : atlas_(std::make_unique<SpriteAtlas>()), font_(std::make_unique<Font>(*atlas_)) {}
+UISystem::UISystem()
+    : atlas_(std::make_unique<SpriteAtlas>()), font_(std::make_unique<Font>(*atlas_)), focus_(std::make_unique<UIFocus>()) {}
 UISystem::~UISystem() = default;
 
 // ---------------------------------------------------------------- registration
@@ -194,6 +196,13 @@ void UISystem::beginFrame() {
                 break;
         }
     }
+    focus_->update(*this);
+}
+
+void UISystem::focusPointerDown(Vec2 at) { press(UIFocus::kPointerId, at); }
+
+void UISystem::focusPointerUp(Vec2 at, bool cancelled) {
+    if (Pointer* p = pointer(UIFocus::kPointerId); p && !p->ended) release(*p, at, cancelled);
 }
 
 void UISystem::press(int id, Vec2 at) {

@@ -6,7 +6,8 @@
 // click go to the handlers above that collider (see UIPointerHandler). Before the renderer draws, it
 // has every panel build what changed and numbers the panels' draw calls in drawing order.
 //
-// The UI reads touches only: the window reports the left mouse button as finger 0.
+// The UI reads touches only: the window reports the left mouse button as finger 0. After the fingers,
+// the focus (UIFocus) lets keys and pads move over the buttons and press them as a finger does.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -22,6 +23,7 @@ class Component;
 class Font;
 class SpriteAtlas;
 class UIBoxCollider;
+class UIFocus;
 class UIPanel;
 class UIPointerHandler;
 class UIRoot;
@@ -47,6 +49,13 @@ public:
     // Draw calls the UI asked for last frame (before the renderer merged neighbours).
     int drawCallCount() const { return drawCalls_; }
     const std::vector<UIRoot*>& roots() const { return roots_; }
+    const std::vector<UIBoxCollider*>& colliders() const { return colliders_; }
+
+    // The focus of keys and pads over the buttons.
+    UIFocus& focus() { return *focus_; }
+    // The focus's finger: down and up at a screen point, routed as a touch's are.
+    void focusPointerDown(Vec2 at);
+    void focusPointerUp(Vec2 at, bool cancelled);
 
     // ---- kept by the UI components ----
     void addRoot(UIRoot* root);
@@ -85,6 +94,7 @@ private:
 
     std::unique_ptr<SpriteAtlas> atlas_;
     std::unique_ptr<Font> font_;
+    std::unique_ptr<UIFocus> focus_;
     std::vector<UIRoot*> roots_;
     std::vector<bool> slots_;
     std::vector<UIPanel*> panels_;

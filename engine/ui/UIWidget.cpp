@@ -7,6 +7,8 @@
 
 namespace vt {
 
+UIWidget::UIWidget() { setKinds(ui_hierarchy::kWidgetKind); }
+
 void UIWidget::setSize(Vec2 size) {
     size = glm::max(size, Vec2{0.0f});
     if (size == size_) return;
@@ -50,19 +52,31 @@ Rect UIWidget::localRect() const { return Rect{-pivot_.x * size_.x, -pivot_.y * 
 
 float UIWidget::finalAlpha() const {
     float a = color_.a;
-    if (const auto* own = gameObject().getComponent<UIPanel>(); own && own->isActiveAndEnabled()) a *= own->alpha();
+    for (const auto& c : gameObject().components()) {
+        if (const UIPanel* own = ui_hierarchy::panelIn(*c); own && !c->isDestroyed()) {
+            if (own->isActiveAndEnabled()) a *= own->alpha();
+            break;
+        }
+    }
     for (const GameObject* o = gameObject().parent(); o; o = o->parent()) {
         for (const auto& c : o->components()) {
-            if (const auto* w = dynamic_cast<const UIWidget*>(c.get()); w && w->isActiveAndEnabled()) a *= w->alpha();
-            if (const auto* p = dynamic_cast<const UIPanel*>(c.get()); p && p->isActiveAndEnabled()) a *= p->alpha();
+            if (const UIWidget* w = ui_hierarchy::widgetIn(*c); w && w->isActiveAndEnabled()) a *= w->alpha();
+            if (const UIPanel* p = ui_hierarchy::panelIn(*c); p && p->isActiveAndEnabled()) a *= p->alpha();
         }
     }
     return a;
 }
 
-UIPanel* UIWidget::panel() const { return ui_hierarchy::panelOf(gameObject()); }
+UIPanel* UIWidget::panel() const {
+    if (panelSeen_ != Component::treeVersion()) {
+        panel_ = ui_hierarchy::panelOf(gameObject());
+        panelSeen_ = Component::treeVersion();
+    }
+    return panel_;
+}
 
 void UIWidget::markChanged() {
+    ++changes_;
     if (!isActiveAndEnabled()) return;
     if (UIPanel* p = panel()) p->markDirty();
 }
@@ -70,6 +84,7 @@ void UIWidget::markChanged() {
 void UIWidget::Awake() { gameObject().setLayer(UIRoot::kLayer); }
 
 void UIWidget::OnEnable() {
+    ++changes_;
     if (UIPanel* p = panel()) p->markDirty();
 }
 

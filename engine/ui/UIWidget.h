@@ -8,10 +8,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/AlphaAnimatable.h"
+#include "engine/ui/UIGeometry.h"
 
 namespace vt {
 
-class UIGeometry;
 class UIPanel;
 
 class UIWidget : public Component, public AlphaAnimatable {
@@ -40,18 +40,32 @@ public:
     Rect localRect() const;
     // Its alpha times every widget and panel alpha above it.
     float finalAlpha() const;
-    // The nearest live panel at or above this widget.
+    // The nearest live panel at or above this widget (found once, again after the tree changes).
     UIPanel* panel() const;
 
     // Asks for the widget's pieces to be built again.
     void markChanged();
+    // Moves on each time the widget's pieces may have changed; its panel keeps the pieces it last
+    // built while this stands still.
+    std::uint64_t changeCount() const { return changes_; }
+
+    // The pieces the widget's panel last built of it, and what they were built for; the panel places
+    // them again while the widget, its alpha and the atlas stay as they were.
+    struct KeptPieces {
+        UIGeometry::Recording pieces;
+        std::uint64_t changes = 0;
+        std::uint64_t atlasRevision = 0;
+        float alpha = 0.0f;
+        bool valid = false;
+    };
+    KeptPieces& keptPieces() { return kept_; }
 
     // Adds the widget's pieces to its panel's geometry (already set to this widget's transform).
     // `alpha` is the widget's own alpha times the widget alphas between it and its panel.
     virtual void fill(UIGeometry& out, float alpha) = 0;
 
 protected:
-    UIWidget() = default;
+    UIWidget();
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -65,6 +79,10 @@ private:
     Vec2 pivot_{0.5f, 0.5f};
     Color color_ = Color::white();
     int depth_ = 0;
+    std::uint64_t changes_ = 0;
+    KeptPieces kept_;
+    mutable UIPanel* panel_ = nullptr;
+    mutable std::uint64_t panelSeen_ = 0;  // the tree version `panel_` was found at
 };
 
 }  // namespace vt

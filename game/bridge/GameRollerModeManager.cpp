@@ -14,6 +14,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UI.h"
+#include "engine/ui/UIFocus.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/UIRoot.h"
 #include "game/bridge/BoxItem.h"
 #include "game/bridge/BoxItemPoolManager.h"
@@ -276,6 +278,7 @@ void GameRollerModeManager::DespawnTheZeroBox() {
 // ---- each frame ----
 
 bool GameRollerModeManager::FingerHeld() const {
+    if (pressFinger_ == kKeyPress) return Input::getKey(Key::Space) || Input::getPadButton(PadButton::A);
     for (const Touch& t : Input::touches()) {
         if (t.fingerId != pressFinger_) continue;
         return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
@@ -297,6 +300,16 @@ void GameRollerModeManager::Update() {
                 if (_flagShowTeach) {
                     if (RollerModeScreen* s = screen()) s->ShowFirstGameTutorialStep2();
                 }
+            }
+        }
+        // Space or a pad's A, held, grow the bridge as a finger does (while no window takes the keys).
+        const bool keyDown = Input::getKeyDown(Key::Space) || Input::getPadButtonDown(PadButton::A);
+        if (!_flagTouchScreen && keyDown && !UI::system().focus().enabled) {
+            _flagTouchScreen = true;
+            pressFinger_ = kKeyPress;
+            WhetherShowHint();
+            if (_flagShowTeach) {
+                if (RollerModeScreen* s = screen()) s->ShowFirstGameTutorialStep2();
             }
         }
         if (_flagTouchScreen) {

@@ -153,6 +153,8 @@ private:
     bool fallen_ = false;
     bool falling_ = false;
     int pressFinger_ = 0;
+    // The press that grows the bridge is Space or a pad's A held, not a finger.
+    static constexpr int kKeyPress = -2;
     vt::Tween ballMove_;
     vt::Tween cameraMove_;
 };

@@ -11,7 +11,10 @@
 #include "engine/input/Input.h"
 #include "engine/render/Animation.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UI.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIFocus.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UISprite.h"
@@ -149,8 +152,11 @@ void UIRollerModeManager::Bind() {
     InGame_TutorialPart_Info = widget<UISprite>(InGame_TutorialPart, "info");
     InGame_FogMove = widget<UITexture>(inGame, "FogMove");
     windows_.bindRoutine(InGame_PauseBtn.get(), InGame_PauseBtnEffect.get(), [this] { return PauseBtnCor(); },
-                         {.accept = [this] { return !dialogOpen_ && !pending_ && !gameOverShown_ && !fallBegun(); }});
-    windows_.bind(InGame_HelpBtn.get(), InGame_HelpBtnEffect.get(), [this] { ShowHelp(); });
+                         {.accept = [this] { return !dialogShowing() && !pending_ && !gameOverShown_ && !fallBegun(); }});
+    windows_.bind(InGame_HelpBtn.get(), InGame_HelpBtnEffect.get(), [this] {
+        // The ball may have begun to fall during the click delay: its dialog comes instead.
+        if (!dialogOpen_ && !pending_ && !gameOverShown_ && !fallBegun()) ShowHelp();
+    }, {.accept = [this] { return !dialogOpen_ && !pending_ && !gameOverShown_ && !fallBegun(); }});
     if (UIButton* hint = InGame_HintBtn.get()) hint->addOnClick([this] { InGame_HintBtnClick(); });
 
     // Pause.
@@ -269,6 +275,11 @@ void UIRollerModeManager::ChooseLanguage() {
 
 GameRollerModeManager* UIRollerModeManager::Rules() const { return GameRollerModeManager::instance; }
 
+bool UIRollerModeManager::dialogShowing() const {
+    // Open, or still sliding away.
+    return dialogOpen_ || (GameWindow_Dialoge && GameWindow_Dialoge->activeSelf());
+}
+
 bool UIRollerModeManager::fallBegun() const {
     const GameRollerModeManager* rules = Rules();
     return rules && rules->FallBegun();
@@ -320,6 +331,13 @@ void UIRollerModeManager::Reset() {
 // ---- each frame ----
 
 void UIRollerModeManager::Update() {
+    // Keys and pads move the focus over a window's buttons while one shows, and lay bridges when none does.
+    bool window = false;
+    for (const Ref<GameObject>* w : {&GameWindow_Pause, &GameWindow_GameOver, &GameWindow_Dialoge, &GameWindow_Consume,
+                                     &GameWindow_RateDialoge}) {
+        window = window || (w->get() && w->get()->activeInHierarchy());
+    }
+    vt::UI::system().focus().enabled = window;
     // 1.
     fogStartUVValue += Time::deltaTime();
     if (UITexture* fog = InGame_FogMove.get()) fog->setUVRect(Rect{fogStartUVValue * kFogDrift, 0.0f, 1.0f, 1.0f});
@@ -624,6 +642,12 @@ void UIRollerModeManager::ShowReAliveDialoge() {
         show(GameWindow_Pause, false);
         if (AudioController::instance) AudioController::instance->musicMuteFalse();
     }
+    if (GameObject* help = GameWindow_Tutorial.get(); help && help->activeSelf()) {
+        helpSlide_.kill();
+        show(GameWindow_Tutorial, false);
+        show(GameWindow_AdUnit, false);
+        GameDate::internalHideAdmob();
+    }
     if (dialogOpen_ && dialogeType == DialogeTypeRollerMode::BuyDaoJu) {
         CancelFreeVideo();
         dialogSlide_.kill();
@@ -830,7 +854,9 @@ void UIRollerModeManager::AfterDialogeHidden() {
         return;
     }
     HideAdSlot();
-    if (GameRollerModeManager* rules = Rules(); rules && !rules->HasFallen()) rules->_isPause = false;
+    // The game goes on, unless the player paused it while the card slid away.
+    const bool pauseShown = GameWindow_Pause && GameWindow_Pause->activeSelf();
+    if (GameRollerModeManager* rules = Rules(); rules && !rules->HasFallen() && !pauseShown) rules->_isPause = false;
 }
 
 Coroutine UIRollerModeManager::ShowAds() {

@@ -172,6 +172,7 @@ private:
     void ChooseLanguage();
     GameRollerModeManager* Rules() const;
     bool fallBegun() const;
+    bool dialogShowing() const;
     void CancelFreeVideo();
     vt::Coroutine FreeVideoCor();
     void Fade(float step) const;

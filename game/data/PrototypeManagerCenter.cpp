@@ -1,5 +1,7 @@
 #include "game/data/PrototypeManagerCenter.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 PrototypeManagerCenter* PrototypeManagerCenter::instance = nullptr;
@@ -18,6 +20,12 @@ bool PrototypeManagerCenter::InitRunTimeData() {
     Load(*_pLanguageInfoManager);
     Load(*_pHelixModeManager);
     return AllTablesLoaded();
+}
+
+bool PrototypeManagerCenter::TableLoaded(const std::string& ndbName) {
+    if (!instance) return false;
+    const auto& failed = instance->_failedTables;
+    return std::find(failed.begin(), failed.end(), ndbName) == failed.end();
 }
 
 void PrototypeManagerCenter::Load(excel2db_read::excel2db::NdbDataManagerBase& manager) {

@@ -22,6 +22,9 @@ public:
     bool InitRunTimeData();
 
     bool AllTablesLoaded() const { return _failedTables.empty(); }
+    // True when the table of that name ("P_LanguageInfo") loaded whole; a mode that plays from it
+    // refuses to start without it rather than take the player's tickets for nothing.
+    static bool TableLoaded(const std::string& ndbName);
     const std::vector<std::string>& GetFailedTables() const { return _failedTables; }
 
     std::unique_ptr<CrazyModeDataManager> _pCrazyModeManager;

@@ -12,6 +12,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWrapContent.h"
+#include "game/data/PrototypeManagerCenter.h"
 #include "game/foundation/AudioController.h"
 #include "game/foundation/GameDate.h"
 #include "game/foundation/GameUtility.h"
@@ -22,6 +23,13 @@
 #include "game/hall/ShopDeals.h"
 
 using vt::GameObject;
+
+namespace {
+
+// The table of the wheel's prizes and their odds.
+constexpr const char* kPrizeTable = "P_LanguageInfo";
+
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------------
 // creation
@@ -238,6 +246,14 @@ void HallLotteryController::playAction() {
     if (!flagCalOnce) return;
     // The draw and its prize are stored now, with the spent ticket; the wheel only shows them.
     area = LotteryDraw::odds(GameDate::LotteryChoosedIndex);
+    // Without its prize table the wheel has nothing to pay: it does not spin, and takes no ticket.
+    if (!PrototypeManagerCenter::TableLoaded(kPrizeTable) || LotteryDraw::range(area) <= 0) {
+        vt::Log::errorf("Lottery: the prize table %s is missing or damaged; the wheel does not spin and no lottery "
+                        "ticket is taken",
+                        kPrizeTable);
+        GameDate::internalShowDialoge("The lottery cannot be played: its prize list is missing or damaged.");
+        return;
+    }
     const int drawn = LotteryDraw::Get(area);
     const int before = GameDate::totalLottery;
     if (ShopDeals::playLottery(drawn) != ShopDeals::Result::Done) return;

@@ -14,7 +14,10 @@
 #include "engine/render/Animation.h"
 #include "engine/render/Material.h"
 #include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UI.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIFocus.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISlider.h"
@@ -293,6 +296,8 @@ void MainSceneUIController::addTicketLabel(vt::UILabel* label) {
 // each frame
 
 void MainSceneUIController::Update() {
+    // Every hall window is used with keys and pads as with a finger.
+    vt::UI::system().focus().enabled = true;
     reportReturns();
     updateTicketCounter();
     windows_.UpdateLoadingBar();

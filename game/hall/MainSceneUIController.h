@@ -236,6 +236,8 @@ public:
     void ShowEffect(vt::GameObject* target);
     // A press is being handled.
     bool pressBusy() const { return windows_.busy(); }
+    // The figure the hall's ticket counters show (-1 before the first).
+    int shownTicketCount() const { return shownTickets_; }
     // The press of every button of the hall and its windows (the in-game screens' pattern): effect,
     // mask, `action` after the click delay (or at once with `.when = Now`), then the mask goes. False
     // when refused: another press is under way, the hall is loading a scene, or the host has not

@@ -96,6 +96,16 @@ void Helix_GameController::Reset() {
     if (auto* ball = Helix_BallController::instance) ball->Reset();
     // 8.
     if (HelixScreen* screen = HelixScreen::instance()) screen->Reset();
+    // A level with no floors would be "passed" at once: it refuses to start instead, and the player
+    // is told (the pause window still leads home).
+    if (const auto* tower = Helix_RootManager::instance; tower && !tower->LevelPlayable()) {
+        Log::errorf("Helix: level %d has no floors (its level text is empty or damaged, or the level table is missing); "
+                    "the round does not start",
+                    _currentLevelIndex);
+        GameDate::internalShowDialoge("This level cannot be played: its data is missing or damaged.");
+        GameState::state = GameState::State::Reset;
+        return;
+    }
     GameState::state = GameState::State::InGame;
 }
 
@@ -187,6 +197,8 @@ void Helix_GameController::GameOver() {
 
 void Helix_GameController::PassLevel() {
     if (GameState::state != GameState::State::InGame) return;
+    // Not even a resumed pause passes a level that has no floors.
+    if (const auto* tower = Helix_RootManager::instance; tower && !tower->LevelPlayable()) return;
     GameState::state = GameState::State::PassLevel;
     ReportRound(true);
     _roundEnd = StartCoroutine(WaitToShowPassLevel());

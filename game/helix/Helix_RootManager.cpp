@@ -63,6 +63,7 @@ void Helix_RootManager::Reset() {
 
 void Helix_RootManager::InitLevelData(std::string_view data) {
     const helix::HelixLevelReading reading = helix::HelixLevelText::Read(data);
+    _floorsBuilt = reading.floors.size();
     Log::debugf("Helix level: %zu floors", reading.floors.size());
     for (const std::string& fault : reading.faults) Log::errorf("Helix level text: %s", fault.c_str());
     Helix_PoolManager* segments = Helix_PoolManager::instance;
@@ -167,6 +168,16 @@ void Helix_RootManager::GetInputDirection() {
         if (finger->phase == TouchPhase::Ended || finger->phase == TouchPhase::Canceled) _dragging = false;
     } else {
         _dragging = false;
+    }
+    // Keys and a pad's stick turn the target the way a finger moving right or left does.
+    if (!_dragging) {
+        float turn = (Input::getKey(Key::D) ? 1.0f : 0.0f) - (Input::getKey(Key::A) ? 1.0f : 0.0f);
+        const float stick = Input::padAxis(PadAxis::LeftX);
+        if (std::fabs(stick) > kStickDeadZone) turn = stick;
+        if (turn != 0.0f) {
+            const float reach = GameDate::rotateSensitivity * 10.0f + 15.0f;
+            m_targetAngle += turn * reach * kKeyTurnPerReach * Time::deltaTime() * (kDragDivisor < 0.0f ? -1.0f : 1.0f);
+        }
     }
     // 3. Ease toward the target as a number, so a fast drag past half a turn still follows the finger.
     _angle += (m_targetAngle - _angle) * std::min(1.0f, kTurnRate * Time::deltaTime());

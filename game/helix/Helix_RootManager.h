@@ -22,6 +22,10 @@ public:
     // Degrees across the full screen width per unit of (sensitivity x 10 + 15), and the easing rate.
     static constexpr float kDragDivisor = -0.1f;
     static constexpr float kTurnRate = 3.0f;
+    // A and D (a pad's stick) turn the tower this many degrees a second per unit of the turn
+    // sensitivity's drag reach, as far as a finger's full-width drag in half a second.
+    static constexpr float kKeyTurnPerReach = 20.0f;
+    static constexpr float kStickDeadZone = 0.15f;
     // How near a whole degree a saved turn must be to count as that degree.
     static constexpr float kWholeDegreeSlack = 0.01f;
 
@@ -45,6 +49,9 @@ public:
     float CurrentAngle() const { return _angle; }
     // Number of floor objects found.
     int LoftCount() const;
+    // The level built has floors to play: an empty or unreadable level text (or a missing level
+    // table) builds none, and such a level is not played, let alone passed.
+    bool LevelPlayable() const { return _floorsBuilt > 0; }
 
 protected:
     void Awake() override;
@@ -57,6 +64,7 @@ private:
     void ApplyAngle();
 
     float _angle = 0.0f;
+    std::size_t _floorsBuilt = 0;
     bool _dragging = false;
     int _dragFinger = -1;
 };

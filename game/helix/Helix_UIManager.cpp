@@ -126,6 +126,7 @@ float Helix_UIManager::ProgressFill(int loft, int count) {
 }
 
 void Helix_UIManager::Update() {
+    KeepFocusOnWindows();
     HandleBackKey();
     // 1. The fog drifts.
     fogStartUVValue += vt::Time::deltaTime();

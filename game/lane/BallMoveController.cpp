@@ -161,6 +161,23 @@ void BallMoveController::FlickBall(const Touch& touch) {
     RecordLaunch();
 }
 
+bool BallMoveController::FlickSwipe(Vec2 from, Vec2 to, float seconds) {
+    if (ballState != BALL_STATE_HOLD || GameState::state != GameState::State::InGame ||
+        Time::timeScale() == SLOW_TIME_SCALE || Time::time() - flickEndTime <= kGestureGap) {
+        return false;
+    }
+    // The gesture as a finger would have made it: begun `seconds` ago at `from`, ending now at `to`.
+    startFlag = true;
+    startPoint = from;
+    startTime = Time::time() - seconds;
+    Touch end;
+    end.position = to;
+    end.phase = TouchPhase::Ended;
+    FlickBall(end);
+    startFlag = false;
+    return ballState == BALL_STATE_ROLLING;
+}
+
 void BallMoveController::CheckInput2() {
     if (Input::touchCount() == 0) {
         startFlag = false;

@@ -84,6 +84,11 @@ public:
     void Reset();
     // The hole (1..8) this ball dropped into; the score trigger tells it.
     void MarkHole(int hole);
+    // A launch from keys or a pad: the novice swipe from `from` to `to` (screen pixels) that took
+    // `seconds`, launched through the same steps, bands and checks as a finger's. True when it rolled.
+    bool FlickSwipe(vt::Vec2 from, vt::Vec2 to, float seconds);
+    // The push a novice swipe of speed (vx, vz) on the reference screen gives this lane's ball.
+    vt::Vec2 SwipePush(float vx, float vz) { return NoviceLaunchFor(vx, vz).force; }
 
     void OnCollisionEnter(const vt::Collision& collision) override;
     void OnCollisionExit(const vt::Collision& collision) override;

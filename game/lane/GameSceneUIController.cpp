@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Animation.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -319,6 +320,7 @@ void GameSceneUIController::ShowLanguage(GameObject* english, GameObject* chines
 // ---------------------------------------------------------------- each frame
 
 void GameSceneUIController::Update() {
+    KeepFocusOnWindows();
     HandleBackKey();
     ShowSpeedballClock();
     RunTicketCounts();
@@ -345,6 +347,9 @@ void GameSceneUIController::PauseBtnClick() { PressPause(PauseBtnEffect.get()); 
 
 void GameSceneUIController::JudgePauseWindow() {
     JudgeSharedPauseSettings();
+    if (const GameObject* pause = GameWindow_Pause.get()) {
+        show(Ref<GameObject>(findObject(pause, "KeysHelp")), vt::Input::lastDevice() != vt::InputDevice::Pointer);
+    }
     if (vt::UISlider* s = Pause_Sensitivity.get()) {
         s->setValueWithoutNotify((GameDate::sensitivity - kSensitivityMin) / kSensitivityRange);
     }
@@ -409,6 +414,12 @@ void GameSceneUIController::HelpBtnClick() {
 }
 
 void GameSceneUIController::ShowTutorial() {
+    // A player on keys or a pad is told their own way to roll.
+    const bool keys = vt::Input::lastDevice() != vt::InputDevice::Pointer;
+    if (const GameObject* t = GameWindow_Tutorial.get()) {
+        setText(find<vt::UILabel>(t, "Line1"), keys ? "Hold Space to roll!" : "Swipe up to roll the ball!");
+        setText(find<vt::UILabel>(t, "Line2"), keys ? "A and D aim; let go at the power." : "Faster rolls farther; the angle aims.");
+    }
     show(GameWindow_Tutorial, true);
     reportWindow("GameWindow_Tutorial");
 }

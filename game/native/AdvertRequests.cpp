@@ -56,7 +56,7 @@ void report() {
         bool rewarded = false;
         for (const long long id : g_rewarded) rewarded = rewarded || id == r.id;
         list.push_back({{"request", r.id}, {"for", AdvertRequests::describe(r)}, {"state", stateName(r.state)},
-                        {"rewarded", rewarded}});
+                        {"rewarded", rewarded}, {"late", r.late}});
     }
     vt::RunReport::set("adverts", std::move(list));
 }
@@ -163,6 +163,7 @@ void AdvertRequests::rewarded(std::string_view payload) {
     AdvertRequest* r = target(idText, true, "a video's reward");
     if (!r) return;
     g_rewarded.push_back(r->id);
+    if (r->state == State::Closed || r->state == State::TimedOut) r->late = true;
     if (r->state == State::Paid) {
         Log::infof("Advert %lld (%s): paid already; the repeated reward pays nothing", r->id, describe(*r).c_str());
         report();

@@ -52,6 +52,8 @@ struct AdvertRequest {
     // "Ads Load Failed! Try again later!" on a failure.
     bool showFailure = true;
     State state = State::Waiting;
+    // Its reward came after its video had closed (or after it timed out).
+    bool late = false;
     double askedAt = 0.0;   // real seconds of the run
     double closedAt = 0.0;
 };

@@ -145,7 +145,8 @@ GameObject* HallMainWindow::build(GameObject* ui) {
     titleBoard(window);
     gift(window);
 
-    modeButton(window, "ClassicBtn", HallArt::kButtonRed, 128.0f, false, nullptr);
+    // Keys and pads start on Classic.
+    modeButton(window, "ClassicBtn", HallArt::kButtonRed, 128.0f, false, nullptr)->getComponent<vt::UIButton>()->focusFirst = true;
     speedballButton(window);
     modeButton(window, "CrazyBtn", HallArt::kButtonBlue, 34.0f, true, "0/255");
     modeButton(window, "BridgeModeBtn", HallArt::kButtonGreen, -60.0f, false, nullptr);

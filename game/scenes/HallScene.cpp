@@ -10,6 +10,7 @@
 #include "game/foundation/GameDate.h"
 #include "game/hall/MainSceneUIController.h"
 #include "game/scenes/HallArt.h"
+#include "game/scenes/HallWidgets.h"
 #include "game/scenes/HallBallPackages.h"
 #include "game/scenes/HallEconomyWindows.h"
 #include "game/scenes/HallLevelChooser.h"
@@ -52,6 +53,7 @@ void HallScene::build(vt::SceneBuild& build) {
         HallOverlays::buildRateDialoge(parts->ui);
         HallOverlays::buildLoading(parts->ui);
         HallOverlays::buildMaskAndAdNotice(parts->ui);
+        HallWidgets::focusRing(parts->ui);
         parts->chooser = HallLevelChooser::build(parts->ui);
     });
     build.step([parts] { HallLevelChooser::buildGrid(parts->chooser); });

@@ -5,7 +5,10 @@
 #include "engine/render/AnimationClip.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/SpriteCanvas.h"
+#include "engine/ui/UI.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIFocusRing.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
@@ -54,6 +57,23 @@ vt::UIButton* HallWidgets::button(GameObject* parent, std::string_view name, std
     auto* b = o.addComponent<vt::UIButton>();
     b->setTarget(s);
     return b;
+}
+
+void HallWidgets::focusRing(GameObject* ui) {
+    vt::SpriteAtlas& atlas = vt::UI::atlas();
+    if (!atlas.contains("Hall_FocusRing")) {
+        atlas.add("Hall_FocusRing", 64, 64, [](vt::SpriteCanvas& c) {
+            c.strokeRoundedRect(vt::Rect{2, 2, 60, 60}, 20.0f, 6.0f, Color::rgba(1.0f, 0.95f, 0.6f, 0.5f));
+            c.strokeRoundedRect(vt::Rect{5, 5, 54, 54}, 17.0f, 4.5f, HallArt::kGold);
+            c.strokeRoundedRect(vt::Rect{9, 9, 46, 46}, 13.0f, 1.5f, Color::white());
+        }, vt::SpriteBorder{22, 22, 22, 22});
+    }
+    GameObject* ring = GameObject::create("FocusRing", ui);
+    // Over every window of the hall that takes presses, under the loading window.
+    ring->addComponent<vt::UIPanel>()->setDepth(55);
+    vt::UISprite* look = ring->addComponent<vt::UISprite>("Hall_FocusRing");
+    look->setEnabled(false);
+    ring->addComponent<vt::UIFocusRing>()->margin = Vec2{10.0f, 10.0f};
 }
 
 GameObject* HallWidgets::pressEffect(GameObject* button, Vec2 size) {

@@ -39,6 +39,9 @@ public:
     // A pressable sprite: its face, collider and button on one object named `name`.
     static vt::UIButton* button(vt::GameObject* parent, std::string_view name, std::string_view face, vt::Vec2 at,
                                 vt::Vec2 size, int depth = kButtonDepth);
+    // The focus of keys and pads, "FocusRing": a bright gold rim the UI kit lays over the focused
+    // button, over every hall window.
+    static void focusRing(vt::GameObject* ui);
     // The "effect" child of a button: a flash that plays each time it is switched on. Off at first.
     static vt::GameObject* pressEffect(vt::GameObject* button, vt::Vec2 size);
     // A window: an object with its own panel at `depth`, hidden unless `shown`.

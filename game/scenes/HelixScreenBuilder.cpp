@@ -163,7 +163,7 @@ void pauseWindow(GameObject* ui) {
     const float by = -176.0f;
     Kit::button(w, "ExitBtn", "Exit", Vec2{-140.0f, by}, Vec2{120.0f, 62.0f}, Kit::kRed);
     Kit::button(w, "ShopBtn", "Shop", Vec2{0.0f, by}, Vec2{120.0f, 62.0f}, Kit::kBlue);
-    Kit::button(w, "ResumeBtn", "Resume", Vec2{140.0f, by}, Vec2{120.0f, 62.0f}, Kit::kGreen);
+    Kit::button(w, "ResumeBtn", "Resume", Vec2{140.0f, by}, Vec2{120.0f, 62.0f}, Kit::kGreen)->focusFirst = true;
     outer->setActive(false);
 }
 
@@ -219,9 +219,9 @@ void roundEndWindow(GameObject* ui, const char* windowName, const char* panelNam
     Kit::button(panel, "ExitBtn", "Exit", Vec2{-128.0f, by}, Vec2{116.0f, 60.0f}, Kit::kRed);
     Kit::button(panel, "ShopBtn", "Shop", Vec2{0.0f, by}, Vec2{116.0f, 60.0f}, Kit::kBlue);
     if (passLevel) {
-        Kit::button(panel, "NextLevelBtn", "Next", Vec2{128.0f, by}, Vec2{116.0f, 60.0f}, Kit::kGreen);
+        Kit::button(panel, "NextLevelBtn", "Next", Vec2{128.0f, by}, Vec2{116.0f, 60.0f}, Kit::kGreen)->focusFirst = true;
     } else {
-        Kit::button(panel, "RetryBtn", "Retry", Vec2{128.0f, by}, Vec2{116.0f, 60.0f}, Kit::kOrange);
+        Kit::button(panel, "RetryBtn", "Retry", Vec2{128.0f, by}, Vec2{116.0f, 60.0f}, Kit::kOrange)->focusFirst = true;
     }
     window->setActive(false);
 }
@@ -261,5 +261,6 @@ void HelixScreenBuilder::build(GameObject* ui) {
     Kit::adNotice(ui);
     Kit::loadingWindow(ui);
     Kit::mask(ui);
+    Kit::focusRing(ui);
     ui->addComponent<Helix_UIManager>();
 }

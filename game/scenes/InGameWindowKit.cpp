@@ -12,6 +12,7 @@
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIFocusRing.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UIScreenFit.h"
@@ -291,7 +292,7 @@ void InGameWindowKit::rateDialog(GameObject* ui) {
     GameObject* c = child(d, "C", Vec2{0.0f, 10.0f});
     label(c, "Line1", "给游戏评分", 24, Vec2{0.0f, 20.0f}, Color::white(), 10);
     label(c, "Line2", "获得2000门票！", 34, Vec2{0.0f, -22.0f}, kGold, 10);
-    button(d, "CancelBtn", "Later", Vec2{-92.0f, -120.0f}, Vec2{150.0f, 64.0f}, Color::rgba(0.45f, 0.42f, 0.5f));
+    button(d, "CancelBtn", "Later", Vec2{-92.0f, -120.0f}, Vec2{150.0f, 64.0f}, Color::rgba(0.45f, 0.42f, 0.5f))->focusFirst = true;
     button(d, "ConfirmBtn", "Rate", Vec2{92.0f, -120.0f}, Vec2{150.0f, 64.0f}, kGreen);
     d->setActive(false);
 }
@@ -307,6 +308,22 @@ void InGameWindowKit::bannerSlot(GameObject* ui) {
     label(slot, "Text", "Advertisement", 18, Vec2{0.0f}, Color::rgba(1, 1, 1, 0.45f), 2);
 }
 
+
+void InGameWindowKit::focusRing(GameObject* root) {
+    vt::SpriteAtlas& atlas = vt::UI::atlas();
+    if (!atlas.contains("Focus_Ring")) {
+        atlas.add("Focus_Ring", 64, 64, [](vt::SpriteCanvas& c) {
+            c.strokeRoundedRect(Rect{2, 2, 60, 60}, 20.0f, 6.0f, Color::rgba(1.0f, 0.62f, 0.12f, 0.55f));
+            c.strokeRoundedRect(Rect{5, 5, 54, 54}, 17.0f, 4.0f, kGold);
+            c.strokeRoundedRect(Rect{8, 8, 48, 48}, 14.0f, 1.5f, Color::rgba(1, 1, 1, 0.85f));
+        }, vt::SpriteBorder{22, 22, 22, 22});
+    }
+    GameObject* ring = GameObject::create("FocusRing", root);
+    ring->addComponent<vt::UIPanel>()->setDepth(kMaskDepth - 5);
+    vt::UISprite* look = ring->addComponent<vt::UISprite>("Focus_Ring");
+    look->setEnabled(false);
+    ring->addComponent<vt::UIFocusRing>()->margin = Vec2{9.0f, 9.0f};
+}
 
 void InGameWindowKit::ownPanel(GameObject* o, int above) {
     const GameObject* parent = o->parent();

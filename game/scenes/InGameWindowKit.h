@@ -80,6 +80,10 @@ public:
     // moves or changes every frame then rebuilds alone, not the whole window it sits in.
     static void ownPanel(vt::GameObject* o, int above);
 
+    // The focus of keys and pads, "FocusRing": a glowing gold rim the UI kit lays over the focused
+    // button, drawn over every window.
+    static void focusRing(vt::GameObject* root);
+
     // The shared windows, children of the screen root.
     static vt::GameObject* mask(vt::GameObject* root);
     static vt::GameObject* adNotice(vt::GameObject* root);

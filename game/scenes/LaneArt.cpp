@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
 
 #include "engine/render/Material.h"
@@ -50,9 +51,9 @@ const Palette& palette(int set) {
 }
 
 // Planks running along the lane, with grain and darker seams.
-std::shared_ptr<Texture> laneWood(const Palette& p) {
+BandedPicture laneWood(const Palette& p) {
     constexpr int W = 128, H = 256, planks = 4;
-    return paint(W, H, "LaneWood", [&](int x, int y) {
+    return BandedPicture(W, H, "LaneWood", true, [p](int x, int y) {
         const int plank = x * planks / W;
         const float u = static_cast<float>(x % (W / planks)) / (W / planks);
         const float grain = noise(static_cast<float>(x) / 3.0f + plank * 7.0f, static_cast<float>(y) / 24.0f, 64, p.seed + plank);
@@ -65,9 +66,9 @@ std::shared_ptr<Texture> laneWood(const Palette& p) {
 }
 
 // Painted cabinet panel: base colour, two racing stripes and a soft sheen.
-std::shared_ptr<Texture> cabinet(const Palette& p) {
+BandedPicture cabinet(const Palette& p) {
     constexpr int W = 128, H = 128;
-    return paint(W, H, "Cabinet", [&](int x, int y) {
+    return BandedPicture(W, H, "Cabinet", true, [p](int x, int y) {
         const float v = static_cast<float>(y) / H;
         Color c = scaled(p.cabinet, 0.85f + 0.25f * v);
         const float s = std::fmod(static_cast<float>(x + y) / 32.0f, 1.0f);
@@ -78,9 +79,9 @@ std::shared_ptr<Texture> cabinet(const Palette& p) {
 }
 
 // The target field: felt with a faint diamond pattern.
-std::shared_ptr<Texture> field(const Palette& p) {
+BandedPicture field(const Palette& p) {
     constexpr int W = 128, H = 128;
-    return paint(W, H, "Field", [&](int x, int y) {
+    return BandedPicture(W, H, "Field", true, [p](int x, int y) {
         const float n = noise(x / 2.0f, y / 2.0f, 64, p.seed + 5);
         Color c = mix(p.field, scaled(p.field, 1.25f), n * 0.5f);
         const int d = std::abs((x % 32) - 16) + std::abs((y % 32) - 16);
@@ -90,21 +91,21 @@ std::shared_ptr<Texture> field(const Palette& p) {
 }
 
 // The back board: dark panel with sunburst rays behind the holes.
-std::shared_ptr<Texture> board(const Palette& p) {
+BandedPicture board(const Palette& p) {
     constexpr int W = 128, H = 128;
-    return paint(W, H, "Board", [&](int x, int y) {
+    return BandedPicture(W, H, "Board", false, [p](int x, int y) {
         const float dx = static_cast<float>(x) - W / 2.0f, dy = static_cast<float>(y) - H * 0.15f;
         const float a = std::atan2(dy, dx);
         const float ray = std::sin(a * 12.0f) > 0.6f ? 1.0f : 0.0f;
         const float r = std::sqrt(dx * dx + dy * dy) / W;
         return mix(p.board, p.boardArt, ray * 0.22f * std::clamp(1.2f - r, 0.0f, 1.0f) + 0.05f);
-    }, false);
+    });
 }
 
 // Trim: brushed metal in the skin's trim colour.
-std::shared_ptr<Texture> trim(const Palette& p) {
+BandedPicture trim(const Palette& p) {
     constexpr int W = 64, H = 64;
-    return paint(W, H, "Trim", [&](int x, int y) {
+    return BandedPicture(W, H, "Trim", true, [p](int x, int y) {
         const float n = noise(static_cast<float>(x) / 1.5f, static_cast<float>(y) / 12.0f, 64, p.seed + 9);
         const float band = 0.8f + 0.35f * std::sin(static_cast<float>(x) / W * math::kPi);
         return scaled(p.trim, band * (0.85f + 0.25f * n));
@@ -178,15 +179,75 @@ std::shared_ptr<Texture> ledDigit(int digit) {
 
 }  // namespace
 
-const LaneArt::TextureSet& LaneArt::sceneTextureSet(int index) {
+namespace {
+
+// One picture of a texture set: lane, cabinet, field, back board or trim.
+BandedPicture setPicture(const Palette& p, int picture) {
+    switch (picture) {
+        case 0: return laneWood(p);
+        case 1: return cabinet(p);
+        case 2: return field(p);
+        case 3: return board(p);
+        default: return trim(p);
+    }
+}
+
+const Palette& proPalette() {
+    // ebony planks, carbon cabinet with chrome stripes, tournament-blue field, graphite board
+    static const Palette pro{hex(0x5A3A2C), hex(0x2A1812), hex(0x16181E), hex(0xC8D2E0), hex(0x123C8C), hex(0x3A78E0),
+                             hex(0x202228), hex(0xE8ECF4), hex(0xC8D2E0), 79};
+    return pro;
+}
+
+// The sets' pictures: sets 0..5, then the Pro lane's as set 6.
+using SetPictures = std::vector<BandedPicture>;
+SetPictures& setPictures(int set) {
+    static std::vector<SetPictures> sets = [] {
+        std::vector<SetPictures> all(LaneArt::kTextureSets + 1);
+        for (int s = 0; s <= LaneArt::kTextureSets; ++s) {
+            for (int k = 0; k < LaneArt::kSetTextures; ++k) {
+                all[static_cast<std::size_t>(s)].push_back(setPicture(s == LaneArt::kTextureSets ? proPalette() : palette(s), k));
+            }
+        }
+        return all;
+    }();
+    return sets[static_cast<std::size_t>(set)];
+}
+
+const LaneArt::TextureSet& textureSet(int set, LaneArt::TextureSet& into, LaneArt::Painting when) {
+    SetPictures& pictures = setPictures(set);
+    if (into.empty()) {
+        for (BandedPicture& p : pictures) into.push_back(p.texture());
+    }
+    if (when == Painting::Now) {
+        for (BandedPicture& p : pictures) p.painted();
+    }
+    return into;
+}
+
+BandedPicture& hallPicture(bool pro);
+
+
+}  // namespace
+
+const LaneArt::TextureSet& LaneArt::sceneTextureSet(int index, Painting when) {
     static std::array<TextureSet, kTextureSets> sets;
     index = std::clamp(index, 0, kTextureSets - 1);
-    TextureSet& set = sets[static_cast<std::size_t>(index)];
-    if (set.empty()) {
-        const Palette& p = palette(index);
-        set = {laneWood(p), cabinet(p), field(p), board(p), trim(p)};
+    return textureSet(index, sets[static_cast<std::size_t>(index)], when);
+}
+
+std::vector<std::function<void()>> LaneArt::paintingSteps(bool pro) {
+    std::vector<std::function<void()>> steps;
+    // The lane's own set and hall first (the classic lane dresses itself in set 0 and the judge puts
+    // the equipped skin on; the Pro lane keeps its own), then the other skins' sets.
+    const int own = pro ? kTextureSets : 0;
+    for (BandedPicture& picture : setPictures(own)) addBands(steps, picture);
+    addBands(steps, hallPicture(pro));
+    for (int set = 0; set < kTextureSets; ++set) {
+        if (set == own) continue;
+        for (BandedPicture& picture : setPictures(set)) addBands(steps, picture);
     }
-    return set;
+    return steps;
 }
 
 const std::vector<std::shared_ptr<Texture>>& LaneArt::digitTextures() {
@@ -215,11 +276,11 @@ std::shared_ptr<Texture> LaneArt::caption(const std::string& text, Color color, 
     return t;
 }
 
-std::shared_ptr<Texture> LaneArt::background() {
-    static std::shared_ptr<Texture> picture;
-    if (picture) return picture;
+namespace {
+
+BandedPicture paintArcadeHall() {
     constexpr int W = 128, H = 256;
-    picture = paint(W, H, "ArcadeHall", [](int x, int y) {
+    return BandedPicture(W, H, "ArcadeHall", false, [](int x, int y) {
         const float v = static_cast<float>(y) / H;
         Color c = mix(hex(0x0E0A24), hex(0x3A1450), v);
         // neon strips along the hall's walls and ceiling
@@ -232,8 +293,21 @@ std::shared_ptr<Texture> LaneArt::background() {
         // floor at the bottom
         if (v < 0.18f) c = mix(hex(0x181018), hex(0x2A1A2A), ((x / 16 + y / 16) % 2) ? 0.3f : 0.7f);
         return c;
-    }, false);
-    return picture;
+    });
+}
+
+BandedPicture paintTournamentHall();
+
+BandedPicture& hallPicture(bool pro) {
+    static BandedPicture classic = paintArcadeHall();
+    static BandedPicture tournament = paintTournamentHall();
+    return pro ? tournament : classic;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> LaneArt::background(Painting when) {
+    return when == Painting::Now ? hallPicture(false).painted() : hallPicture(false).texture();
 }
 
 std::shared_ptr<Texture> LaneArt::tutorialArrow() {
@@ -318,22 +392,16 @@ std::vector<std::shared_ptr<Material>> LaneArt::trailMaterials() {
 
 // ---- the Pro lane ----
 
-const LaneArt::TextureSet& LaneArt::proTextureSet() {
+const LaneArt::TextureSet& LaneArt::proTextureSet(Painting when) {
     static TextureSet set;
-    if (set.empty()) {
-        // ebony planks, carbon cabinet with chrome stripes, tournament-blue field, graphite board
-        static const Palette pro{hex(0x5A3A2C), hex(0x2A1812), hex(0x16181E), hex(0xC8D2E0), hex(0x123C8C), hex(0x3A78E0),
-                                 hex(0x202228), hex(0xE8ECF4), hex(0xC8D2E0), 79};
-        set = {laneWood(pro), cabinet(pro), field(pro), board(pro), trim(pro)};
-    }
-    return set;
+    return textureSet(kTextureSets, set, when);
 }
 
-std::shared_ptr<Texture> LaneArt::proBackground() {
-    static std::shared_ptr<Texture> picture;
-    if (picture) return picture;
+namespace {
+
+BandedPicture paintTournamentHall() {
     constexpr int W = 128, H = 256;
-    picture = paint(W, H, "TournamentHall", [](int x, int y) {
+    return BandedPicture(W, H, "TournamentHall", true, [](int x, int y) {
         const float v = static_cast<float>(y) / H;
         Color c = mix(hex(0x05070E), hex(0x142040), v);
         // spotlight cones from the ceiling
@@ -348,7 +416,12 @@ std::shared_ptr<Texture> LaneArt::proBackground() {
         if (std::abs(y - 70) < 1) c = mix(c, hex(0x3A78E0), 0.8f);
         return c;
     });
-    return picture;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> LaneArt::proBackground(Painting when) {
+    return when == Painting::Now ? hallPicture(true).painted() : hallPicture(true).texture();
 }
 
 const std::shared_ptr<Material>& LaneArt::proBallMaterial() {

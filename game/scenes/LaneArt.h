@@ -4,11 +4,14 @@
 // hole numbers, the bulbs, the trails of the eight scene skins, the tutorial arrow, the background hall
 // and the ball. Pictures are drawn once per process and shared by every lane scene built after.
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "game/scenes/TexturePainting.h"
 
 namespace vt {
 class Material;
@@ -24,12 +27,21 @@ public:
 
     using TextureSet = std::vector<std::shared_ptr<vt::Texture>>;
 
+    // Painting every picture of the lane at once takes far longer than a frame. A lane scene's steps
+    // therefore take the big pictures (the texture sets and the hall behind the lane) unpainted
+    // (`DuringLoad`: blank textures, filled in place later) and hand `paintingSteps` to the load,
+    // which paints one picture a frame while it waits, its own first (the classic lane's, `pro`
+    // false, or the Pro lane's), all before the scene shows. `Now` paints before returning. A picture
+    // already painted costs nothing.
+    using Painting = TexturePainting::Painting;
+    static std::vector<std::function<void()>> paintingSteps(bool pro);
+
     // Set `index` (0..5) in the order of the skins it dresses: 0, 1, 2, 4, 5, 6.
-    static const TextureSet& sceneTextureSet(int index);
+    static const TextureSet& sceneTextureSet(int index, Painting when = Painting::Now);
     static const std::vector<std::shared_ptr<vt::Texture>>& digitTextures();
     // A caption in the scoreboard's lettering (digits, A-Z, space), light on clear.
     static std::shared_ptr<vt::Texture> caption(const std::string& text, vt::Color color, int scale = 2);
-    static std::shared_ptr<vt::Texture> background();
+    static std::shared_ptr<vt::Texture> background(Painting when = Painting::Now);
     static std::shared_ptr<vt::Texture> tutorialArrow();
     static std::shared_ptr<vt::Texture> ballTexture();
     static std::shared_ptr<vt::Texture> glowDisc();
@@ -46,9 +58,9 @@ public:
     // ---- the Pro lane (scene skin 7), which keeps its own looks whatever the skins do ----
     // Its texture set, in the order of the others: ebony lane, carbon cabinet with chrome stripes,
     // tournament-blue field, graphite back board, chrome trim.
-    static const TextureSet& proTextureSet();
+    static const TextureSet& proTextureSet(Painting when = Painting::Now);
     // The hall behind the Pro cabinet: a darker tournament floor under spotlights.
-    static std::shared_ptr<vt::Texture> proBackground();
+    static std::shared_ptr<vt::Texture> proBackground(Painting when = Painting::Now);
     // The material of the Pro lane's balls and rail balls ("BallMat" of that scene): the ball skin's
     // texture goes on it when the Pro lane opens.
     static const std::shared_ptr<vt::Material>& proBallMaterial();

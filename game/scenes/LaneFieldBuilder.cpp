@@ -15,6 +15,7 @@
 #include "game/foundation/GameDate.h"
 #include "game/lane/CylinderCollisionStay.h"
 #include "game/lane/GameController.h"
+#include "game/lane/LaneKeyAim.h"
 #include "game/lane/RoadTrigger.h"
 #include "game/lane/ScoreTriggerJudge.h"
 #include "game/lane/Twinkle_Script.h"
@@ -26,6 +27,8 @@ using namespace vt;
 using namespace LaneLayout;
 
 namespace {
+
+constexpr float kAimLineLength = 1.2f;
 
 // Surfaces: the field and boards are firmer and livelier than the lacquered lane.
 constexpr PhysicsMaterial kFieldSurface{0.25f, 0.0f};
@@ -299,13 +302,23 @@ void buildMarkers(GameObject* root) {
     GameObject* tutorial = make("TutorialPlane", root, lanePoint(0.0f, 0.75f) + Vec3{0.0f, 0.004f, 0.0f},
                                 Vec3{-kLanePitch, 0.0f, 0.0f});
     draw(tutorial, MeshBuilder::plane(0.3f, 0.6f), decal(LaneArt::tutorialArrow(), Color::rgba(1.0f, 1.0f, 1.0f, 0.85f)));
+
+    // The aim of keys and pads: a long gold arrow from the start line, laid along the lane and turned
+    // about its foot by the aim (LaneKeyAim, on "KeyAim"); hidden until keys or a pad are used.
+    GameObject* aim = make("AimLine", root, lanePoint(0.0f, 0.3f) + Vec3{0.0f, 0.006f, 0.0f}, Vec3{-kLanePitch, 0.0f, 0.0f});
+    GameObject* pivot = make("Pivot", aim, Vec3{0.0f});
+    GameObject* arrow = make("Line", pivot, Vec3{0.0f, 0.0f, kAimLineLength * 0.5f});
+    draw(arrow, MeshBuilder::plane(0.18f, kAimLineLength), decal(LaneArt::tutorialArrow(), Color::rgba(1.0f, 0.8f, 0.2f, 1.0f)));
+    aim->setActive(false);
+    make("KeyAim", root, Vec3{0.0f})->addComponent<LaneKeyAim>()->AimLine = aim;
 }
 
 }  // namespace
 
 LaneFieldBuilder::Looks LaneFieldBuilder::makeLooks() {
     Looks looks;
-    looks.scene = LaneArt::sceneMaterials(LaneArt::sceneTextureSet(0));
+    // Set 0's pictures are painted while the lane's load waits (LaneArt::paintingSteps).
+    looks.scene = LaneArt::sceneMaterials(LaneArt::sceneTextureSet(0, LaneArt::Painting::DuringLoad));
     looks.scene[0]->mainTextureScale = Vec2{1.0f, 3.0f};
     looks.scene[5]->mainTextureScale = Vec2{2.0f, 3.0f};
     looks.scene[5]->color = Color::rgba(0.8f, 0.85f, 1.0f);

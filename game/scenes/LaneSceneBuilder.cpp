@@ -94,7 +94,7 @@ std::vector<Ref<GameObject>> buildLane(GameObject* root, const Looks& looks) {
 
 
 void buildClassicBackground(GameObject* root) {
-    LaneSceneBuilder::buildBackground(root, {.at = Vec3{0.0f, 1.8f, 3.0f}, .picture = LaneArt::background(),
+    LaneSceneBuilder::buildBackground(root, {.at = Vec3{0.0f, 1.8f, 3.0f}, .picture = LaneArt::background(LaneArt::Painting::DuringLoad),
                                              .size = Vec2{9.0f, 11.0f}, .floorAt = Vec3{0.0f, 0.0f, -1.0f},
                                              .floorSize = Vec2{12.0f, 14.0f}, .floorColor = Color::rgba(0.12f, 0.08f, 0.14f)});
 }
@@ -245,12 +245,12 @@ void LaneSceneBuilder::buildSkinJudge(const std::vector<std::shared_ptr<Material
                                       const std::vector<Ref<GameObject>>& rollers) {
     GameObject* dress = GameObject::create("SceneTextureJudge");
     auto* judge = dress->addComponent<SceneTextureJudge_Script>();
-    judge->SceneTexs_01 = LaneArt::sceneTextureSet(0);
-    judge->SceneTexs_02 = LaneArt::sceneTextureSet(1);
-    judge->SceneTexs_03 = LaneArt::sceneTextureSet(2);
-    judge->SceneTexs_04 = LaneArt::sceneTextureSet(3);
-    judge->SceneTexs_05 = LaneArt::sceneTextureSet(4);
-    judge->SceneTexs_06 = LaneArt::sceneTextureSet(5);
+    judge->SceneTexs_01 = LaneArt::sceneTextureSet(0, LaneArt::Painting::DuringLoad);
+    judge->SceneTexs_02 = LaneArt::sceneTextureSet(1, LaneArt::Painting::DuringLoad);
+    judge->SceneTexs_03 = LaneArt::sceneTextureSet(2, LaneArt::Painting::DuringLoad);
+    judge->SceneTexs_04 = LaneArt::sceneTextureSet(3, LaneArt::Painting::DuringLoad);
+    judge->SceneTexs_05 = LaneArt::sceneTextureSet(4, LaneArt::Painting::DuringLoad);
+    judge->SceneTexs_06 = LaneArt::sceneTextureSet(5, LaneArt::Painting::DuringLoad);
     judge->SceneMat = sceneMaterials;
     judge->Roller_Model = rollers;
 }
@@ -267,6 +267,8 @@ void LaneSceneBuilder::build(SceneBuild& build) {
     auto looks = std::make_shared<Looks>();
     auto scoreboard = std::make_shared<std::vector<std::shared_ptr<Material>>>();
     auto rollers = std::make_shared<std::vector<Ref<GameObject>>>();
+    // The big pictures are painted one a frame while the load waits for its bar.
+    for (auto& paint : LaneArt::paintingSteps(false)) build.whileWaiting(std::move(paint));
     build.step([looks] {
         *looks = LaneFieldBuilder::makeLooks();
         buildClassicCamera();

@@ -167,9 +167,9 @@ void roundEndWindow(GameObject* ui, const char* windowName, const char* panelNam
     Kit::button(panel, "ExitBtn", "Exit", Vec2{-128.0f, y}, Vec2{116.0f, 60.0f}, Kit::kRed);
     Kit::button(panel, "ShopBtn", "Shop", Vec2{0.0f, y}, Vec2{116.0f, 60.0f}, Kit::kBlue);
     if (passLevel) {
-        Kit::button(panel, "NextLevelBtn", "Next", Vec2{128.0f, y}, Vec2{116.0f, 60.0f}, Kit::kGreen);
+        Kit::button(panel, "NextLevelBtn", "Next", Vec2{128.0f, y}, Vec2{116.0f, 60.0f}, Kit::kGreen)->focusFirst = true;
     } else {
-        Kit::button(panel, "RetryBtn", "Retry", Vec2{128.0f, y}, Vec2{116.0f, 60.0f}, Kit::kOrange);
+        Kit::button(panel, "RetryBtn", "Retry", Vec2{128.0f, y}, Vec2{116.0f, 60.0f}, Kit::kOrange)->focusFirst = true;
     }
     window->setActive(false);
 }
@@ -226,10 +226,16 @@ void pauseWindow(GameObject* ui) {
     captionPair(w, "Novice", "_e", "_c", "Swipe", "新手", 24, novice, Color::white(), false);
     captionPair(w, "Expert", "_e", "_c", "Drag", "专家", 24, expert, Color::white(), false);
 
+    // The keys and the pad, shown to a player who uses them.
+    GameObject* help = node(w, "KeysHelp", Vec2{0.0f, -206.0f});
+    Kit::label(help, "Line1", "Arrows or d-pad: move    Enter or A: press", 14, Vec2{0.0f, 10.0f}, Kit::kCaption);
+    Kit::label(help, "Line2", "A, D or stick: aim    hold Space, A or RT: roll", 14, Vec2{0.0f, -10.0f}, Kit::kCaption);
+    help->setActive(false);
+
     const float by = -262.0f;
     Kit::button(w, "ExitBtn", "Exit", Vec2{-140.0f, by}, Vec2{120.0f, 62.0f}, Kit::kRed);
     Kit::button(w, "ShopBtn", "Shop", Vec2{0.0f, by}, Vec2{120.0f, 62.0f}, Kit::kBlue);
-    Kit::button(w, "ResumeBtn", "Resume", Vec2{140.0f, by}, Vec2{120.0f, 62.0f}, Kit::kGreen);
+    Kit::button(w, "ResumeBtn", "Resume", Vec2{140.0f, by}, Vec2{120.0f, 62.0f}, Kit::kGreen)->focusFirst = true;
     outer->setActive(false);
 }
 
@@ -247,6 +253,15 @@ void inGameBar(GameObject* ui) {
     picture(clock, "Icon", "Icon_Clock", Vec2{-38.0f, 0.0f}, Vec2{30.0f, 30.0f}, Kit::kGold, 5);
     Kit::label(clock, "Time", "1:00", 30, Vec2{14.0f, 0.0f}, Color::white(), 5);
     clock->setActive(false);
+
+    // The power meter of keys and pads, at the right side, shown while a launch is charged.
+    GameObject* meter = node(bar, "PowerMeter", Vec2{196.0f, -215.0f});
+    picture(meter, "Back", "UI_RoundedRect", Vec2{0.0f}, Vec2{36.0f, 220.0f}, Color::rgba(0, 0, 0, 0.5f), 3);
+    vt::UISprite* fill = picture(meter, "Fill", "UI_RoundedRect", Vec2{0.0f}, Vec2{24.0f, 206.0f}, Kit::kOrange, 4);
+    fill->setFill(vt::UIFill::Vertical);
+    fill->setFillAmount(0.0f);
+    Kit::label(meter, "Caption", "POWER", 14, Vec2{0.0f, -126.0f}, Kit::kGold, 5);
+    meter->setActive(false);
 
     // The crazy level's task panel, below the pause button.
     GameObject* tasks = node(bar, "CrazyModeContainer", Vec2{-160.0f, 238.0f});
@@ -317,6 +332,7 @@ GameObject* LaneScreenBuilder::build() {
     InGameWindowKit::adNotice(ui);
     InGameWindowKit::loadingWindow(ui);
     InGameWindowKit::mask(ui);
+    InGameWindowKit::focusRing(ui);
     ui->addComponent<GameSceneUIController>();
     return ui;
 }

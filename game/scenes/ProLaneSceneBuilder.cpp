@@ -47,7 +47,7 @@ struct Looks {
 
 Looks makeLooks() {
     Looks looks;
-    looks.scene = LaneArt::sceneMaterials(LaneArt::proTextureSet());
+    looks.scene = LaneArt::sceneMaterials(LaneArt::proTextureSet(LaneArt::Painting::DuringLoad));
     looks.scene[0]->mainTextureScale = Vec2{1.0f, 5.0f};
     looks.scene[5]->mainTextureScale = Vec2{2.0f, 5.0f};
     looks.scene[2]->mainTextureScale = Vec2{2.0f, 4.0f};
@@ -178,7 +178,7 @@ void buildRail(GameObject* root, const Looks& looks) {
 // ---- the hall around it, the camera ----
 
 void buildBackground(GameObject* root) {
-    LaneSceneBuilder::buildBackground(root, {.at = Vec3{0.0f, 1.9f, 3.0f}, .picture = LaneArt::proBackground(),
+    LaneSceneBuilder::buildBackground(root, {.at = Vec3{0.0f, 1.9f, 3.0f}, .picture = LaneArt::proBackground(LaneArt::Painting::DuringLoad),
                                              .size = Vec2{11.0f, 13.0f}, .floorAt = Vec3{0.0f, 0.0f, -2.0f},
                                              .floorSize = Vec2{14.0f, 16.0f}, .floorColor = Color::rgba(0.05f, 0.06f, 0.1f)});
 }
@@ -213,6 +213,8 @@ void ProLaneSceneBuilder::build(SceneBuild& build) {
     auto looks = std::make_shared<Looks>();
     auto scoreboard = std::make_shared<std::vector<std::shared_ptr<Material>>>();
     auto rollers = std::make_shared<std::vector<Ref<GameObject>>>();
+    // The big pictures are painted one a frame while the load waits for its bar.
+    for (auto& paint : LaneArt::paintingSteps(true)) build.whileWaiting(std::move(paint));
     build.step([looks] {
         *looks = makeLooks();
         buildCamera();

@@ -14,12 +14,12 @@
 using namespace vt;
 using namespace TexturePainting;
 
-std::shared_ptr<Texture> RollerArt::sky() {
-    static std::shared_ptr<Texture> picture;
-    if (picture) return picture;
+namespace {
+
+BandedPicture paintSky() {
     constexpr int W = 128, H = 256;
     // Seen from above: the glow of the set sun far off at the top, the deep violet of the drop below.
-    picture = paint(W, H, "RollerSky", [](int x, int y) {
+    return BandedPicture(W, H, "RollerSky", false, [](int x, int y) {
         const float v = static_cast<float>(y) / H;
         Color c = mix(hex(0x1A0B33), hex(0x4A2160), std::pow(v, 0.8f));
         c = mix(c, hex(0xE0709A), std::pow(std::max(0.0f, v - 0.55f) / 0.45f, 1.6f) * 0.75f);
@@ -28,22 +28,42 @@ std::shared_ptr<Texture> RollerArt::sky() {
         const float twinkle = hash(x, y, 91);
         if (twinkle > 0.9965f && v < 0.8f) c = mix(c, hex(0xFFF3D6), 0.4f + 0.5f * (twinkle - 0.9965f) / 0.0035f);
         return c;
-    }, false);
+    });
+}
+
+BandedPicture& skyPicture() {
+    static BandedPicture picture = paintSky();
     return picture;
 }
 
-std::shared_ptr<Texture> RollerArt::clouds() {
-    static std::shared_ptr<Texture> picture;
-    if (picture) return picture;
+}  // namespace
+
+std::shared_ptr<Texture> RollerArt::sky(Painting when) {
+    return when == Painting::Now ? skyPicture().painted() : skyPicture().texture();
+}
+
+namespace {
+
+BandedPicture paintClouds() {
     constexpr int N = 128;
-    picture = paint(N, N, "RollerClouds", [](int x, int y) {
+    return BandedPicture(N, N, "RollerClouds", true, [](int x, int y) {
         const float n = fractal(static_cast<float>(x) / 16.0f, static_cast<float>(y) / 16.0f, 8, 17);
         const float puff = std::clamp((n - 0.38f) * 2.6f, 0.0f, 1.0f);
         Color c = mix(hex(0x6A3A78), hex(0xF4B6C8), puff * puff);
         c.a = 0.25f + 0.75f * puff;
         return c;
-    }, true);
+    });
+}
+
+BandedPicture& cloudsPicture() {
+    static BandedPicture picture = paintClouds();
     return picture;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> RollerArt::clouds(Painting when) {
+    return when == Painting::Now ? cloudsPicture().painted() : cloudsPicture().texture();
 }
 
 std::shared_ptr<Texture> RollerArt::planks() {
@@ -112,20 +132,30 @@ std::shared_ptr<Texture> RollerArt::centreMark() {
     return picture;
 }
 
-std::shared_ptr<Texture> RollerArt::fog() {
-    static std::shared_ptr<Texture> picture;
-    if (picture) return picture;
+namespace {
+
+BandedPicture paintFog() {
     constexpr int W = 256, H = 128;
     // Wisps thickest low down, where the drop is, and thin towards the top of the screen.
-    picture = paint(W, H, "RollerFog", [](int x, int y) {
+    return BandedPicture(W, H, "RollerFog", true, [](int x, int y) {
         const float v = static_cast<float>(y) / H;
         const float n = fractal(static_cast<float>(x) / 32.0f, static_cast<float>(y) / 20.0f, 8, 73);
         const float wisp = std::clamp((n - 0.35f) * 2.2f, 0.0f, 1.0f);
         Color c = mix(hex(0xC8A0D8), hex(0xFFE2EE), wisp);
         c.a = wisp * (0.25f + 0.75f * (1.0f - v)) * 0.8f;
         return c;
-    }, true);
+    });
+}
+
+BandedPicture& fogPicture() {
+    static BandedPicture picture = paintFog();
     return picture;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> RollerArt::fog(Painting when) {
+    return when == Painting::Now ? fogPicture().painted() : fogPicture().texture();
 }
 
 namespace {
@@ -136,6 +166,12 @@ std::shared_ptr<Material> named(std::shared_ptr<Material> m, const char* name) {
 }
 
 }  // namespace
+
+std::vector<std::function<void()>> RollerArt::paintingSteps() {
+    std::vector<std::function<void()>> pieces;
+    for (BandedPicture* picture : {&skyPicture(), &cloudsPicture(), &fogPicture()}) addBands(pieces, *picture);
+    return pieces;
+}
 
 const std::shared_ptr<Material>& RollerArt::capMaterial() {
     static std::shared_ptr<Material> m = named(Material::lit(Color::white(), boxCap()), "RollerCapMat");

@@ -4,7 +4,11 @@
 // the clouds below, the plank bridge and the glowing centre mark. Drawn once per process.
 #include <memory>
 
+#include <functional>
+#include <vector>
+
 #include "engine/core/Math.h"
+#include "game/scenes/TexturePainting.h"
 
 namespace vt {
 class Material;
@@ -14,14 +18,20 @@ class Texture;
 
 class RollerArt {
 public:
-    static std::shared_ptr<vt::Texture> sky();
-    static std::shared_ptr<vt::Texture> clouds();
+    using Painting = TexturePainting::Painting;
+    // The sky, the clouds and the mist take longer to paint than a frame: the bridge scene's steps
+    // take them unpainted (`DuringLoad`) and hand these pieces to its load, which paints them on its
+    // waiting frames before the scene shows.
+    static std::vector<std::function<void()>> paintingSteps();
+
+    static std::shared_ptr<vt::Texture> sky(Painting when = Painting::Now);
+    static std::shared_ptr<vt::Texture> clouds(Painting when = Painting::Now);
     static std::shared_ptr<vt::Texture> planks();
     static std::shared_ptr<vt::Texture> boxCap();
     static std::shared_ptr<vt::Texture> pillar();
     static std::shared_ptr<vt::Texture> centreMark();
     // The mist that drifts across the overlay, repeating sideways.
-    static std::shared_ptr<vt::Texture> fog();
+    static std::shared_ptr<vt::Texture> fog(Painting when = Painting::Now);
 
     // Materials the boxes share (the bridge's is copied by each box, for its own tiling).
     static const std::shared_ptr<vt::Material>& capMaterial();

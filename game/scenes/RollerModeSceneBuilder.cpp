@@ -65,7 +65,7 @@ void buildCamera() {
 
     // The sky fills the view behind everything, wide enough for a landscape window.
     GameObject* sky = make("Sky", camera, Vec3{0.0f, 0.0f, 90.0f});
-    auto skyMat = Material::unlit(Color::white(), RollerArt::sky());
+    auto skyMat = Material::unlit(Color::white(), RollerArt::sky(RollerArt::Painting::DuringLoad));
     skyMat->renderQueue = render_queue::kBackground;
     skyMat->depthWrite = false;
     draw(sky, MeshBuilder::quad(260.0f, 110.0f), skyMat);
@@ -73,7 +73,7 @@ void buildCamera() {
     // The sea of clouds far below the path, kept under the camera.
     GameObject* clouds = make("CloudSea", nullptr, Vec3{0.0f, -9.0f, 0.0f});
     clouds->transform().setLocalScale(Vec3{90.0f, 1.0f, 70.0f});
-    auto cloudMat = Material::transparent(Color::white(), RollerArt::clouds());
+    auto cloudMat = Material::transparent(Color::white(), RollerArt::clouds(RollerArt::Painting::DuringLoad));
     cloudMat->cull = CullMode::Off;
     cloudMat->renderQueue = render_queue::kBackground + 10;
     draw(clouds, MeshBuilder::plane(1.0f, 1.0f), cloudMat);
@@ -177,6 +177,8 @@ Prefab RollerModeSceneBuilder::scoreGetItem() {
 }
 
 void RollerModeSceneBuilder::build(SceneBuild& build) {
+    // The sky, clouds and mist are painted a piece a frame while the load waits for its bar.
+    for (auto& paint : RollerArt::paintingSteps()) build.whileWaiting(std::move(paint));
     build.step([] { buildCamera(); });
     build.step([] {
         buildBall("Ball", false);

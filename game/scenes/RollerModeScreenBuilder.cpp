@@ -176,7 +176,7 @@ void buildInGame(GameObject* root) {
     GameObject* w = panelWindow(root, "GameWindow_InGame", Kit::kBarDepth);
     // The mist drifting over the drop.
     GameObject* fog = child(w, "FogMove", Vec2{0.0f, -40.0f});
-    auto* fogTexture = fog->addComponent<UITexture>(RollerArt::fog());
+    auto* fogTexture = fog->addComponent<UITexture>(RollerArt::fog(RollerArt::Painting::DuringLoad));
     fogTexture->setSize(Vec2{1000.0f, 900.0f});
     fogTexture->setColor(Color::rgba(1.0f, 1.0f, 1.0f, 0.45f));
     fogTexture->setDepth(-10);
@@ -299,7 +299,7 @@ void buildPause(GameObject* root) {
         // it keep their full colour (a see-through bar faded them).
         Kit::slider(w, r.slider, Vec2{40.0f, r.y}, 220.0f);
     }
-    button(w, "ResumeBtn", "Resume", Vec2{0.0f, -70.0f}, Vec2{240.0f, 76.0f}, Kit::kGreen, 4);
+    button(w, "ResumeBtn", "Resume", Vec2{0.0f, -70.0f}, Vec2{240.0f, 76.0f}, Kit::kGreen, 4)->focusFirst = true;
     button(w, "ExitBtn", "Exit", Vec2{-90.0f, -160.0f}, Vec2{160.0f, 66.0f}, Kit::kRed, 4);
     button(w, "ShopBtn", "Shop", Vec2{90.0f, -160.0f}, Vec2{160.0f, 66.0f}, Kit::kBlue, 4);
     w->setActive(false);
@@ -321,7 +321,7 @@ void buildGameOver(GameObject* root) {
     label(w, "RecordTitle_E", "BEST", 26, Vec2{-95.0f, 10.0f}, Kit::kCaption, 4);
     label(w, "RecordTitle_C", "最高纪录", 26, Vec2{-95.0f, 10.0f}, Kit::kCaption, 4);
     label(w, "Record", "0", 40, Vec2{90.0f, 10.0f}, Color::white(), 4);
-    button(w, "RetryBtn", "Retry", Vec2{0.0f, -75.0f}, Vec2{250.0f, 78.0f}, Kit::kGreen, 4);
+    button(w, "RetryBtn", "Retry", Vec2{0.0f, -75.0f}, Vec2{250.0f, 78.0f}, Kit::kGreen, 4)->focusFirst = true;
     button(w, "ExitBtn", "Exit", Vec2{-95.0f, -165.0f}, Vec2{160.0f, 66.0f}, Kit::kRed, 4);
     button(w, "ShopBtn", "Shop", Vec2{95.0f, -165.0f}, Vec2{160.0f, 66.0f}, Kit::kBlue, 4);
     UIButton* removeAds = button(w, "RemoveAdsBtn", "No Ads", Vec2{0.0f, -266.0f}, Vec2{200.0f, 56.0f}, Kit::kOrange, 4);
@@ -491,4 +491,5 @@ void RollerModeScreenBuilder::build(GameObject* root) {
     Kit::adNotice(root);
     Kit::loadingWindow(root);
     Kit::mask(root);
+    Kit::focusRing(root);
 }

@@ -42,4 +42,37 @@ Color hex(std::uint32_t rgb, float a) {
                        static_cast<float>(rgb & 0xFF) / 255.0f, a);
 }
 
+const std::shared_ptr<vt::Texture>& BandedPicture::texture() {
+    if (!texture_) texture_ = std::make_shared<vt::Texture>(1, 1);
+    return texture_;
+}
+
+void BandedPicture::paintRows(int rows) {
+    if (done()) return;
+    vt::Texture& t = *texture();
+    if (row_ == 0) {
+        t.setName(name_);
+        t.resize(width_, height_);
+        t.wrap = repeat_ ? vt::TextureWrap::Repeat : vt::TextureWrap::Clamp;
+    }
+    const int end = rows >= height_ - row_ ? height_ : row_ + rows;
+    std::vector<std::uint8_t>& px = t.editPixels();
+    for (int y = row_; y < end; ++y) {
+        for (int x = 0; x < width_; ++x) store(&px[static_cast<std::size_t>((y * width_ + x) * 4)], shade_(x, y));
+    }
+    row_ = end;
+    if (done()) shade_ = nullptr;
+}
+
+void addBands(std::vector<std::function<void()>>& pieces, BandedPicture& picture) {
+    constexpr int kPixelsAPiece = 128 * 128;
+    const int rows = std::max(1, kPixelsAPiece / std::max(1, picture.width()));
+    for (int y = 0; y < picture.height(); y += rows) pieces.emplace_back([&picture, rows] { picture.paintRows(rows); });
+}
+
+const std::shared_ptr<vt::Texture>& BandedPicture::painted() {
+    paintRows(height_);
+    return texture();
+}
+
 }  // namespace TexturePainting

@@ -1,5 +1,9 @@
 #include "game/screens/InGameScreen.h"
 
+#include "engine/ui/UI.h"
+#include "engine/ui/UIFocus.h"
+#include "engine/ui/UISystem.h"
+
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
@@ -681,4 +685,9 @@ void InGameScreen::LeaveFor(bool shop) {
     if (AudioController::instance) AudioController::instance->musicMuteFalse();
     if (windows_.ShowLoading(std::string(SceneNames::Hall))) reportWindow("GameWindow_Loading");
     fade();
+}
+
+void InGameScreen::KeepFocusOnWindows() const {
+    const bool window = inGameWindowState != InGameWindowState::Null && inGameWindowState != InGameWindowState::Tutorial;
+    vt::UI::system().focus().enabled = window;
 }

@@ -46,6 +46,9 @@ public:
 
     // ---- window state ----
     InGameWindowState inGameWindowState = InGameWindowState::Null;
+    // Keys and pads move the focus over a window's buttons while one shows, and play the round when
+    // none does (each frame).
+    void KeepFocusOnWindows() const;
     InGameWindowState preInGameWindowState = InGameWindowState::Null;
     bool flag_ShowGameOver = false;
     bool flag_ShowPassLevel = false;

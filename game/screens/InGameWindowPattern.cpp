@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RunReport.h"
 #include "engine/core/Time.h"
+#include "engine/ui/UI.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UISprite.h"
 #include "game/foundation/AudioController.h"
@@ -100,7 +101,11 @@ void InGameWindowPattern::HideEffect(GameObject* target) {
 
 bool InGameWindowPattern::PressBack(std::initializer_list<vt::UIButton*> waysBack) {
     for (vt::UIButton* button : waysBack) {
-        if (!button || !button->gameObject().activeInHierarchy() || !button->interactable()) continue;
+        // As a finger would find it: shown, interactable, and nothing over it (a window, the mask).
+        if (!button || !button->gameObject().activeInHierarchy() || !button->interactable() ||
+            !vt::UI::isPressable(button->gameObject())) {
+            continue;
+        }
         button->click();
         return true;
     }

@@ -117,7 +117,7 @@ public:
     // A press is being handled (the mask is up).
     bool busy() const { return busy_; }
     // The back key (Escape on the desktop): presses the first of `waysBack` that a finger could press
-    // now (shown, interactable), as a tap on it would. False when none could.
+    // now (shown, interactable, nothing over it), as a tap on it would. False when none could.
     static bool PressBack(std::initializer_list<vt::UIButton*> waysBack);
 
     // Restarts the effect object and shows the mask.

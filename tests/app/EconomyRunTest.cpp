@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -98,6 +100,94 @@ TEST(EconomyRun, TheLedgerAddsUpAndNoOrderIsGrantedTwiceUnderAHostileStore) {
         EXPECT_EQ(report.at("orders_granted").size(), boot == 1 ? 2u : 0u);
     }
     std::filesystem::remove_all(dir);
+}
+
+// An order id is any text the store sends; one holding a control byte is kept under exactly those
+// bytes, and --dump-prefs escapes it ("\x01"). The economy check compares the store's own key,
+// not the escaped text, so such an order is found marked, not reported as a fault.
+TEST(EconomyRun, TheEconomyCheckFindsAnOrderIdWithAControlByteMarked) {
+    const auto dir = freshDir("economy-control-byte");
+    const auto data = dir / "data";
+    std::filesystem::create_directories(data);
+    const std::string order = std::string("SIM\x01") + "ctl";
+    const nlohmann::json state = {
+        {"next_order", 2},
+        {"owned", nlohmann::json::array()},
+        {"orders", {{{"product", "zelkor_tobbinax_ticketsitem_0"}, {"order", order}, {"acknowledged", false}}}},
+        {"boards", {0, 0, 0}}};
+    std::ofstream(data / "simulated-host.json") << state.dump();
+    // The store reports the pending order at start-up; the game grants and acknowledges it.
+    const auto reportFile = dir / "r.json";
+    const auto r = runVantrel({"--headless", "--host", "sim", "--data-dir", data.string(), "--seconds", "3", "--report",
+                               reportFile.string()},
+                              dir, 120);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(stored(dumpOf(data, dir), "SIM\\x01ctl"), 1) << "the dump escapes the byte";
+    const auto after = nlohmann::json::parse(slurp(data / "simulated-host.json"));
+    EXPECT_TRUE(after.at("orders").at(0).at("acknowledged").get<bool>());
+
+    const std::string command = std::string("python3 ") + VANTREL_SOURCE_DIR + "/scripts/check-economy --vantrel " +
+                                VANTREL_EXE + " " + data.string() + " " + reportFile.string() + " > " +
+                                (dir / "check.txt").string() + " 2>&1";
+    const int status = std::system(command.c_str());
+    const std::string printed = slurp(dir / "check.txt");
+    EXPECT_EQ(status, 0) << printed;
+    EXPECT_EQ(printed.find("FAULT"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("1 orders taken by the simulated store, 1 marked, 1 granted"), std::string::npos) << printed;
+}
+
+// The hostile host sends many video rewards seconds late, after the video closed, often after the
+// bot asked for the next one. Each still pays its own request, once, for what that request asked
+// for: a lottery video pays its 2 lottery tickets, a scene video counts for its own scene.
+TEST(EconomyRun, LateVideoRewardsUnderAHostileHostPayTheirOwnRequestOnce) {
+    struct Case {
+        const char* plan;
+        const char* seed;
+    };
+    for (const Case& c : {Case{"lottery:50", "1"}, Case{"shop", "2"}}) {
+        SCOPED_TRACE(c.plan);
+        const auto dir = freshDir("economy-late-videos");
+        const auto reportFile = dir / "r.json";
+        const auto r = runVantrel({"--headless", "--host", "sim:hostile", "--seed", c.seed, "--data-dir", (dir / "data").string(),
+                                   "--autoplay", c.plan, "--report", reportFile.string()},
+                                  dir, 300);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const auto report = nlohmann::json::parse(slurp(reportFile));
+        std::map<long long, nlohmann::json> asked;
+        int late = 0;
+        for (const auto& a : report.at("adverts")) {
+            asked[a.at("request").get<long long>()] = a;
+            if (a.at("rewarded").get<bool>()) {
+                EXPECT_EQ(a.at("state"), "paid") << a.dump();
+            }
+            late += a.at("late").get<bool>() ? 1 : 0;
+        }
+        EXPECT_GE(late, 2) << "the case needs late answers";
+        std::map<long long, std::set<long long>> commits;  // request -> the transactions that paid it
+        int lotteryPaid = 0;
+        for (const auto& e : report.at("ledger")) {
+            if (!e.contains("advert")) continue;
+            const long long id = e.at("advert").get<long long>();
+            ASSERT_TRUE(asked.contains(id)) << e.dump();
+            EXPECT_EQ(e.at("for"), asked[id].at("for")) << e.dump();
+            commits[id].insert(e.at("commit").get<long long>());
+            if (e.at("key") == "Vantrel_totalLottery") {
+                EXPECT_EQ(asked[id].at("for"), "lottery");
+                EXPECT_EQ(e.at("delta"), 2);
+                ++lotteryPaid;
+            }
+        }
+        int paid = 0;
+        for (const auto& [id, a] : asked) {
+            const bool isPaid = a.at("state") == "paid";
+            paid += isPaid ? 1 : 0;
+            EXPECT_EQ(commits[id].size(), isPaid ? 1u : 0u) << "request " << id << " is paid by exactly one transaction";
+        }
+        EXPECT_GT(paid, 0);
+        if (std::string(c.plan).starts_with("lottery")) {
+            EXPECT_EQ(lotteryPaid, paid);
+        }
+    }
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 //                                   [--lighthouse tests/web/lighthouse]
 // It opens the page served by scripts/web's own server and waits for the hall, checks the screen is
 // drawn, presses Classic where the UI kit draws it, swipes a ball up the lane with the mouse, reloads
-// and finds the profile kept; replays one recorded run in the browser and on the desktop and compares
+// and finds the profile kept; presses Classic with Enter and rolls balls with Space and with a
+// stubbed Gamepad API's pad; replays one recorded run in the browser and on the desktop and compares
 // their checksums. As a phone (390 x 844 at 3 device pixels, touch, a phone's browser): the hall
 // opens, a tap presses Classic, a swipe launches a ball; the page can be installed; hidden during a
 // round it pauses with the profile already in IndexedDB, shown it waits for Resume; with the network
@@ -126,6 +127,13 @@ const args = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-ba
 if (process.getuid?.() === 0) args.push("--no-sandbox");
 const browser = await chromium.launch({ executablePath: findChromium(), headless: true, args });
 const context = await browser.newContext({ viewport: { width: 480, height: 800 }, deviceScaleFactor: 1, hasTouch: true });
+// One game pad on the page's Gamepad API, its state set by the steps (window.stubPad).
+await context.addInitScript(() => {
+  const released = () => ({ pressed: false, touched: false, value: 0 });
+  window.stubPad = { id: "stub pad", index: 0, connected: true, mapping: "standard", timestamp: 0,
+                     axes: [0, 0, 0, 0], buttons: Array.from({ length: 17 }, released) };
+  navigator.getGamepads = () => [window.stubPad];
+});
 const page = await context.newPage();
 const pageErrors = [];
 page.on("pageerror", (error) => pageErrors.push(error.message));
@@ -214,6 +222,28 @@ await step("the profile survives a reload", async () => {
   const tickets = beforeLines.find((line) => line.startsWith("Vantrel_totalTickets\t")) || "(no tickets key)";
   check("the profile survives a reload", beforeLines.length > 0 && lost.length === 0,
         lost.length ? `changed or lost: ${lost.slice(0, 5).join(" | ")}` : `${beforeLines.length} keys kept, ${tickets.replace(/\t/g, " ")}`);
+});
+await step("the keyboard presses Classic, Space rolls a ball and the page's pad rolls another", async () => {
+  // The hall's focus starts on Classic: Enter presses it.
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => vantrel.report().scenes.at(-1) === "Scene_Game", null, { polling: "raf", timeout: 30000 });
+  const launched = () => page.evaluate(() => (vantrel.report().launches || []).length);
+  const start = await launched();
+  await waitFrames(120);  // the round starts and a ball waits
+  await page.keyboard.down("Space");
+  await waitFrames(30);
+  await page.keyboard.up("Space");
+  await page.waitForFunction((n) => (vantrel.report().launches || []).length > n, start, { polling: "raf", timeout: 10000 });
+  // The stubbed Gamepad API's pad: its A held and let go rolls the next ball.
+  await waitFrames(90);
+  await page.evaluate(() => { window.stubPad.buttons[0] = { pressed: true, touched: true, value: 1 }; });
+  await waitFrames(30);
+  await page.evaluate(() => { window.stubPad.buttons[0] = { pressed: false, touched: false, value: 0 }; });
+  await page.waitForFunction((n) => (vantrel.report().launches || []).length > n + 1, start, { polling: "raf", timeout: 10000 });
+  check("the keyboard presses Classic, Space rolls a ball and the page's pad rolls another", true,
+        `${(await launched()) - start} balls rolled without the pointer`);
+  await page.reload();
+  await hallInteractive();
 });
 await step("a finger's tap presses Classic too", async () => {
   const classic = await page.evaluate((names) => names.map((name) => vantrel.uiPoint(name)).find((p) => p.pressable), classicNames);

@@ -14,7 +14,7 @@
 
 // The page's events, as the desktop's: the left mouse button is finger 0 (and the mouse), touches get
 // the lowest free ids, positions are pixels of the canvas with the origin at the bottom left; Escape
-// is the back key and the arrow keys tilt. The browser calls the handlers between frames; they queue
+// is the back key and the arrow keys tilt; the page's game pads are read once a frame. The browser calls the handlers between frames; they queue
 // what happened and `pump` hands it to the game at the start of the next frame, in order.
 namespace vt {
 namespace {
@@ -44,7 +44,8 @@ bool keyOf(const char* code, Key& out) {
     };
     static constexpr Pair kKeys[] = {{"Escape", Key::Escape}, {"ArrowLeft", Key::Left}, {"ArrowRight", Key::Right},
                                      {"ArrowUp", Key::Up},    {"ArrowDown", Key::Down}, {"Space", Key::Space},
-                                     {"Enter", Key::Enter},   {"NumpadEnter", Key::Enter}};
+                                     {"Enter", Key::Enter},   {"NumpadEnter", Key::Enter}, {"KeyA", Key::A},
+                                     {"KeyD", Key::D}};
     for (const Pair& p : kKeys) {
         if (std::strcmp(code, p.code) == 0) {
             out = p.key;
@@ -121,6 +122,8 @@ EventPump::EventPump(GameWindow& window) : window_(window) {
     emscripten_set_touchcancel_callback(kCanvas, nullptr, EM_FALSE, onTouch);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onKey);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onKey);
+    // A browser without the Gamepad API plays with the rest.
+    pads_.start();
 }
 
 Vec2 EventPump::toPixels(float clientX, float clientY) const {
@@ -158,6 +161,7 @@ void EventPump::pump(Engine& engine, float deltaSeconds) {
             case Raw::KeyUp: feed_.key(out, r.key, r.kind == Raw::KeyDown); break;
         }
     }
+    pads_.poll(out);
     // The arrow keys stand in for tilting the phone.
     feed_.tiltTowardsArrows(out, tiltRate, deltaSeconds);
 }

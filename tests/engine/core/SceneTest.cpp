@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -53,6 +57,64 @@ TEST(Scene, BackgroundLoadClimbsToNinetyPercentAndWaitsForActivation) {
     EXPECT_EQ(engine.activeSceneName(), "Lane");
     EXPECT_EQ(Awakened::count, 4);
     EXPECT_EQ(engine.scenesEntered().back(), "Lane");
+}
+
+// Work handed to whileWaiting runs one piece a frame only on frames the load would just wait: the
+// steps take as many frames and report the same progress as without it, and whatever is left when
+// activation is allowed (here: at once, and in a load built in one go) runs before the scene wakes.
+TEST(Scene, WaitingWorkFillsTheWaitingFramesAndIsDoneBeforeTheSceneWakes) {
+    struct Case {
+        const char* name;
+        int pieces;
+        int waitFrames;  // frames the load waits before activation is allowed
+    };
+    for (const Case c : {Case{"fits in the wait", 5, 8}, Case{"more than the wait", 12, 3}, Case{"no wait", 4, 0}}) {
+        SCOPED_TRACE(c.name);
+        Engine engine;
+        std::vector<int> done;
+        std::vector<std::uint64_t> doneOnFrame;
+        bool wokeWithAllDone = false;
+        engine.registerScene("Lane", [&](SceneBuild& build) {
+            for (int i = 0; i < 3; ++i) build.step([i] { GameObject::create("part" + std::to_string(i)); });
+            for (int i = 0; i < c.pieces; ++i) {
+                build.whileWaiting([&, i] {
+                    done.push_back(i);
+                    doneOnFrame.push_back(engine.frameCount());
+                });
+            }
+        });
+        engine.onSceneActivated([&](const std::string&) { wokeWithAllDone = static_cast<int>(done.size()) == c.pieces; });
+        auto op = engine.loadSceneAsync("Lane");
+        op->allowSceneActivation = false;
+        std::vector<float> progress;
+        for (int f = 0; f < 4; ++f) {
+            engine.frame(kFrame);
+            progress.push_back(op->progress());
+            EXPECT_TRUE(done.empty()) << "a piece ran beside a step on frame " << f;
+        }
+        const float expected[4] = {0.0f, 0.3f, 0.6f, 0.9f};
+        for (int f = 0; f < 4; ++f) EXPECT_NEAR(progress[static_cast<std::size_t>(f)], expected[f], 1e-6f);
+        for (int f = 0; f < c.waitFrames; ++f) engine.frame(kFrame);
+        const int waited = std::min(c.pieces, c.waitFrames);
+        EXPECT_EQ(static_cast<int>(done.size()), waited);
+        for (int i = 1; i < waited; ++i) {
+            EXPECT_EQ(doneOnFrame[static_cast<std::size_t>(i)], doneOnFrame[static_cast<std::size_t>(i - 1)] + 1);
+        }
+        op->allowSceneActivation = true;
+        engine.frame(kFrame);
+        EXPECT_EQ(engine.activeSceneName(), "Lane");
+        EXPECT_TRUE(wokeWithAllDone);
+        for (int i = 0; i < c.pieces; ++i) EXPECT_EQ(done[static_cast<std::size_t>(i)], i);
+    }
+    // Built in one go, the pieces run too.
+    Engine engine;
+    int ran = 0;
+    engine.registerScene("Hall", [&ran](SceneBuild& build) {
+        build.step([] {});
+        build.whileWaiting([&ran] { ++ran; });
+    });
+    engine.loadSceneNow("Hall");
+    EXPECT_EQ(ran, 1);
 }
 
 TEST(Scene, SurvivorsSurviveAndTheRestIsDestroyed) {

@@ -184,6 +184,31 @@ TEST_F(BridgeScreenTest, EachFallIsDecidedOnce) {
 // One finger can press Hint (with no hints left) or Pause while the ball rolls off a bridge laid too
 // short. The fall's revive dialog must still follow, alone on screen, and either answer must leave a
 // game that goes on or ends: never one paused for good, or running under a pause window.
+// Found by the monkey: the back key pressed while the buy-hint offer slides away opened the pause
+// window, and the offer, once gone, set the game running again under it.
+TEST_F(BridgeScreenTest, TheBackKeyAsTheHintOfferSlidesAwayLeavesNoGameRunningUnderAPause) {
+    startPlayed();
+    GameDate::saveWhetherRemoveAds(true);
+    GameDate::saveHintCount(0);
+    ASSERT_TRUE(pressButton("GameWindow_InGame", "HintBtn"));
+    host->answer("didAdsCacheReadyState", "0");
+    ASSERT_TRUE(driver.stepUntil([&] { return screen().dialogOpen(); }, 30));
+    driver.stepSeconds(1.0);
+    ASSERT_TRUE(pressButton("GameWindow_Dialoge", "BackBtn"));
+    driver.stepSeconds(0.35);  // the card is sliding away
+    ASSERT_TRUE(shown("GameWindow_Dialoge"));
+    driver.key(vt::Key::Escape, true);
+    driver.step();
+    driver.key(vt::Key::Escape, false);
+    driver.stepSeconds(2.0);
+    EXPECT_FALSE(shown("GameWindow_Dialoge"));
+    if (shown("GameWindow_Pause")) {
+        EXPECT_TRUE(rules()._isPause) << "a pause window over a running game";
+    } else {
+        EXPECT_FALSE(rules()._isPause) << "a game paused with nothing on screen";
+    }
+}
+
 TEST_F(BridgeScreenTest, TheReviveWinsOverWhatWasPressedWhileTheBallRolledOff) {
     struct Case {
         const char* button;  // pressed as the ball starts to roll off

@@ -59,13 +59,17 @@ TEST_F(HelixTowerTest, BadLevelTextBuildsWhatItCanAndTheRoundPlays) {
         driver.step(30);
         EXPECT_NE(GameState::state, GameState::State::Reset);
     }
-    // A level missing from the table builds an empty tower, with the look-up's error.
+    // A level missing from the table builds an empty tower, with the look-up's error; a tower with no
+    // floors is no round: it does not start (it would be passed at once), with an error saying so.
     GameDate::helixModeCurrentLevel = 101;
     const std::size_t before = vt::Log::errors().size();
     round().Reset();
-    EXPECT_EQ(GameState::state, GameState::State::InGame);
+    EXPECT_NE(GameState::state, GameState::State::InGame);
     EXPECT_TRUE(built().empty());
-    EXPECT_EQ(vt::Log::errors().size() - before, 1u);
+    EXPECT_EQ(vt::Log::errors().size() - before, 2u);
+    driver.step(300);
+    EXPECT_NE(GameState::state, GameState::State::PassLevel);
+    EXPECT_EQ(GameDate::helixModeCurrentLevel, 101);
 }
 
 TEST_F(HelixTowerTest, SavedFloorsReadBackAsTheSameLevelInAnyLocale) {

@@ -582,6 +582,48 @@ TEST_F(LaneScreenTest, ADoublingVideoPaysTheRewardOnceMoreAndOnlyOnce) {
     EXPECT_EQ(GameDate::totalTickets, 160);
 }
 
+// A doubling video whose answer comes only after Retry pays the round it was watched for, and the
+// next round's own doubling is still offered and pays that round's reward.
+TEST_F(LaneScreenTest, ALateDoublingPaysItsOwnRoundAndLeavesTheNextRoundsDoubling) {
+    start(false, 0, [] {
+        GameDate::WhetherHasRateApp = true;
+        GameDate::whetherRemoveAds = true;
+        GameDate::totalTickets = 100;
+    });
+    GameDate::whetherAdsCacheReady = true;
+    endRound(300, 30);
+    ASSERT_TRUE(waitForButtons("GameWindow_GameOver"));
+    seconds(0.2);
+    ASSERT_TRUE(tap("GameWindow_GameOver", "DoubleBtn"));
+    seconds(1.1);
+    ASSERT_EQ(host->callsNamed("internalShowVedioAds").size(), 1u);
+    const std::string first = host->callsNamed("internalShowVedioAds")[0].text;
+    host->answer("didVedioAdsClosed", first);  // the video closed; its reward is late
+    seconds(0.4);
+    ASSERT_TRUE(tap("GameWindow_GameOver", "RetryBtn"));
+    seconds(0.5);
+    EXPECT_EQ(screen().currentRoundWinTicketsCache, 0) << "the next round starts with nothing to double";
+    host->answer("receiveVedioAdsSuccess", "20+" + first);
+    driver.step(2);
+    EXPECT_EQ(GameDate::totalTickets, 100 + 30 + 30) << "the first round doubled, wherever the player is";
+    // The next round: its own Double, its own video, its own reward.
+    ASSERT_TRUE(driver.stepUntil([&] { return GameState::state == GameState::State::InGame; }, 200));
+    GameDate::whetherAdsCacheReady = true;
+    endRound(200, 20);
+    ASSERT_TRUE(waitForButtons("GameWindow_GameOver"));
+    EXPECT_EQ(GameDate::totalTickets, 160 + 20);
+    ASSERT_TRUE(shows("GameWindow_GameOver", "DoubleBtn"));
+    seconds(0.2);
+    ASSERT_TRUE(tap("GameWindow_GameOver", "DoubleBtn"));
+    seconds(1.1);
+    ASSERT_EQ(host->callsNamed("internalShowVedioAds").size(), 2u);
+    host->answer("receiveVedioAdsSuccess", "20+" + host->callsNamed("internalShowVedioAds")[1].text);
+    driver.step(2);
+    EXPECT_EQ(GameDate::totalTickets, 180 + 20);
+    ASSERT_TRUE(driver.stepUntil([&] { return !screen().beginNumChangeHandleDouble; }, 60 * 10));
+    EXPECT_EQ(screen().GameOver_ToTalTickets->text(), "200");
+}
+
 TEST_F(LaneScreenTest, ADoublingThatArrivesWithNoWindowShowingRevealsNothing) {
     start(false, 0, [] { GameDate::WhetherHasRateApp = true; GameDate::whetherRemoveAds = true; });
     screen().currentRoundWinTicketsCache = 8;

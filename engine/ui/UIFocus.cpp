@@ -1,0 +1,187 @@
+#include "engine/ui/UIFocus.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UI.h"
+#include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIFocusRing.h"
+#include "engine/ui/UIHierarchy.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISystem.h"
+
+namespace vt {
+namespace {
+
+// A candidate farther off the line of a step counts as this much farther along it.
+constexpr float kSideWeight = 2.5f;
+
+Vec2 direction(int step) {
+    switch (step) {
+        case 1: return {0.0f, 1.0f};
+        case 2: return {0.0f, -1.0f};
+        case 3: return {-1.0f, 0.0f};
+        case 4: return {1.0f, 0.0f};
+        default: return {0.0f, 0.0f};
+    }
+}
+
+bool pressWentDown() {
+    return Input::getKeyDown(Key::Enter) || Input::getKeyDown(Key::Space) || Input::getPadButtonDown(PadButton::A);
+}
+
+bool pressCameUp() {
+    return Input::getKeyUp(Key::Enter) || Input::getKeyUp(Key::Space) || Input::getPadButtonUp(PadButton::A);
+}
+
+}  // namespace
+
+void UIFocus::addRing(UIFocusRing* ring) {
+    if (std::find(rings_.begin(), rings_.end(), ring) == rings_.end()) rings_.push_back(ring);
+}
+
+void UIFocus::removeRing(UIFocusRing* ring) { std::erase(rings_, ring); }
+
+UIFocus::Step UIFocus::readStep(float now) {
+    if (Input::getKeyDown(Key::Up) || Input::getPadButtonDown(PadButton::DpadUp)) return Step::Up;
+    if (Input::getKeyDown(Key::Down) || Input::getPadButtonDown(PadButton::DpadDown)) return Step::Down;
+    if (Input::getKeyDown(Key::Left) || Input::getPadButtonDown(PadButton::DpadLeft)) return Step::Left;
+    if (Input::getKeyDown(Key::Right) || Input::getPadButtonDown(PadButton::DpadRight)) return Step::Right;
+    // The left stick: a step when it is pushed past half way, again while it is held there.
+    const float x = Input::padAxis(PadAxis::LeftX);
+    const float y = Input::padAxis(PadAxis::LeftY);
+    Step stick = Step::None;
+    if (std::max(std::fabs(x), std::fabs(y)) >= InputSystem::kAxisPress) {
+        stick = std::fabs(y) >= std::fabs(x) ? (y > 0.0f ? Step::Up : Step::Down) : (x > 0.0f ? Step::Right : Step::Left);
+    }
+    if (stick != stickStep_) {
+        stickStep_ = stick;
+        stickNext_ = now + repeatDelay;
+        return stick;
+    }
+    if (stick != Step::None && now >= stickNext_) {
+        stickNext_ = now + repeatInterval;
+        return stick;
+    }
+    return Step::None;
+}
+
+bool UIFocus::valid(UISystem& ui, const UIBoxCollider* c) const {
+    if (!c || c->fullScreen || !c->isActiveAndEnabled() || c->gameObject().layer() != UIRoot::kLayer) return false;
+    const auto* button = c->gameObject().getComponent<UIButton>();
+    if (!button || !button->isActiveAndEnabled()) return false;
+    const UIRoot* root = c->root();
+    if (!root || !root->isActiveAndEnabled()) return false;
+    // A finger at its centre would press it: nothing lies over it and it is on the screen.
+    const Vec2 at = UI::screenPointOf(c->gameObject());
+    if (!root->visibleRect().contains(const_cast<UIRoot*>(root)->screenToUI(at))) return false;
+    return ui.raycast(at) == c;
+}
+
+UIBoxCollider* UIFocus::firstCandidate(UISystem& ui) const {
+    UIBoxCollider* best = nullptr;
+    bool bestFirst = false;
+    Vec2 bestAt{0.0f};
+    for (UIBoxCollider* c : ui.colliders()) {
+        if (!valid(ui, c)) continue;
+        const bool first = c->gameObject().getComponent<UIButton>()->focusFirst;
+        const Vec2 at = UI::screenPointOf(c->gameObject());
+        // A main button first; then the highest on the screen, then the leftmost.
+        const bool better = !best || (first && !bestFirst) ||
+                            (first == bestFirst && (at.y > bestAt.y + 0.5f || (std::fabs(at.y - bestAt.y) <= 0.5f && at.x < bestAt.x)));
+        if (better) {
+            best = c;
+            bestFirst = first;
+            bestAt = at;
+        }
+    }
+    return best;
+}
+
+UIBoxCollider* UIFocus::neighbour(UISystem& ui, Step step) const {
+    const UIBoxCollider* from = focused_.get();
+    if (!from) return nullptr;
+    const Vec2 d = direction(static_cast<int>(step));
+    const Vec2 origin = UI::screenPointOf(from->gameObject());
+    UIBoxCollider* best = nullptr;
+    float bestScore = 0.0f;
+    for (UIBoxCollider* c : ui.colliders()) {
+        if (c == from || !valid(ui, c)) continue;
+        const Vec2 delta = UI::screenPointOf(c->gameObject()) - origin;
+        const float along = delta.x * d.x + delta.y * d.y;
+        if (along <= 1.0f) continue;
+        const float side = std::fabs(delta.x * d.y - delta.y * d.x);
+        const float score = along + side * kSideWeight;
+        if (!best || score < bestScore) {
+            best = c;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+void UIFocus::hideRings() {
+    for (UIFocusRing* r : rings_) r->showOver(nullptr);
+}
+
+void UIFocus::placeRing() {
+    const UIBoxCollider* target = focused_.get();
+    const UIRoot* root = target ? target->root() : nullptr;
+    // One ring shows: the first in the button's root, else the first of all.
+    UIFocusRing* chosen = nullptr;
+    for (UIFocusRing* r : rings_) {
+        if (!r->isActiveAndEnabled()) continue;
+        if (!chosen) chosen = r;
+        if (root && ui_hierarchy::rootOf(r->gameObject()) == root) {
+            chosen = r;
+            break;
+        }
+    }
+    for (UIFocusRing* r : rings_) r->showOver(r == chosen ? target : nullptr);
+}
+
+void UIFocus::update(UISystem& ui) {
+    const float now = static_cast<float>(Engine::current().unscaledTime());
+    const Step step = readStep(now);
+    const bool down = pressWentDown();
+    const bool up = pressCameUp();
+
+    const bool keyed = Input::lastDevice() != InputDevice::Pointer;
+    if (!enabled || !keyed) {
+        if (pressed_) ui.focusPointerUp(pressedAt_, true);
+        pressed_.reset();
+        if (shown_) hideRings();
+        shown_ = false;
+        return;
+    }
+
+    // The focus comes back to a window's main button when its own has gone (a window closed).
+    if (!valid(ui, focused_.get())) focused_ = firstCandidate(ui);
+    const bool wasShown = shown_;
+    shown_ = focused_.get() != nullptr;
+    // The first key after the pointer only shows where the focus is.
+    if (wasShown && step != Step::None) {
+        if (UIBoxCollider* next = neighbour(ui, step)) focused_ = next;
+    }
+    // A held press on a button the focus has left lets go without a click.
+    if (pressed_ && pressed_.get() != focused_.get()) {
+        ui.focusPointerUp(pressedAt_, true);
+        pressed_.reset();
+    }
+    if (down && focused_ && !pressed_) {
+        pressedAt_ = UI::screenPointOf(focused_->gameObject());
+        pressed_ = focused_;
+        ui.focusPointerDown(pressedAt_);
+    }
+    if (up && pressed_) {
+        pressed_.reset();
+        ui.focusPointerUp(pressedAt_, false);
+    }
+    placeRing();
+}
+
+}  // namespace vt
