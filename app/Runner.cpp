@@ -476,6 +476,11 @@ int RunLoop::finish() {
         if (s.exitCode == 0) s.exitCode = 1;
     }
     s.recorder.reset();
+    if (const std::size_t failed = renderer.screenshotsFailed(); failed > 0) {
+        std::fprintf(stderr, "vantrel: %zu screenshot(s) could not be written to %s\n", failed,
+                     Log::printable(o.screenshotDir).c_str());
+        if (s.exitCode == 0) s.exitCode = 1;
+    }
     // Progress that was not kept is a failed run, whatever else went well (the store logged why).
     if (const std::size_t lost = Prefs::store().failedWrites(); lost > 0) {
         std::fprintf(stderr, "vantrel: %zu change(s) to the profile could not be stored in %s this run\n", lost,

@@ -282,7 +282,22 @@ void EconomyBot::addSceneByVideos() {
         }
         if (!windowShown("GameWindow_BuyDialoge")) {
             ShopSceneItem* item = shop->Shop_SceneItems[static_cast<std::size_t>(target_)];
-            if (item && item->BuyBtn && settled() && finger_.press(&item->BuyBtn->gameObject(), frame_)) lastPress_ = now();
+            if (!item || !item->BuyBtn) return false;
+            if (vt::UI::isPressable(item->BuyBtn->gameObject())) {
+                if (settled() && finger_.press(&item->BuyBtn->gameObject(), frame_)) lastPress_ = now();
+                return false;
+            }
+            // The skin lies outside the list's view (the later ones, once the first are bought): the
+            // finger drags the list until its Buy shows, from the middle of the list's frame.
+            GameObject* list = HallPilot::find("GameWindow_Shop", "Scene");
+            GameObject* view = list ? GameUtility::FindDeepChild(list, "ScrollView") : nullptr;
+            auto* scroll = view ? view->getComponent<vt::UIScrollView>() : nullptr;
+            const GameObject* frame = HallPilot::find("GameWindow_Shop", "ListFrame");
+            if (scroll && frame && !finger_.busy() && !scroll->isDragging() && std::abs(scroll->velocity().y) < 5.0f) {
+                const vt::Vec2 middle = vt::UI::screenPointOf(*frame);
+                const float dy = vt::UI::screenPointOf(item->BuyBtn->gameObject()).y < middle.y ? 160.0f : -160.0f;
+                finger_.drag(middle, vt::Vec2{0.0f, dy}, 12, frame_);
+            }
             return false;
         }
         // One video at a time; the next once the last one's answer has had time to come.

@@ -70,6 +70,7 @@ void Engine::setSafeInsets(const Insets& insets) {
 
 void Engine::frame(double realDeltaSeconds) {
     ++frameCount_;
+    messagesDelivered_ = false;
     // Clocks add up in double precision, so hours of frames do not drift.
     const double real = std::clamp(realDeltaSeconds, 0.0, static_cast<double>(maximumDeltaTime_));
     const double scaled = real * static_cast<double>(timeScale_);
@@ -344,6 +345,8 @@ void Engine::queueMessage(QueuedMessage message) {
 }
 
 void Engine::deliverMessages() {
+    // From here on a message queued (by a handler of this batch) waits for the next frame.
+    messagesDelivered_ = true;
     if (messages_.empty()) return;
     std::vector<QueuedMessage> batch = std::move(messages_);
     messages_.clear();

@@ -153,6 +153,9 @@ public:
     void queueMessage(QueuedMessage message);
     // Every message queued from outside (the host) is also reported here, for recording.
     void onMessageQueued(std::function<void(const QueuedMessage&)> callback) { messageObserver_ = std::move(callback); }
+    // The frame a message queued now is delivered in: this one while its messages are still to come
+    // (a host answering as the frame begins), else the next.
+    std::uint64_t deliveryFrameOfQueuedMessage() const { return messagesDelivered_ ? frameCount_ + 1 : frameCount_; }
 
     // ---- quitting ----
     void requestQuit() { quitRequested_ = true; }
@@ -258,6 +261,7 @@ private:
 
     std::vector<QueuedMessage> messages_;
     std::function<void(const QueuedMessage&)> messageObserver_;
+    bool messagesDelivered_ = true;  // this frame's messages have gone out
 
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::vector<std::unique_ptr<EngineSystem>> addedSystems_;

@@ -32,8 +32,9 @@ SessionRecorder::SessionRecorder(Engine& engine, const std::filesystem::path& fi
         writeFrame(engine_.frameCount());
     });
     engine_.onMessageQueued([this](const QueuedMessage& m) {
-        // Delivered at the start of the next frame.
-        frames_[engine_.frameCount() + 1]["msg"].push_back({m.objectName, m.method, m.text});
+        // Under the frame it is delivered in: the next one, or this one when a host answered as this
+        // frame began (before its messages went out); a replay sends it just before that frame.
+        frames_[engine_.deliveryFrameOfQueuedMessage()]["msg"].push_back({m.objectName, m.method, m.text});
     });
 }
 

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8Text.h"
 #include "engine/prefs/CommitCrashSwitch.h"
 
 namespace vt {
@@ -51,9 +52,22 @@ constexpr const char* kListSql = "SELECT key, value FROM prefs ORDER BY key";
 
 void appendEscaped(std::string& out, std::string_view key) {
     static constexpr char hex[] = "0123456789abcdef";
-    for (const char c : key) {
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        const char c = key[i];
         const auto byte = static_cast<unsigned char>(c);
-        if (c == '\\') {
+        if (byte >= 0x80) {
+            // Well-formed UTF-8 is written as it is; any other byte is escaped, so that the line is
+            // valid text and says exactly which bytes the key holds.
+            const std::size_t length = utf8text::sequenceLength(key.substr(i));
+            if (length > 0) {
+                out.append(key.substr(i, length));
+                i += length - 1;
+            } else {
+                out += "\\x";
+                out += hex[byte >> 4];
+                out += hex[byte & 0xf];
+            }
+        } else if (c == '\\') {
             out += "\\\\";
         } else if (c == '\t') {
             out += "\\t";
@@ -665,6 +679,7 @@ std::vector<PrefsEntry> PrefsStore::entries() const {
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(list_)) == SQLITE_ROW) {
         PrefsEntry entry;
+        entry.textKey = sqlite3_column_type(list_, 0) == SQLITE_TEXT;
         const auto* bytes = static_cast<const char*>(sqlite3_column_blob(list_, 0));
         const auto size = static_cast<std::size_t>(sqlite3_column_bytes(list_, 0));
         if (bytes) entry.key.assign(bytes, size);
@@ -725,6 +740,7 @@ bool PrefsStore::readFile(const std::filesystem::path& file, std::vector<PrefsEn
     if (rc != SQLITE_OK) return failed("cannot read");
     while ((rc = sqlite3_step(list)) == SQLITE_ROW) {
         PrefsEntry entry;
+        entry.textKey = sqlite3_column_type(list, 0) == SQLITE_TEXT;
         const auto* bytes = static_cast<const char*>(sqlite3_column_blob(list, 0));
         if (bytes) entry.key.assign(bytes, static_cast<std::size_t>(sqlite3_column_bytes(list, 0)));
         if (decodeValue(list, 1, entry)) out.push_back(std::move(entry));
@@ -740,11 +756,17 @@ bool PrefsStore::readFile(const std::filesystem::path& file, std::vector<PrefsEn
 
 std::string PrefsStore::dumpText() const { return dumpText(entries()); }
 
+namespace {
+// Follows the key of a row the game does not read (see PrefsEntry::textKey) in the dump.
+constexpr const char* kTextKeyMark = " [a text key: the game does not read this row]";
+}  // namespace
+
 std::string PrefsStore::dumpText(const std::vector<PrefsEntry>& entries) {
     std::string out;
     char number[64] = {};
     for (const PrefsEntry& entry : entries) {
         appendEscaped(out, entry.key);
+        if (entry.textKey) out += kTextKeyMark;
         const bool isInt = entry.kind == PrefsKind::Int;
         out += isInt ? "\tint\t" : "\tfloat\t";
         const auto written = isInt ? std::to_chars(number, number + sizeof number, entry.intValue)

@@ -89,7 +89,10 @@ public:
     // The entries as text, one "key<TAB>int|float<TAB>value<LF>" line each, sorted by key. Floats are
     // written in their shortest form that reads back to the same float ("0.5", "1", "inf"). Bytes of
     // a key that would break the line format are escaped: "\\" for a backslash, "\t", "\n", "\r",
-    // and "\xNN" for other control bytes; other bytes (UTF-8 included) are written as they are.
+    // and "\xNN" for other control bytes and for every byte that is not part of well-formed UTF-8;
+    // well-formed UTF-8 is written as it is. A row keyed by text (put there by another program) is
+    // one the game never reads: its key is followed by " [a text key: the game does not read this row]",
+    // so that of two rows that look alike the dump says which one the game reads.
     std::string dumpText() const;
     static std::string dumpText(const std::vector<PrefsEntry>& entries);
 

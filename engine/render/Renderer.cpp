@@ -372,6 +372,8 @@ void Renderer::writeScreenshots() {
     for (const std::filesystem::path& path : pendingShots_) {
         if (frame->savePng(path)) {
             written_.push_back(path);
+        } else {
+            ++failedShots_;
         }
     }
     pendingShots_.clear();

@@ -72,6 +72,8 @@ public:
 
     // Writes a PNG of this frame to `path` once it is drawn (needs a backend that draws).
     void requestScreenshot(std::filesystem::path path);
+    // Screenshots that could not be written (each logged); a run that asked for them fails.
+    std::size_t screenshotsFailed() const { return failedShots_; }
     // Where screenshotToDir writes; empty turns it off.
     void setScreenshotDir(std::filesystem::path dir);
     const std::filesystem::path& screenshotDir() const { return screenshotDir_; }
@@ -126,6 +128,7 @@ private:
     };
     std::vector<OneFrameOverlay> frameOverlays_;
     std::vector<std::filesystem::path> pendingShots_;
+    std::size_t failedShots_ = 0;
     std::vector<std::filesystem::path> written_;
     std::filesystem::path screenshotDir_;
     int screenshotCounter_ = 0;

@@ -4,6 +4,7 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <limits>
@@ -143,8 +144,10 @@ bool Texture::savePng(const std::filesystem::path& path) const {
         std::memcpy(topDown.data() + row * static_cast<std::size_t>(height_ - 1 - y),
                     pixels_.data() + row * static_cast<std::size_t>(y), row);
     }
+    errno = 0;
     if (!stbi_write_png(path.string().c_str(), width_, height_, 4, topDown.data(), static_cast<int>(row))) {
-        Log::errorf("Texture: cannot write %s", path.string().c_str());
+        Log::errorf("Texture: cannot write the picture %s: %s", Log::printable(path.string()).c_str(),
+                    errno != 0 ? std::strerror(errno) : "the file could not be written whole");
         return false;
     }
     return true;

@@ -12,6 +12,7 @@
 #include "engine/ui/UIFocusRing.h"
 #include "engine/ui/UIHierarchy.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISystem.h"
 
 namespace vt {
@@ -124,6 +125,23 @@ UIBoxCollider* UIFocus::neighbour(UISystem& ui, Step step) const {
     return best;
 }
 
+bool UIFocus::scrollOn(Step step) {
+    UIBoxCollider* from = focused_.get();
+    UIScrollView* view = from ? from->gameObject().getComponentInParent<UIScrollView>() : nullptr;
+    if (!view || !view->isActiveAndEnabled()) return false;
+    const bool vertical = step == Step::Up || step == Step::Down;
+    if (vertical != (view->movement == UIScrollMovement::Vertical)) return false;
+    // A row: the focused button's size along the list, a little more for the gap between rows.
+    const Rect r = from->localRect();
+    const float row = (vertical ? r.height : r.width) * 1.25f;
+    const Vec2 d = direction(static_cast<int>(step));
+    // The content moves against the step, so what lies beyond comes into view; never past its end.
+    const Vec3 before = view->transform().localPosition();
+    view->moveRelative(-d * row);
+    if (view->restrictWithinPanel) view->moveRelative(view->constrainOffset());
+    return view->transform().localPosition() != before;
+}
+
 void UIFocus::hideRings() {
     for (UIFocusRing* r : rings_) r->showOver(nullptr);
 }
@@ -165,7 +183,10 @@ void UIFocus::update(UISystem& ui) {
     shown_ = focused_.get() != nullptr;
     // The first key after the pointer only shows where the focus is.
     if (wasShown && step != Step::None) {
-        if (UIBoxCollider* next = neighbour(ui, step)) focused_ = next;
+        UIBoxCollider* next = neighbour(ui, step);
+        // At the edge of a scrolling list the list moves on by a row and the focus follows into it.
+        if (!next && scrollOn(step)) next = neighbour(ui, step);
+        if (next) focused_ = next;
     }
     // A held press on a button the focus has left lets go without a click.
     if (pressed_ && pressed_.get() != focused_.get()) {

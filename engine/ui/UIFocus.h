@@ -17,6 +17,8 @@
 //   finger at its centre would press: a window's mask hides what lies beneath it.
 // - The focus starts, and comes back when its button goes away, on a candidate marked `focusFirst`
 //   (the top-most one), else on the highest (then leftmost) candidate on screen.
+// - A step past the last button in view of a scrolling list (UIScrollView) moves the list on by a row
+//   and the focus into it.
 // - It shows, and keys move it, only after the player has used keys or a pad: a touch or click hides
 //   the ring until the next key. It knows nothing of what the buttons do.
 #include <vector>
@@ -57,6 +59,8 @@ private:
     bool valid(UISystem& ui, const UIBoxCollider* c) const;
     UIBoxCollider* firstCandidate(UISystem& ui) const;
     UIBoxCollider* neighbour(UISystem& ui, Step step) const;
+    // Scrolls the list the focused button sits in by a row toward `step`; false when it cannot.
+    bool scrollOn(Step step);
     void placeRing();
     void hideRings();
 

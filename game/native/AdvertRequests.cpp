@@ -1,6 +1,7 @@
 #include "game/native/AdvertRequests.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -57,6 +58,7 @@ void report() {
         for (const long long id : g_rewarded) rewarded = rewarded || id == r.id;
         list.push_back({{"request", r.id}, {"for", AdvertRequests::describe(r)}, {"state", stateName(r.state)},
                         {"rewarded", rewarded}, {"late", r.late}});
+        if (r.late) list.back()["late_seconds"] = std::round(r.lateSeconds * 100.0) / 100.0;
     }
     vt::RunReport::set("adverts", std::move(list));
 }
@@ -163,7 +165,10 @@ void AdvertRequests::rewarded(std::string_view payload) {
     AdvertRequest* r = target(idText, true, "a video's reward");
     if (!r) return;
     g_rewarded.push_back(r->id);
-    if (r->state == State::Closed || r->state == State::TimedOut) r->late = true;
+    if ((r->state == State::Closed || r->state == State::TimedOut) && !r->late) {
+        r->late = true;
+        r->lateSeconds = now() - r->closedAt;
+    }
     if (r->state == State::Paid) {
         Log::infof("Advert %lld (%s): paid already; the repeated reward pays nothing", r->id, describe(*r).c_str());
         report();

@@ -52,8 +52,9 @@ struct AdvertRequest {
     // "Ads Load Failed! Try again later!" on a failure.
     bool showFailure = true;
     State state = State::Waiting;
-    // Its reward came after its video had closed (or after it timed out).
+    // Its reward came after its video had closed (or after it timed out), by so many real seconds.
     bool late = false;
+    double lateSeconds = 0.0;
     double askedAt = 0.0;   // real seconds of the run
     double closedAt = 0.0;
 };

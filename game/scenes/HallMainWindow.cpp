@@ -63,11 +63,12 @@ GameObject* squareButton(GameObject* window, const char* name, std::string_view 
 
 // The timed round's small button at the end of the Classic row.
 void speedballButton(GameObject* window) {
-    vt::UIButton* b = W::button(window, "SpeedballBtn", HallArt::kButtonRed, Vec2{206.0f, 128.0f}, Vec2{54.0f, 84.0f});
+    // Clear of Classic's press flash (to x 180) and, with its own flash, inside the screen (to 240).
+    vt::UIButton* b = W::button(window, "SpeedballBtn", HallArt::kButtonRed, Vec2{211.0f, 128.0f}, Vec2{50.0f, 84.0f});
     GameObject* o = &b->gameObject();
-    W::pressEffect(o, Vec2{66.0f, 98.0f});
-    W::sprite(o, "Icon", HallArt::kClock, Vec2{0.0f, 14.0f}, Vec2{34.0f, 34.0f}, W::kTextDepth - 1);
-    W::label(o, "Caption", "60s", 17, Vec2{0.0f, -24.0f}, kCaptionColor);
+    W::pressEffect(o, Vec2{58.0f, 98.0f});
+    W::sprite(o, "Icon", HallArt::kClock, Vec2{0.0f, 14.0f}, Vec2{32.0f, 32.0f}, W::kTextDepth - 1);
+    W::label(o, "Caption", "60s", 16, Vec2{0.0f, -24.0f}, kCaptionColor);
 }
 
 void topBar(GameObject* window) {

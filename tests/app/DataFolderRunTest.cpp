@@ -137,5 +137,32 @@ TEST(DataFolderRun, ADamagedSimulatedStoreFileIsSetAsideAndCheckedInOneLine) {
     EXPECT_EQ(aside, 1);
 }
 
+// A data folder on a read-only mount: --dump-prefs shows the profile (SQLite could make no -shm file
+// there), and --dump-prefs --set-pref is an error that prints no dump, not the old values as if set.
+// Mounting needs a user namespace; without one the test is skipped.
+TEST(DataFolderRun, AProfileOnAReadOnlyMountIsShownAndNotClaimedSet) {
+    if (std::system("unshare -rm true > /dev/null 2>&1") != 0) GTEST_SKIP() << "no user namespaces here";
+    const auto dir = freshDir("read-only-mount");
+    const auto data = dir / "data";
+    ASSERT_EQ(runVantrel({"--headless", "--frames", "5", "--data-dir", data.string(), "--set-pref",
+                          "Vantrel_totalTickets=777"},
+                         dir, 60)
+                  .exitCode,
+              0);
+    const std::string exe = VANTREL_EXE;
+    const std::string d = data.string();
+    const std::string o = dir.string();
+    const std::string script = "mount --bind -o ro " + d + " " + d + " && " + exe + " --dump-prefs --data-dir " + d + " > " +
+                               o + "/dump.txt 2> " + o + "/dump-err.txt; echo $? > " + o + "/dump-code.txt; " + exe +
+                               " --dump-prefs --set-pref Vantrel_totalTickets=5 --data-dir " + d + " > " + o +
+                               "/set.txt 2> " + o + "/set-err.txt; echo $? > " + o + "/set-code.txt";
+    ASSERT_EQ(std::system(("unshare -rm sh -c '" + script + "'").c_str()), 0);
+    EXPECT_EQ(slurp(dir / "dump-code.txt"), "0\n") << slurp(dir / "dump-err.txt");
+    EXPECT_NE(slurp(dir / "dump.txt").find("Vantrel_totalTickets\tint\t777\n"), std::string::npos) << slurp(dir / "dump-err.txt");
+    EXPECT_EQ(slurp(dir / "set-code.txt"), "1\n");
+    EXPECT_EQ(slurp(dir / "set.txt"), "");
+    EXPECT_NE(slurp(dir / "set-err.txt").find("cannot be written; nothing was set"), std::string::npos) << slurp(dir / "set-err.txt");
+}
+
 }  // namespace
 }  // namespace vt::testing

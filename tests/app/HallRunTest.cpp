@@ -185,3 +185,24 @@ TEST(HallRun, TheBootScreenIsNotBlank) {
 
 }  // namespace
 }  // namespace vt::testing
+
+namespace vt::testing {
+namespace {
+
+// Screenshots that cannot be written (their folder is a file, say) fail the run, with the reason.
+TEST(HallRun, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no window system; run under xvfb-run";
+    const auto dir = freshDir("hall-shot-unwritable");
+    std::ofstream(dir / "a-file") << "not a folder";
+    const auto r = runVantrel({"--host", "sim", "--data-dir", (dir / "data").string(), "--frames", "80", "--screenshot-dir",
+                               (dir / "a-file" / "shots").string()},
+                              dir);
+    if (r.exitCode == 1 && r.err.find("cannot open the game window") != std::string::npos) GTEST_SKIP() << r.err;
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_NE(r.err.find("screenshot(s) could not be written"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("cannot write the picture"), std::string::npos) << r.err;
+}
+
+}  // namespace
+}  // namespace vt::testing

@@ -76,7 +76,7 @@ TEST(MonkeyRun, AViolationNamesItsFrameCheckAndLastActionsAndItsRecordingReplays
     app::Options o;
     o.headless = true;
     o.seed = 4;
-    o.host = "sim";
+    o.host = "sim:hostile";
     o.dataDir = (dir / "data").string();
     o.assetsDir = VANTREL_BINARY_DIR "/assets";
     o.autoplay = "test-planted-monkey";

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <signal.h>
 #include <sys/resource.h>
 
@@ -184,6 +185,37 @@ TEST_F(PrefsStoreTest, DumpOrdersKeysByTheirBytes) {
     PrefsStore store(file());
     for (const char* key : {"é", "z", "Z", "", "a\x01", "a"}) store.setInt(key, 1);
     EXPECT_EQ(store.dumpText(), "\tint\t1\nZ\tint\t1\na\tint\t1\na\\x01\tint\t1\nz\tint\t1\n\xc3\xa9\tint\t1\n");
+}
+
+// Keys come from outside (order ids, another program's rows): the dump is valid UTF-8 whatever they
+// hold, each byte that is not well-formed UTF-8 escaped; and of two rows that look alike, one keyed by
+// the game's bytes and one by text, it says which the game reads.
+TEST_F(PrefsStoreTest, TheDumpEscapesBadUtf8AndMarksRowsTheGameDoesNotRead) {
+    {
+        PrefsStore store(file());
+        store.setInt("Vantrel_totalTickets", 100);
+        store.setInt(std::string("GPA.\xff\xfe\xc3"), 1);
+        store.setInt("caf\xc3\xa9", 2);
+        store.setInt(std::string("\xed\xa0\x80-surrogate"), 3);
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO prefs VALUES ('Vantrel_totalTickets', 999999)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+
+    const std::string mark = " [a text key: the game does not read this row]";
+    const std::string expected = "Vantrel_totalTickets" + mark + "\tint\t999999\n"
+                                 "GPA.\\xff\\xfe\\xc3\tint\t1\n"
+                                 "Vantrel_totalTickets\tint\t100\n"
+                                 "caf\xc3\xa9\tint\t2\n"
+                                 "\\xed\\xa0\\x80-surrogate\tint\t3\n";
+    std::vector<PrefsEntry> read;
+    std::string error;
+    ASSERT_TRUE(PrefsStore::readFile(file(), read, error)) << error;
+    EXPECT_EQ(PrefsStore::dumpText(read), expected);
+    PrefsStore store(file());
+    EXPECT_EQ(store.dumpText(), expected);
+    EXPECT_EQ(store.getInt("Vantrel_totalTickets"), 100) << "the game reads the row it wrote";
 }
 
 TEST_F(PrefsStoreTest, AMemoryStoreWorksAndKeepsNothing) {

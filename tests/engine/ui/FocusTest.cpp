@@ -8,6 +8,7 @@
 #include "engine/ui/UIFocus.h"
 #include "engine/ui/UIFocusRing.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISystem.h"
 #include "tests/engine/ui/UITestFixture.h"
 
@@ -184,6 +185,32 @@ TEST_F(FocusTest, TheRingSitsOverTheFocusedButtonAndHidesAfterATouchOrWhenTheGam
     EXPECT_EQ(clicks["M"], 1);
     EXPECT_EQ(clicks["R"], 0);
     focus().enabled = true;
+}
+
+TEST_F(FocusTest, StepsPastTheLastButtonInViewScrollTheListOnToTheRest) {
+    for (auto& [name, b] : buttons) b->gameObject().setActive(false);
+    // A list of ten rows in a window showing three.
+    GameObject* view = GameObject::create("List", &root->gameObject());
+    auto* panel = view->addComponent<UIPanel>();
+    panel->setClipping(true);
+    panel->setClipRegion(Rect{-100, -120, 200, 240});
+    auto* scroll = view->addComponent<UIScrollView>();
+    std::map<int, int> rowClicks;
+    for (int i = 0; i < 10; ++i) makeButton("Row" + std::to_string(i), Vec2{0, 80.0f - 80.0f * i}, Vec2{180, 60}, 1, &rowClicks[i], view);
+    frame();
+    press(Key::Down);
+    ASSERT_EQ(focusedName(), "Row0");
+    for (int i = 1; i < 10; ++i) {
+        press(Key::Down);
+        EXPECT_EQ(focusedName(), "Row" + std::to_string(i));
+    }
+    press(Key::Down);
+    EXPECT_EQ(focusedName(), "Row9") << "the list ends there";
+    EXPECT_LT(scroll->constrainOffset().y * scroll->constrainOffset().y, 1.0f) << "and was never pulled past its end";
+    press(Key::Enter);
+    EXPECT_EQ(rowClicks[9], 1);
+    for (int i = 8; i >= 0; --i) press(Key::Up);
+    EXPECT_EQ(focusedName(), "Row0") << "and back up to the first";
 }
 
 }  // namespace

@@ -361,6 +361,42 @@ TEST_F(BridgeScreenTest, GameOverPaysTheRewardAndTheFifthDeclineAsksForARating) 
     EXPECT_FALSE(rules()._isPause);
 }
 
+// The bridge's reward is multiplied by the equipped ball's bonus, rounded down: ball 32 pays half again.
+TEST_F(BridgeScreenTest, TheRewardCarriesTheBallsBonus) {
+    startPlayed();
+    GameDate::WhetherHasRateApp = true;
+    GameDate::whetherRemoveAds = true;
+    GameDate::ballTexture = 32;
+    GameDate::saveToTalTickets(0);
+    ASSERT_TRUE(fallAndWaitForTheDialog());
+    // 240 / 50 + 22 x 0.5 = 15.8: 15, then 15 x 1.5 = 22.5: 22.
+    rules()._scoreGet = 240;
+    rules()._scoreGetCurrentStep = 22;
+    driver.stepSeconds(1.0);
+    ASSERT_TRUE(pressButton("GameWindow_Dialoge", "BackBtn"));
+    ASSERT_TRUE(waitForGameOver());
+    EXPECT_EQ(screen().lastReward(), 22);
+    EXPECT_EQ(GameDate::readToTalTickets(), 22);
+}
+
+// After eight boxes or more, every third declined revive shows the interstitial for sure, before the
+// game-over window.
+TEST_F(BridgeScreenTest, EveryThirdDeclineAfterEightBoxesShowsTheInterstitial) {
+    startPlayed();
+    GameDate::WhetherHasRateApp = true;
+    GameDate::saveadsCountRoller(2);  // this decline makes it 3
+    ASSERT_TRUE(fallAndWaitForTheDialog());
+    rules()._stepHasPassed = 8;
+    driver.stepSeconds(1.0);
+    const std::size_t before = host->callsNamed("internalShowAdmobIntertitial").size();
+    ASSERT_TRUE(pressButton("GameWindow_Dialoge", "BackBtn"));
+    ASSERT_TRUE(driver.stepUntil([&] { return shown("GameWindow_Ad"); }, 90)) << "the advert notice";
+    EXPECT_FALSE(shown("GameWindow_GameOver"));
+    ASSERT_TRUE(waitForGameOver());
+    EXPECT_EQ(host->callsNamed("internalShowAdmobIntertitial").size(), before + 1);
+    EXPECT_EQ(GameDate::readadsCountRoller(), 3);
+}
+
 // The game-over card reaches just below its lowest button: Remove Ads when adverts are on, Exit and
 // Shop once they are removed (the card once kept Remove Ads' room as an empty band at its foot), and
 // every button stands inside it.
@@ -586,6 +622,26 @@ TEST_F(BridgeScreenTest, OnATallPhoneAndATabletTheBarsKeepToTheEdgesAndTheMistCo
         TearDown();
         SetUp();
     }
+}
+
+// The last hint is used like any other; only with none left does the button offer to buy one.
+TEST_F(BridgeScreenTest, TheLastHintArmsAndOnlyNoHintOffersToBuyOne) {
+    startPlayed();
+    GameDate::saveHintCount(1);
+    screen().InGame_RefreshHintCount();
+    ASSERT_TRUE(pressButton("GameWindow_InGame", "HintBtn"));
+    EXPECT_TRUE(rules()._isUseHint);
+    EXPECT_FALSE(screen().dialogPending()) << "one hint left is used, not bought";
+    driver.stepSeconds(0.3);
+    const Gap g = gapToNext();
+    layBridge(g.gap + g.approach * 0.5f);
+    EXPECT_EQ(GameDate::readHintCount(), 0);
+    ASSERT_TRUE(settleStep());
+    driver.stepSeconds(0.3);
+    ASSERT_TRUE(pressButton("GameWindow_InGame", "HintBtn"));
+    EXPECT_FALSE(rules()._isUseHint);
+    EXPECT_TRUE(screen().dialogPending());
+    EXPECT_EQ(screen().dialogeType, DialogeTypeRollerMode::BuyDaoJu);
 }
 
 TEST_F(BridgeScreenTest, HintsArmFromTheButtonAndHelpLeavesTheGameRunning) {

@@ -199,6 +199,47 @@ TEST_F(HallTest, ClassicStartsTheClassicLaneWithTheEquippedBall) {
     EXPECT_EQ(report.back(), "GameWindow_Loading");
 }
 
+// The timed round's button on the Classic row: inside the window, clear of Classic and its press
+// flash, and it starts a Speedball round on the lane the equipped scene skin plays on.
+TEST_F(HallTest, TheSpeedballButtonOnTheClassicRowStartsTheTimedRoundOnTheSkinsLane) {
+    struct Case {
+        int sceneSkin;
+        const char* scene;
+    };
+    for (const Case c : {Case{0, "Scene_Game"}, Case{7, "Scene_Game_Pro"}}) {
+        SCOPED_TRACE(c.scene);
+        boot([&] {
+            Prefs::SetInt("Vantrel_sceneTexture", c.sceneSkin);
+            Prefs::SetInt("Vantrel_sceneLock7", 0);
+        });
+        GameObject* speedball = find("GameWindow_Hall", "SpeedballBtn");
+        GameObject* classic = find("GameWindow_Hall", "ClassicBtn");
+        ASSERT_NE(speedball, nullptr);
+        ASSERT_NE(classic, nullptr);
+        const Rect sb = speedball->getComponent<UIBoxCollider>()->localRect();
+        const float x = speedball->transform().localPosition().x;
+        const float classicRight = classic->transform().localPosition().x + classic->getComponent<UIBoxCollider>()->localRect().width * 0.5f;
+        const auto* flash = GameUtility::FindDeepChild(classic, "effect")->getComponent<UISprite>();
+        const auto* ownFlash = GameUtility::FindDeepChild(speedball, "effect")->getComponent<UISprite>();
+        EXPECT_NEAR(speedball->transform().localPosition().y, classic->transform().localPosition().y, 0.01f) << "on Classic's row";
+        EXPECT_GT(x - sb.width * 0.5f, classicRight);
+        EXPECT_GT(x - ownFlash->width() * 0.5f, classic->transform().localPosition().x + flash->width() * 0.5f)
+            << "the two press flashes never overlap";
+        EXPECT_LE(x + ownFlash->width() * 0.5f, 240.0f) << "inside the reference screen";
+        EXPECT_TRUE(UI::isPressable(*classic));
+
+        GameController::SpeedballMode = false;
+        press("GameWindow_Hall", "SpeedballBtn");
+        ASSERT_TRUE(reaches(c.scene));
+        EXPECT_TRUE(GameController::ClassicMode);
+        EXPECT_FALSE(GameController::CrazyMode);
+        EXPECT_TRUE(GameController::SpeedballMode);
+        GameController::SpeedballMode = false;
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(HallTest, ASecondModePressWhileLoadingStartsNoSecondLoad) {
     boot();
     press("GameWindow_Hall", "ClassicBtn");

@@ -385,6 +385,27 @@ TEST_P(ShopDoubleTap, SpendsOrAsksTheStoreOnce) {
 
 INSTANTIATE_TEST_SUITE_P(StoreAndTicketButtons, ShopDoubleTap, ::testing::Range(0, 5));
 
+// A store scene that became owned while its dialog was open (a restore, a late grant) is not asked
+// of the store again: its Buy does nothing.
+TEST_F(ShopWindows, AStoreSceneOwnedWhileItsDialogIsOpenIsNotBoughtAgain) {
+    boot();
+    openShopOn("BuySceneSkinModeBtn");
+    auto* scroll = GameUtility::FindDeepChild<UIScrollView>(find("GameWindow_Shop", "Scene"), "ScrollView");
+    ASSERT_NE(scroll, nullptr);
+    scroll->moveRelative(Vec2{0.0f, 110.0f * 4.0f});
+    driver.step(5);
+    press(&HallShopController::instance->Shop_SceneItems[6]->BuyBtn->gameObject());
+    driver.stepSeconds(0.5);
+    ASSERT_TRUE(shown("GameWindow_BuyDialoge"));
+    answer("didBuyItemResultSuccess", "zelkor_tobbinax_scene_0+GPA.restored");
+    ASSERT_FALSE(GameDate::sceneLock[6]);
+    if (shown("GameWindow_BuyDialoge")) {
+        press("GameWindow_BuyDialoge", "BuyNormalBtn");
+        driver.stepSeconds(0.6);
+    }
+    EXPECT_TRUE(host->callsNamed("internalBuyItem").empty()) << "owned: nothing asked of the store";
+}
+
 // A shop or wheel closing keeps its mask up until its Back has acted: a Buy or a Play tapped during
 // the close (just past the press effect's 0.2 s) does nothing.
 TEST_F(ShopWindows, ATapWhileAWindowClosesDoesNothing) {

@@ -315,6 +315,31 @@ TEST_F(HelixScreenTest, TheTurnSpeedSliderStoresItsOwnValue) {
     EXPECT_EQ(vt::Time::timeScale(), 1.0f);
 }
 
+// The pause window's Exit leaves for the hall, on its main window, with the time scale back at 1,
+// whether the window was opened by the pause button or by the back key.
+class HelixPauseExitTest : public HelixScreenTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HelixPauseExitTest, ExitFromThePauseWindowOpensTheHall) {
+    const bool backKey = GetParam();
+    startHelix();
+    GameDate::saveWhetherRemoveAds(true);
+    if (backKey) {
+        driver.key(vt::Key::Escape, true);
+        driver.step();
+        driver.key(vt::Key::Escape, false);
+    } else {
+        ASSERT_TRUE(press("GameWindow_InGame", "PauseBtn"));
+    }
+    ASSERT_TRUE(waitFor([] { return GameState::state == GameState::State::Pause; }, 2));
+    driver.stepSeconds(0.5);
+    ASSERT_TRUE(press("GameWindow_Pause", "ExitBtn"));
+    ASSERT_TRUE(waitFor([&] { return engine.activeSceneName() == "Scene_Hall"; }, 10));
+    EXPECT_EQ(MainSceneUIController::currentScene, GameWindowState::Hall);
+    EXPECT_EQ(vt::Time::timeScale(), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(PauseButtonOrBackKey, HelixPauseExitTest, ::testing::Bool());
+
 TEST_F(HelixScreenTest, ADeepGameOverOnEveryThirdRoundEndShowsTheAdvertNotice) {
     startHelix();
     GameDate::saveRateApp(true);

@@ -435,7 +435,7 @@ TEST_F(LaneScreenTest, TheRewardIsTheRawTicketsTimesOnePlusTheBallsBuffRoundedDo
         int win;
     };
     for (const Case c : {Case{7, 0.5f, 10}, Case{100, 0.05f, 105}, Case{90, 0.3f, 117}, Case{0, 0.5f, 0}, Case{25, 0.0f, 25},
-                         Case{13, 0.4f, 18}}) {
+                         Case{13, 0.4f, 18}, Case{10, 0.7f, 17}}) {
         EXPECT_EQ(GameSceneUIController::RewardWithBuff(c.raw, c.buff), c.win) << c.raw << " at " << c.buff;
     }
     // On the window: ball 32 pays half again.

@@ -66,7 +66,7 @@ TEST_F(PatternFixture, TheActionComesAfterTheClickDelayAndTheMaskStaysUntilItRan
     ASSERT_TRUE(screen->windows.Click(effect, [&] { ++screen->actions; }));
     EXPECT_TRUE(mask->activeSelf());
     EXPECT_TRUE(effect->activeSelf());
-    seconds(0.25);
+    driver.step(17);  // 0.283 s: past the 0.28 s effect delay, before the 0.3 s click delay
     EXPECT_EQ(screen->actions, 0);
     EXPECT_TRUE(mask->activeSelf()) << "past the effect delay but before the action: still masked";
     seconds(0.1);
