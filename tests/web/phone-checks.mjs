@@ -361,17 +361,8 @@ export async function phoneChecks({ chromium, executablePath, args, browser, bas
     };
     let p = await visit();
     await workerReady(p);
-    // A blank page, no client of any worker, watches them through the DevTools protocol.
-    const watcher = await updates.newPage();
-    const watch = await updates.newCDPSession(watcher);
-    const versions = new Map();
-    watch.on("ServiceWorker.workerVersionUpdated", ({ versions: list }) => {
-      for (const v of list) versions.set(Number(v.versionId), v.status);
-    });
-    await watch.send("ServiceWorker.enable");
+    const oldWorkers = new Set(updates.serviceWorkers());
     await p.close();
-    await new Promise((resolve) => setTimeout(resolve, 200));
-    const firstVersion = Math.max(-1, ...versions.keys());
     // The second build: one asset changed, the worker built again over the folder.
     writeFileSync(path.join(site, "vantrel.css"), readFileSync(path.join(site, "vantrel.css"), "utf8") + "\n:root { --vantrel-test-build: 2; }\n");
     for (const ext of [".br", ".gz"]) rmSync(path.join(site, "vantrel.css" + ext), { force: true });
@@ -383,21 +374,26 @@ export async function phoneChecks({ chromium, executablePath, args, browser, bas
       return !!(registration && registration.waiting);
     }, null, { polling: 200, timeout: 120000 }).then(() => true, () => false);
     await p.close();
-    // The new worker takes over once no page of the old one is open: the next visit is after that.
+    // The new worker takes over once no page of the old one is open: the next visit is after that
+    // (asked of the workers themselves).
+    let workers = "the new worker never took over";
     const deadline = Date.now() + 30000;
     while (Date.now() < deadline) {
-      if ([...versions.entries()].some(([id, status]) => id > firstVersion && status === "activated")) break;
+      const fresh = updates.serviceWorkers().filter((w) => !oldWorkers.has(w));
+      const active = await Promise.all(fresh.map((w) => w.evaluate(() => self.registration.active === self.serviceWorker).catch(() => false)));
+      if (active.some(Boolean)) {
+        workers = "the new worker took over";
+        break;
+      }
       await new Promise((resolve) => setTimeout(resolve, 100));
     }
-    const workers = [...versions.entries()].map(([id, status]) => `${id} ${status}`).join(", ");
-    await watcher.close();
     p = await visit();
     const after = await marker(p);
     await p.close();
     await updates.close();
     siteServer.close();
     check("after a new build the visit that finds it keeps the old, the next one has the new",
-          during === "1" && waited && after === "2", `the visit that found the update: build ${during}${waited ? ", new worker waiting" : ""}; the next: build ${after} (workers: ${workers})`);
+          during === "1" && waited && after === "2", `the visit that found the update: build ${during}${waited ? ", new worker waiting" : ""}; the next: build ${after} (${workers})`);
   });
 
   // ---- an outside judge -----------------------------------------------------------------------
