@@ -364,8 +364,8 @@ std::optional<int> RunLoop::start() {
     std::unique_ptr<Bot>& bot = s.bot;
     if (!o.autoplay.empty()) {
         // The command line checked the plan; a bot that still cannot be made is a bad argument too.
-        const std::string why = BotRegistry::check(o.autoplay);
-        bot = why.empty() ? BotRegistry::create(o.autoplay) : nullptr;
+        std::string why;
+        bot = BotRegistry::create(o.autoplay, why);
         if (!bot) return badArgument(why.empty() ? "--autoplay: plan \"" + Log::printable(o.autoplay) + "\" makes no bot" : why);
     }
 

@@ -32,7 +32,7 @@ static void BM_HelixRound(benchmark::State& state) {
         driver.stepUntil([] { return Helix_GameController::instance != nullptr; }, 2000);
         driver.step();
         fullTowerCalls = vt::Renderer::instance().drawCallsLastFrame();
-        HelixBot bot(1);
+        HelixBot bot(HelixBot::Plan::Level, 1);
         state.ResumeTiming();
         meter.start(engine);
         for (int i = 0; i < 60 * 120 && !bot.finished(); ++i) {

@@ -3,15 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/RunReport.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UI.h"
+#include "game/bridge/BoxItem.h"
 #include "game/foundation/GameDate.h"
 #include "game/foundation/GameUtility.h"
 #include "game/foundation/SceneFadeIn.h"
@@ -47,7 +52,16 @@ Vec3 seen(const Camera& camera, Vec3 world, float height) {
 
 }  // namespace
 
-BridgeBot::BridgeBot(Plan plan) : plan_(plan) {}
+BridgeBot::BridgeBot(Plan plan)
+    : plan_(plan),
+      // The hand draws from a stream of its own, seeded by one draw of the game's (none for the other
+      // plans), so the game's own sequence moves on by that one draw only.
+      hand_(plan == Plan::Human ? Random::next() : 0u) {}
+
+float BridgeBot::frameSeconds() const {
+    const float dt = Time::unscaledDeltaTime();
+    return dt > 0.0f ? dt : 1.0f / 60.0f;
+}
 
 std::string BridgeBot::status() const {
     return doing_ + " (" + std::to_string(boxesPassed_) + " boxes, " + std::to_string(missesMade_) + " misses, frame " +
@@ -140,8 +154,9 @@ bool BridgeBot::answerWindows() {
         // Wait until the card has slid in and settled where it is read.
         const GameObject* card = dialog->findChild("Container");
         if (card && std::abs(card->transform().localPosition().x) > 0.5f) return true;
-        const bool revive = plan_ == Plan::Sloppy ? revivesTaken_ == 0 && missesMade_ == 1
-                                                  : boxesPassed_ < kGoodBoxes && GameDate::totalTickets >= kCostTickets;
+        const bool revive = plan_ == Plan::Human    ? false
+                            : plan_ == Plan::Sloppy ? revivesTaken_ == 0 && missesMade_ == 1
+                                                    : boxesPassed_ < kGoodBoxes && GameDate::totalTickets >= kCostTickets;
         if (revive && GameDate::totalTickets >= kCostTickets) {
             if (press(dialog, "CostBtn")) {
                 revivesTaken_ += 1;
@@ -230,7 +245,25 @@ bool BridgeBot::lookAtThePath() {
     return true;
 }
 
+// What the step asked, as the player saw it, for whoever measures the mode: the pass window (the
+// next box's length along the path and the 0.05 a short bridge is let off), how long the growing
+// bridge takes to cross it, whether the box slid, and how far from the box's mark the bridge was let go.
+void BridgeBot::recordStep(float growth) const {
+    const GameObject* next = nextBox_.get();
+    const auto* box = next ? next->getComponent<BoxItem>() : nullptr;
+    if (!box || growth <= 1e-6f) return;
+    const Vec3 top = box->GetTopScale();
+    const float window = (box->GetDirInfo() == BoxCenterFlagDirection::RightDirection ? top.z : top.x) + 0.05f;
+    const float rate = stretch_ * growth / frameSeconds();
+    RunReport::document()["bridge_steps"].push_back({{"box", boxesPassed_ + 1},
+                                                     {"window", window},
+                                                     {"timing", window / rate},
+                                                     {"sliding", box->_isMove},
+                                                     {"off", stretch_ * barHeight_ - target_}});
+}
+
 bool BridgeBot::wantsToMiss() const {
+    if (plan_ == Plan::Human) return false;
     if (plan_ == Plan::Good) return boxesPassed_ >= kGoodBoxes;
     if (missesMade_ == 0) return boxesPassed_ >= kSloppyFirstMiss;
     if (missesMade_ == 1) return boxesPassed_ >= kSloppyFirstMiss + kSloppySecondMiss;
@@ -244,17 +277,30 @@ void BridgeBot::play() {
         doing_ = "looking for the boxes";
         return;
     }
+    if (plan_ == Plan::Human) {
+        targetsSeen_.push_back(target_);
+        while (targetsSeen_.size() > 60) targetsSeen_.pop_front();
+    }
     switch (step_) {
         case Step::Waiting: {
             // Ready when the ball has come to rest and a fresh bar stands on its box.
             const bool ready = barUpright_ && barHeight_ < 0.05f && finger_.empty();
             stillFrames_ = ready ? stillFrames_ + 1 : 0;
-            if (stillFrames_ < kStillFramesToPress) {
+            if (plan_ == Plan::Human && stillFrames_ == 1) {
+                pauseFrames_ = static_cast<int>(std::lround(hand_.pauseSeconds() / frameSeconds()));
+            }
+            if (stillFrames_ < kStillFramesToPress + (plan_ == Plan::Human ? pauseFrames_ : 0)) {
                 doing_ = "waiting for the next bridge";
                 return;
             }
-            std::normal_distribution<float> spread(0.0f, kAimSpread);
-            aimOffset_ = std::clamp(spread(aimNoise_), -kAimLimit, kAimLimit);
+            if (plan_ == Plan::Human) {
+                aimOffset_ = hand_.lengthError();
+                releaseOffset_ = hand_.releaseOffsetSeconds();
+                lagFrames_ = static_cast<int>(std::lround(hand_.reactionSeconds() / frameSeconds()));
+            } else {
+                std::normal_distribution<float> spread(0.0f, kAimSpread);
+                aimOffset_ = std::clamp(spread(aimNoise_), -kAimLimit, kAimLimit);
+            }
             touch(InputEvent::Type::TouchDown);
             pressedOn_ = currentBox_;
             step_ = Step::Holding;
@@ -275,7 +321,14 @@ void BridgeBot::play() {
             if (wantsToMiss()) {
                 release = barHeight_ > 0.05f;  // far too short
             } else {
-                const float aim = target_ + aimOffset_;
+                float aim = target_ + aimOffset_;
+                if (plan_ == Plan::Human) {
+                    // Where the box was a reaction time ago (the same place for a box that stands still),
+                    // and the release early or late by the hand's timing: the bar grows on meanwhile.
+                    const std::size_t back = std::min<std::size_t>(static_cast<std::size_t>(lagFrames_), targetsSeen_.size() - 1);
+                    aim = targetsSeen_[targetsSeen_.size() - 1 - back] + aimOffset_ +
+                          stretch_ * std::max(growth, 0.0f) / frameSeconds() * releaseOffset_;
+                }
                 // Let go on the frame that ends nearest the aim, or when the bar will grow no more.
                 const bool growing = growth > 1e-6f;
                 release = (growing && std::abs(now - aim) <= std::abs(afterNext - aim)) ||
@@ -283,6 +336,7 @@ void BridgeBot::play() {
             }
             if (!release) return;
             if (wantsToMiss()) missesMade_ += 1;
+            recordStep(growth);
             releasedHeight_ = barHeight_;
             measuredLaidBar_ = false;
             touch(InputEvent::Type::TouchUp);
@@ -297,6 +351,7 @@ void BridgeBot::play() {
             if (barUpright_ && barHeight_ < 0.05f) {
                 if (currentBox_ != pressedOn_) {
                     boxesPassed_ += 1;
+                    targetsSeen_.clear();
                     progress();
                 }
                 step_ = Step::Waiting;

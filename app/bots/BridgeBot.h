@@ -8,6 +8,9 @@
 //                  fall; then it lets a bridge fall short, declines, and leaves for the hall
 //   bridge:sloppy  plays well for a few boxes, misses on purpose, takes the revive for 200 tickets
 //                  once, misses again a few boxes later, declines and presses Exit on game over
+//   bridge:human   one game through a person's hand (BridgeHand): it aims as the bridge plan does,
+//                  but lets go with a person's timing and follows a sliding box late; after its first
+//                  fall it declines to go on and presses Exit, so a report tells one game's boxes
 #include <cstdint>
 #include <deque>
 #include <random>
@@ -16,6 +19,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/input/InputEvent.h"
+#include "app/bots/BridgeHand.h"
 #include "app/bots/WindowReader.h"
 #include "engine/platform/Bot.h"
 
@@ -26,7 +30,7 @@ class GameObject;
 
 class BridgeBot final : public vt::Bot {
 public:
-    enum class Plan { Good, Sloppy };
+    enum class Plan { Good, Sloppy, Human };
 
     static constexpr int kGoodBoxes = 40;
     static constexpr int kSloppyFirstMiss = 5;
@@ -49,13 +53,21 @@ private:
     // What the player sees of the box the ball stands on and the next one.
     bool lookAtThePath();
     bool wantsToMiss() const;
+    void recordStep(float growth) const;
     void touch(vt::InputEvent::Type type);
     void snapshots();
     void feedDue();
 
+    float frameSeconds() const;
+
     Plan plan_;
     WindowReader reader_;
     std::mt19937 aimNoise_{20261224u};
+    BridgeHand hand_;
+    std::deque<float> targetsSeen_;  // the next box's distance, frame by frame, the latest last
+    float releaseOffset_ = 0.0f;     // seconds after the aimed moment the thumb lets go
+    int lagFrames_ = 0;              // how late a sliding box is followed
+    int pauseFrames_ = 0;            // the wait before pressing
     std::deque<std::pair<std::uint64_t, vt::InputEvent>> finger_;
     std::uint64_t frame_ = 0;
     double lastProgress_ = 0.0;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -34,7 +35,8 @@ constexpr float kTurnPerStep = 0.06f;     // the tower's easing over one step (3
 constexpr float kGravity = 9.81f;
 constexpr float kMargin = 0.6f;           // degrees kept clear on each side of the ball
 constexpr int kPlanEvery = 4;             // frames between plans
-constexpr float kMaxTurn = 170.0f;        // a drag turns at most this far (the screen is 200 degrees wide)
+constexpr float kMaxTurn = 170.0f;
+constexpr float kPatienceSeconds = 6.0f;  // on one floor, before trying what a quick player would not        // a drag turns at most this far (the screen is 200 degrees wide)
 
 float wrap180(float degrees) { return std::fmod(std::fmod(degrees + 180.0f, 360.0f) + 360.0f, 360.0f) - 180.0f; }
 
@@ -58,7 +60,20 @@ bool fadedIn() { return !SceneFadeIn::instance || SceneFadeIn::instance->alpha <
 
 }  // namespace
 
-HelixBot::HelixBot(int level) : level_(std::clamp(level, 1, GameDate::helixModeLevelCount)) {}
+HelixBot::HelixBot(Plan plan, int count, bool human)
+    : plan_(plan),
+      count_(count),
+      human_(human),
+      // The thumb draws from a stream of its own, seeded by one draw of the game's, so however many
+      // drags it scatters the game's sequence moves on by that one draw only (and not at all for the
+      // exact bot).
+      hand_(human ? Random::next() : 0u),
+      level_(plan == Plan::Level ? std::clamp(count, 1, GameDate::helixModeLevelCount) : 1) {}
+
+std::uint64_t HelixBot::reactionFrames() {
+    const float dt = Time::unscaledDeltaTime();
+    return static_cast<std::uint64_t>(std::lround(hand_.reactionSeconds() / (dt > 0.0f ? dt : 1.0f / 60.0f)));
+}
 
 std::string HelixBot::status() const {
     char text[160];
@@ -99,13 +114,14 @@ void HelixBot::beforeFrame() {
             if (roundsEnded_ > 0 && fadedIn()) finished_ = true;
             return;
         }
-        GameDate::helixModeCurrentLevel = level_;
+        if (plan_ == Plan::Level) GameDate::helixModeCurrentLevel = level_;
         if (finger_.empty() && press("GameWindow_Hall", "HelixModeBtn")) pressed_ = true;
         return;
     }
     if (scene != "Scene_Helix") {
         // The hall would have set the level; with no hall in between, the bot does (nothing is stored).
-        GameDate::helixModeCurrentLevel = level_;
+        // A run plays on from the profile's own level.
+        if (plan_ == Plan::Level) GameDate::helixModeCurrentLevel = level_;
         doing_ = "waiting for the tower";
         return;
     }
@@ -114,12 +130,21 @@ void HelixBot::beforeFrame() {
     if (!finger_.empty()) return;
     switch (GameState::state) {
         case GameState::State::InGame:
-            if (roundEnded_) {
+            if (roundEnded_ && (plan_ == Plan::Level || passed_ >= count_)) {
                 // A new round after Next Level: the plan is done once it has faded in, so a run's last
                 // picture shows the new tower and not its fade.
                 if (fadedIn()) finished_ = true;
                 return;
             }
+            if (roundEnded_) {
+                // The run goes on: a retry of the level or the next one.
+                roundEnded_ = false;
+                floorsPassedSeen_ = 0;
+                floorSince_ = 0;
+                dragPending_ = false;
+                stillUntil_ = 0;
+            }
+            if (plan_ == Plan::Run) level_ = GameDate::helixModeCurrentLevel;
             play();
             return;
         case GameState::State::GameOver:
@@ -322,6 +347,28 @@ bool HelixBot::landingReachable(int through, float y, float v, float dragNow, fl
     return true;
 }
 
+// The turn, the short way, that brings the middle of the widest open run of floor `k` under the ball.
+float HelixBot::gapTurn(int k) const {
+    const FloorView& f = floors_[static_cast<std::size_t>(k)];
+    const int n = HelixLevelAnalysis::kCells;
+    int bestStart = 0, bestLength = 0;
+    for (int i = 0; i < n; ++i) {
+        const auto open = [&](int c) {
+            const auto at = static_cast<std::size_t>(((c % n) + n) % n);
+            return !f.solid[at] && !f.red[at] && !f.block[at];
+        };
+        if (!open(i) || open(i - 1)) continue;
+        int length = 0;
+        while (length < n && open(i + length)) ++length;
+        if (length > bestLength) {
+            bestLength = length;
+            bestStart = i;
+        }
+    }
+    if (bestLength == 0) return 0.0f;
+    return wrap180(-(static_cast<float>(bestStart) + 0.5f * static_cast<float>(bestLength)) * HelixLevelAnalysis::kCellDeg);
+}
+
 std::vector<float> HelixBot::candidates() const {
     std::vector<float> out{target_};
     const int k = floorUnderBall();
@@ -380,15 +427,32 @@ void HelixBot::play() {
         doing_ = "watching the ball";
         return;
     }
+    if (floorSince_ == 0) floorSince_ = frame_;
     if (k != floorsPassedSeen_) {
         floorsPassedSeen_ = k;
         progress();
+        // A person finds the gap of the floor that has come under the ball before turning toward it.
+        if (human_) stillUntil_ = std::max(stillUntil_, frame_ + reactionFrames());
+        floorSince_ = frame_;
         // Pictures for whoever watches the run (only when screenshots are asked for).
         if (k == 3) shotFrame_ = frame_ + 4;
     }
     if (shotFrame_ != 0 && frame_ >= shotFrame_) {
         shotFrame_ = 0;
         Renderer::instance().screenshotToDir("helix-floor-breaking");
+    }
+    if (human_) {
+        if (dragPending_) {
+            if (frame_ >= dragDue_) {
+                dragPending_ = false;
+                thumbDrag(dragGoal_);
+            }
+            return;
+        }
+        if (frame_ < stillUntil_) {
+            doing_ = "looking for the next gap";
+            return;
+        }
     }
     if (frame_ < nextPlanFrame_) return;
     nextPlanFrame_ = frame_ + kPlanEvery;
@@ -404,7 +468,12 @@ void HelixBot::play() {
     const Outcome keep = simulate(target_);
     float best = target_;
     Outcome bestOutcome = keep;
-    auto better = [](const Outcome& a, const Outcome& b) {
+    // A person who has bounced on one floor for long stops waiting for a safe way down and takes a gap
+    // whose landing may not be safe.
+    const bool waited = frame_ - floorSince_ > static_cast<std::uint64_t>(kPatienceSeconds * 60.0f);
+    const bool impatient = human_ && waited;
+    auto better = [impatient](const Outcome& a, const Outcome& b) {
+        if (impatient && a.passes != b.passes) return a.passes;
         if (a.dies != b.dies) return !a.dies;
         if (a.dies) return a.deathTime > b.deathTime + 0.05f;
         if (a.passes != b.passes) return a.passes;
@@ -418,39 +487,90 @@ void HelixBot::play() {
         }
     }
     doing_ = bestOutcome.passes ? "turning a gap under the ball" : "keeping clear of the obstacles";
-    if (std::fabs(best - target_) > 1.0f) drag(best);
+    if ((human_ || waited) && !bestOutcome.passes && !bestOutcome.dies) {
+        // The gap stands out of one drag's reach, behind the tower: turn it round first, the short way
+        // or, when that would sweep an obstacle under the ball, the other. A person does so at once;
+        // the exact bot, which finds a drop at once nearly always, after waiting.
+        const float toward = gapTurn(k);
+        if (std::fabs(toward) > kMaxTurn) {
+            for (const float way : {1.0f, -1.0f}) {
+                const float round = unwrapped_ + way * std::copysign(kMaxTurn * 0.6f, toward);
+                if (!simulate(round).dies) {
+                    best = round;
+                    break;
+                }
+            }
+        }
+    }
+    if (std::fabs(best - target_) <= 1.0f) return;
+    if (!human_) {
+        drag(best);
+        return;
+    }
+    // What the player has seen is answered a reaction time later.
+    dragPending_ = true;
+    dragGoal_ = best;
+    dragDue_ = frame_ + reactionFrames();
 }
 
+namespace {
+
+// Degrees the tower turns for a drag across the whole screen width (it turns the negative way).
+float turnPerWidth() { return (GameDate::rotateSensitivity * 10.0f + 15.0f) / 0.1f; }
+
+}  // namespace
+
 void HelixBot::drag(float target) {
-    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-    const float perWidth = (GameDate::rotateSensitivity * 10.0f + 15.0f) / 0.1f;  // degrees, turning the negative way
     // The drag starts from where the tower stands now.
-    const float turn = target - unwrapped_;
-    const float dx = -turn / perWidth * w;
-    const float x0 = std::clamp(w * 0.5f - dx * 0.5f, 2.0f, w - 2.0f);
-    const float x1 = x0 + dx;
-    const float y = h * 0.4f;
-    const std::uint64_t f0 = frame_ + 1;
-    finger_.emplace_back(f0, InputEvent::touch(InputEvent::Type::TouchDown, 0, x0, y));
-    finger_.emplace_back(f0 + 1, InputEvent::touch(InputEvent::Type::TouchMove, 0, x0 + dx * 0.5f, y));
-    finger_.emplace_back(f0 + 2, InputEvent::touch(InputEvent::Type::TouchMove, 0, x1, y));
-    finger_.emplace_back(f0 + 3, InputEvent::touch(InputEvent::Type::TouchUp, 0, x1, y));
+    dragBy(target - unwrapped_, 3);
     target_ = target;
 }
 
+void HelixBot::dragBy(float turn, int frames) {
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    const float dx = -turn / turnPerWidth() * w;
+    const float x0 = std::clamp(w * 0.5f - dx * 0.5f, 2.0f, w - 2.0f);
+    const float y = h * 0.4f;
+    const std::uint64_t f0 = frame_ + 1;
+    finger_.emplace_back(f0, InputEvent::touch(InputEvent::Type::TouchDown, 0, x0, y));
+    for (int i = 1; i < frames; ++i) {
+        const float at = x0 + dx * static_cast<float>(i) / static_cast<float>(frames - 1);
+        finger_.emplace_back(f0 + static_cast<std::uint64_t>(i), InputEvent::touch(InputEvent::Type::TouchMove, 0, at, y));
+    }
+    finger_.emplace_back(f0 + static_cast<std::uint64_t>(frames), InputEvent::touch(InputEvent::Type::TouchUp, 0, x0 + dx, y));
+}
+
+void HelixBot::thumbDrag(float goal) {
+    // The turn is judged from where the tower stands when the thumb comes down, toward the goal seen;
+    // the thumb cannot drag past the screen's edges.
+    const float reach = turnPerWidth() * 0.95f;
+    const float made = std::clamp(hand_.turn(goal - unwrapped_), -reach, reach);
+    dragBy(made, hand_.dragFrames(made / turnPerWidth()));
+    target_ = unwrapped_ + made;
+}
+
 void HelixBot::roundOver() {
+    const bool passed = GameState::state == GameState::State::PassLevel;
     if (!roundEnded_) {
         roundEnded_ = true;
         ++roundsEnded_;
         progress();
+        if (passed) {
+            ++passed_;
+            tries_ = 0;
+        } else {
+            ++tries_;
+        }
     }
-    const bool passed = GameState::state == GameState::State::PassLevel;
-    doing_ = passed ? "pressing Next Level" : "pressing Exit";
+    const bool retry = plan_ == Plan::Run && !passed && tries_ < kTriesPerLevel;
+    doing_ = passed ? "pressing Next Level" : retry ? "pressing Retry" : "pressing Exit";
     if (press("GameWindow_RateDialoge", "CancelBtn")) return;
     if (passed) {
         if (press("GameWindow_PassLevel", "NextLevelBtn")) return;
         // The last level has no next one: leave.
         if (level_ == GameDate::helixModeLevelCount) press("GameWindow_PassLevel", "ExitBtn");
+    } else if (retry) {
+        press("GameWindow_GameOver", "RetryBtn");
     } else {
         press("GameWindow_GameOver", "ExitBtn");
     }

@@ -1,16 +1,24 @@
 #pragma once
-// The helix bot (`--autoplay helix:N`): it plays level N (1-based, as the hall shows it) through
-// horizontal drags only. It reads the tower as it is drawn (the segments' meshes and turns, the swing
-// of the obstacles, the ball's height), looks a few seconds ahead for a turn of the tower that drops the
-// ball through the floor it is bouncing on without an obstacle coming under it, and drags the tower
-// there. When the round ends it closes the rate dialog if one is offered, then presses Next Level on a
-// pass and Exit on a fail, where the buttons are drawn.
+// The helix bots. They play through horizontal drags only. They read the tower as it is drawn (the
+// segments' meshes and turns, the swing of the obstacles, the ball's height), look a few seconds ahead
+// for a turn of the tower that drops the ball through the floor it is bouncing on without an obstacle
+// coming under it, and drag the tower there. When a round ends they close the rate dialog if one is
+// offered, then press the round-end window's buttons where they are drawn.
+//   helix:N         level N (1-based, as the hall shows it): Next Level on a pass (done once the next
+//                   level has faded in), Exit on a fail
+//   helix-run:K     from the profile's current level on, through Next Level until K levels are passed
+//                   (done once the level after them has faded in), Retry after a fail (at most three
+//                   tries a level, then Exit)
+//   either with ":human" after it (helix:12:human, helix-run:5:human): the same plan played by a
+//                   person's thumb (HelixHand): every drag comes a reaction time after what it answers,
+//                   strays in length and speed, and now and then overshoots
 #include <array>
 #include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
 
+#include "app/bots/HelixHand.h"
 #include "engine/core/Object.h"
 #include "engine/input/InputEvent.h"
 #include "app/bots/WindowReader.h"
@@ -23,7 +31,12 @@ class GameObject;
 
 class HelixBot final : public vt::Bot {
 public:
-    explicit HelixBot(int level);
+    enum class Plan { Level, Run };
+    static constexpr int kTriesPerLevel = 3;
+
+    // `count`: the level of helix:N, the levels to pass of helix-run:K. `human`: every drag goes
+    // through a person's thumb.
+    HelixBot(Plan plan, int count, bool human = false);
 
     void beforeFrame() override;
     bool finished() const override { return finished_; }
@@ -56,14 +69,26 @@ private:
     bool press(const char* window, const char* button);
     Outcome simulate(float target) const;
     std::vector<float> candidates() const;
+    float gapTurn(int k) const;
     void addRuns(const helix::HelixLevelAnalysis::Ring& cells, std::vector<float>& out) const;
     bool landingReachable(int through, float y, float v, float dragNow, float angle, const std::array<float, 21>& lowest) const;
     void drag(float target);
+    // A drag that turns the tower by `turn` degrees over `frames` frames.
+    void dragBy(float turn, int frames);
+    // The human thumb carries out a drag planned a reaction time ago, toward `goal`.
+    void thumbDrag(float goal);
+    std::uint64_t reactionFrames();
     void feedDue();
     int floorUnderBall() const;
 
     WindowReader reader_;
+    Plan plan_ = Plan::Level;
+    int count_ = 1;
+    bool human_ = false;
+    HelixHand hand_;
     int level_ = 1;
+    int passed_ = 0;  // levels passed (helix-run)
+    int tries_ = 0;   // rounds lost at the current level (helix-run)
     std::deque<std::pair<std::uint64_t, vt::InputEvent>> finger_;
     std::uint64_t frame_ = 0;
     double lastProgress_ = 0.0;
@@ -91,4 +116,11 @@ private:
     int floorsPassedSeen_ = 0;
     std::uint64_t nextPlanFrame_ = 0;
     std::uint64_t shotFrame_ = 0;
+    // The human thumb: a drag seen to be needed and not yet begun, and the stillness after a new
+    // floor comes under the ball.
+    bool dragPending_ = false;
+    float dragGoal_ = 0.0f;
+    std::uint64_t dragDue_ = 0;
+    std::uint64_t stillUntil_ = 0;
+    std::uint64_t floorSince_ = 0;  // when the ball came down on the floor it bounces on
 };

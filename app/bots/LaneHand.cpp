@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/bots/HandNoise.h"
 #include "engine/core/Math.h"
 
 namespace {
@@ -15,13 +16,7 @@ constexpr float kDragSideWeight = 0.25f;
 
 }  // namespace
 
-float LaneHand::normal() {
-    // Box-Muller on two uniform draws; the first is kept off zero.
-    const float u1 = std::max(random_.value(), 1e-6f);
-    const float u2 = random_.value();
-    const float z = std::sqrt(-2.0f * std::log(u1)) * std::cos(2.0f * vt::math::kPi * u2);
-    return std::clamp(z, -3.0f, 3.0f);
-}
+float LaneHand::normal() { return HandNoise::normal(random_); }
 
 LaneGesture LaneHand::swipe(const LaneGesture& intended) {
     const float side = intended.expert ? kDragSideWeight : kNoviceSideWeight;

@@ -58,6 +58,11 @@ std::unique_ptr<Bot> BotRegistry::create(std::string_view plan) {
     return bot;
 }
 
+std::unique_ptr<Bot> BotRegistry::create(std::string_view plan, std::string& why) {
+    why.clear();
+    return make(plan, why);
+}
+
 bool BotRegistry::knows(std::string_view plan) { return factories().count(splitPlan(plan).name) > 0; }
 
 std::string BotRegistry::check(std::string_view plan) {

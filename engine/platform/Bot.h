@@ -49,6 +49,8 @@ public:
     static void add(std::string name, BotFactory factory);
     static std::unique_ptr<Bot> create(std::string_view plan);
     static bool knows(std::string_view plan);
+    // The same, with the reason there is no bot in `why` instead of the log.
+    static std::unique_ptr<Bot> create(std::string_view plan, std::string& why);
     // Why `plan` makes no bot ("" when it makes one); logs nothing.
     static std::string check(std::string_view plan);
     // What a factory answers for an argument it cannot read.

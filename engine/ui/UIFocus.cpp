@@ -31,12 +31,16 @@ Vec2 direction(int step) {
     }
 }
 
-bool pressWentDown() {
-    return Input::getKeyDown(Key::Enter) || Input::getKeyDown(Key::Space) || Input::getPadButtonDown(PadButton::A);
+// The input is read from the system once a frame: an idle frame costs a few loads.
+bool key(const bool (&keys)[static_cast<int>(Key::Count)], Key k) { return keys[static_cast<int>(k)]; }
+bool pad(const bool (&buttons)[static_cast<int>(PadButton::Count)], PadButton b) { return buttons[static_cast<int>(b)]; }
+
+bool pressWentDown(const InputSystem& in) {
+    return key(in.keyDown, Key::Enter) || key(in.keyDown, Key::Space) || pad(in.padDown, PadButton::A);
 }
 
-bool pressCameUp() {
-    return Input::getKeyUp(Key::Enter) || Input::getKeyUp(Key::Space) || Input::getPadButtonUp(PadButton::A);
+bool pressCameUp(const InputSystem& in) {
+    return key(in.keyUp, Key::Enter) || key(in.keyUp, Key::Space) || pad(in.padUp, PadButton::A);
 }
 
 }  // namespace
@@ -47,14 +51,14 @@ void UIFocus::addRing(UIFocusRing* ring) {
 
 void UIFocus::removeRing(UIFocusRing* ring) { std::erase(rings_, ring); }
 
-UIFocus::Step UIFocus::readStep(float now) {
-    if (Input::getKeyDown(Key::Up) || Input::getPadButtonDown(PadButton::DpadUp)) return Step::Up;
-    if (Input::getKeyDown(Key::Down) || Input::getPadButtonDown(PadButton::DpadDown)) return Step::Down;
-    if (Input::getKeyDown(Key::Left) || Input::getPadButtonDown(PadButton::DpadLeft)) return Step::Left;
-    if (Input::getKeyDown(Key::Right) || Input::getPadButtonDown(PadButton::DpadRight)) return Step::Right;
+UIFocus::Step UIFocus::readStep(const InputSystem& in, float now) {
+    if (key(in.keyDown, Key::Up) || pad(in.padDown, PadButton::DpadUp)) return Step::Up;
+    if (key(in.keyDown, Key::Down) || pad(in.padDown, PadButton::DpadDown)) return Step::Down;
+    if (key(in.keyDown, Key::Left) || pad(in.padDown, PadButton::DpadLeft)) return Step::Left;
+    if (key(in.keyDown, Key::Right) || pad(in.padDown, PadButton::DpadRight)) return Step::Right;
     // The left stick: a step when it is pushed past half way, again while it is held there.
-    const float x = Input::padAxis(PadAxis::LeftX);
-    const float y = Input::padAxis(PadAxis::LeftY);
+    const float x = in.padAxis[static_cast<int>(PadAxis::LeftX)];
+    const float y = in.padAxis[static_cast<int>(PadAxis::LeftY)];
     Step stick = Step::None;
     if (std::max(std::fabs(x), std::fabs(y)) >= InputSystem::kAxisPress) {
         stick = std::fabs(y) >= std::fabs(x) ? (y > 0.0f ? Step::Up : Step::Down) : (x > 0.0f ? Step::Right : Step::Left);
@@ -163,12 +167,15 @@ void UIFocus::placeRing() {
 }
 
 void UIFocus::update(UISystem& ui) {
+    const InputSystem& in = Input::system();
+    const bool keyed = in.lastDevice != InputDevice::Pointer;
     const float now = static_cast<float>(Engine::current().unscaledTime());
-    const Step step = readStep(now);
-    const bool down = pressWentDown();
-    const bool up = pressCameUp();
+    // The stick is followed even while the focus rests, so a stick held on from play moves nothing.
+    const Step step = readStep(in, now);
+    if ((!enabled || !keyed) && !shown_ && !pressed_) return;
+    const bool down = pressWentDown(in);
+    const bool up = pressCameUp(in);
 
-    const bool keyed = Input::lastDevice() != InputDevice::Pointer;
     if (!enabled || !keyed) {
         if (pressed_) ui.focusPointerUp(pressedAt_, true);
         pressed_.reset();

@@ -29,6 +29,7 @@
 
 namespace vt {
 
+class InputSystem;
 class UIFocusRing;
 class UISystem;
 
@@ -55,7 +56,7 @@ public:
 
 private:
     enum class Step { None, Up, Down, Left, Right };
-    Step readStep(float now);
+    Step readStep(const InputSystem& in, float now);
     bool valid(UISystem& ui, const UIBoxCollider* c) const;
     UIBoxCollider* firstCandidate(UISystem& ui) const;
     UIBoxCollider* neighbour(UISystem& ui, Step step) const;

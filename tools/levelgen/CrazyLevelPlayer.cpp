@@ -53,7 +53,7 @@ struct Job {
 
 // What the run's report says about the round of `run.level`. A report of another shape (another
 // version of the game, a damaged file) gives no result rather than a wrong one.
-void ReadReport(const std::filesystem::path& report, CrazyLevelPlayer::Run& run) {
+void ReadReport(const std::filesystem::path& report, CrazyLevelPlayer::Run& run, bool helix) {
     std::ifstream in(report, std::ios::binary);
     if (!in) {
         run.error = "no report";
@@ -72,8 +72,8 @@ void ReadReport(const std::filesystem::path& report, CrazyLevelPlayer::Run& run)
         if (!round.is_object()) continue;
         const nlohmann::json* mode = field(round, "mode");
         const nlohmann::json* level = field(round, "level");
-        if (!mode || !mode->is_string() || *mode != "crazy" || !level || !level->is_number_integer() ||
-            *level != run.level) {
+        if (!mode || !mode->is_string() || *mode != (helix ? "helix" : "crazy") || !level || !level->is_number_integer() ||
+            *level != run.level + (helix ? 1 : 0)) {
             continue;
         }
         const nlohmann::json* passed = field(round, "passed");
@@ -91,6 +91,7 @@ void ReadReport(const std::filesystem::path& report, CrazyLevelPlayer::Run& run)
         run.score = score->get<int>();
         run.multiplier = whole("bonus");
         run.extraBalls = whole("extra_balls");
+        run.floors = whole("floors_broken");
         return;
     }
     run.error = "no round of the level in the report";
@@ -104,7 +105,8 @@ std::vector<CrazyLevelPlayer::Run> CrazyLevelPlayer::Play(int first, int last, i
     for (int level = first; level <= last; ++level) {
         for (int seed = 1; seed <= seeds; ++seed) {
             // Each level plays its own seeds, so neighbouring levels do not share one round's luck.
-            const unsigned gameSeed = seedOffset + 1000u * static_cast<unsigned>(level) + static_cast<unsigned>(seed);
+            const unsigned gameSeed =
+                seedOffset + (sharedSeeds_ ? 0u : 1000u * static_cast<unsigned>(level)) + static_cast<unsigned>(seed);
             queue.push_back({{level, static_cast<unsigned>(seed), gameSeed}, {}});
         }
     }
@@ -122,9 +124,11 @@ std::vector<CrazyLevelPlayer::Run> CrazyLevelPlayer::Play(int first, int last, i
             return;
         }
         job.folder = name.data();
-        const std::string autoplay = "crazy:" + std::to_string(job.run.level) + (plan_.empty() ? "" : ":" + plan_);
+        const std::string autoplay = (helix_ ? "helix:" + std::to_string(job.run.level + 1)
+                                             : "crazy:" + std::to_string(job.run.level)) +
+                                     (plan_.empty() ? "" : ":" + plan_);
         std::vector<std::string> args = {game_,     "--headless",  "--seed",     std::to_string(job.run.gameSeed),
-                                         "--data-dir", job.folder.string(), "--scene", "Scene_Game",
+                                         "--data-dir", job.folder.string(), "--scene", helix_ ? "Scene_Helix" : "Scene_Game",
                                          "--autoplay", autoplay,    "--report",   (job.folder / "report.json").string(),
                                          "--log-level", "off"};
         if (!assets_.empty()) args.insert(args.end(), {"--assets", assets_});
@@ -187,7 +191,7 @@ std::vector<CrazyLevelPlayer::Run> CrazyLevelPlayer::Play(int first, int last, i
             std::snprintf(limit, sizeof limit, "%g", runLimitSeconds_);
             job.run.error = std::string("the game ran longer than ") + limit + " s and was stopped" + FirstWords(job.folder);
         } else if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
-            ReadReport(job.folder / "report.json", job.run);
+            ReadReport(job.folder / "report.json", job.run, helix_);
         } else if (WIFEXITED(status)) {
             job.run.error = "the game exited with code " + std::to_string(WEXITSTATUS(status)) + FirstWords(job.folder);
         } else {

@@ -1,7 +1,8 @@
 #pragma once
-// Plays crazy levels in the game itself: one headless run of the game per level and seed, each with a
-// fresh profile in a folder of its own, the bot playing level N from the lane's start, several runs
-// at a time. What a run's report says of its round is the level's result on that seed.
+// Plays crazy levels (or helix levels) in the game itself: one headless run of the game per level and
+// seed, each with a fresh profile in a folder of its own, the bot playing level N from the mode
+// scene's start, several runs at a time. What a run's report says of its round is the level's result
+// on that seed.
 #include <csignal>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ public:
         int score = 0;
         int multiplier = 0;
         int extraBalls = 0;
+        int floors = 0;  // helix: floors broken
         std::string error;  // why a run gave no result
     };
 
@@ -26,6 +28,11 @@ public:
     // `assets`: the assets folder the game plays with (empty: its own, beside it).
     CrazyLevelPlayer(std::string game, std::string plan, std::string assets = {})
         : game_(std::move(game)), plan_(std::move(plan)), assets_(std::move(assets)) {}
+    // Plays the helix levels instead (levels still 0-based here, the table's pids; the game's plan
+    // and report number them from 1).
+    void PlayHelix() { helix_ = true; }
+    // Every level plays on the game's seeds seedOffset + 1 .. seedOffset + seeds, the same for all.
+    void ShareSeeds() { sharedSeeds_ = true; }
 
     // Plays each level of [first, last] (0-based, as the table numbers them) on seeds 1..seeds, at
     // most `jobs` runs at a time; the results come back ordered by level, then seed. Seed s of level n
@@ -62,5 +69,7 @@ private:
     std::string game_;
     std::string plan_;
     double runLimitSeconds_ = 600.0;
+    bool helix_ = false;
+    bool sharedSeeds_ = false;
     std::string assets_;
 };

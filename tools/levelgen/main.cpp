@@ -1,5 +1,16 @@
 // levelgen: writes the generated level tables.
-//   levelgen helix FILE   the helix levels (content/tables/P_HelixMode.tsv)
+//   levelgen helix FILE [--rates RATES]
+//                         the helix levels (content/tables/P_HelixMode.tsv), picked by the candidates'
+//                         rounds in RATES (tools/levelgen/HelixCandidateRates.tsv)
+//   levelgen helix-sample GAME --out RATES [--seeds N] [--exact-seeds E] [--jobs J] [--bot human|exact]
+//                         [--assets DIR]
+//                         plays every helix candidate in the game on N seeds (30), J runs at a time
+//                         (6), with the human bot (or the exact one), then with the exact bot on the
+//                         game's seeds 1..E (3), and writes each one's rounds
+//   levelgen helix-play GAME [--levels A-B] [--seeds N] [--jobs J] [--bot human|exact] [--out FILE]
+//                         plays the game's own helix levels A to B (1 to 100) on seeds 1..N (20) and
+//                         prints each level's and each block of ten's pass rate beside the aim;
+//                         --out writes the rates (level as the table's pid, passed, played)
 //   levelgen crazy FILE   the crazy levels (content/tables/P_CrazyMode.tsv)
 //   levelgen report       the crazy levels' pace, one line a level (numbered 1 to 255), for tuning
 //   levelgen play GAME [--levels A-B] [--seeds N] [--jobs J] [--bot human|exact] [--out FILE]
@@ -42,6 +53,8 @@
 #include "tools/levelgen/CrazyRoundFile.h"
 #include "tools/levelgen/CrazySetSampler.h"
 #include "tools/levelgen/HelixLevelPicker.h"
+#include "tools/levelgen/HelixSampler.h"
+#include "game/data/HelixModeDataManager.h"
 
 namespace {
 
@@ -341,11 +354,204 @@ int Fit(int argc, char** argv) {
     return 0;
 }
 
+// The helix levels as the game with `assets` plays them (its compiled P_HelixMode).
+bool GameHelixLevels(const std::string& assets, std::vector<std::string>& levels, std::string& error) {
+    const std::filesystem::path file = std::filesystem::path(assets) / "package_data_prototype" / "P_HelixMode";
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = file.string() + ": the game's helix table cannot be read";
+        return false;
+    }
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    HelixModeDataManager table;
+    if (!table.InitHashDataFromBytes(bytes) || table.Count() == 0) {
+        error = file.string() + ": the game's helix table is damaged or empty";
+        return false;
+    }
+    levels.clear();
+    for (int level = 0; level < static_cast<int>(table.Count()); ++level) {
+        const P_HelixModeData* row = table.GetItemByKey(level);
+        if (!row) {
+            error = file.string() + ": the game's helix table has no level " + std::to_string(level + 1);
+            return false;
+        }
+        levels.push_back(row->GetLevelData());
+    }
+    return true;
+}
+
+// The options helix-sample and helix-play share; false (said on stderr) on a bad one.
+struct HelixOptions {
+    int first = 0, last = HelixLevelPicker::kLevels - 1, seeds = 20, jobs = 6, exactSeeds = 3;
+    std::string bot = "human", out, assets;
+};
+
+bool ReadHelixOptions(const char* command, int argc, char** argv, bool levels, HelixOptions& o) {
+    for (int i = 3; i < argc; ++i) {
+        const std::string a = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        bool ok = value != nullptr;
+        if (ok && levels && a == "--levels") {
+            const char* dash = std::strchr(value, '-');
+            const std::string from = dash ? std::string(value, dash) : value;
+            ok = Whole(from.c_str(), 1, HelixLevelPicker::kLevels, o.first) &&
+                 Whole(dash ? dash + 1 : value, o.first, HelixLevelPicker::kLevels, o.last);
+            --o.first;
+            --o.last;
+        } else if (ok && a == "--seeds") {
+            ok = Whole(value, 1, 999, o.seeds);
+        } else if (ok && a == "--jobs") {
+            ok = Whole(value, 1, 64, o.jobs);
+        } else if (ok && a == "--bot") {
+            o.bot = value;
+            ok = o.bot == "human" || o.bot == "exact";
+        } else if (ok && a == "--out") {
+            o.out = value;
+        } else if (ok && !levels && a == "--exact-seeds") {
+            ok = Whole(value, 1, 999, o.exactSeeds);
+        } else if (ok && !levels && a == "--assets") {
+            o.assets = value;
+        } else {
+            ok = false;
+        }
+        if (!ok) {
+            std::cerr << "levelgen " << command << ": bad argument " << a << (value ? std::string(" ") + value : "") << "\n";
+            return false;
+        }
+        ++i;
+    }
+    return true;
+}
+
+int HelixSample(int argc, char** argv) {
+    const std::string game = argv[2];
+    HelixOptions o;
+    o.seeds = 30;
+    if (!ReadHelixOptions("helix-sample", argc, argv, false, o)) return 2;
+    if (o.out.empty()) {
+        std::cerr << "levelgen helix-sample: give the file to write with --out FILE\n";
+        return 2;
+    }
+    if (o.assets.empty()) o.assets = CrazySetSampler::AssetsBeside(game);
+    std::vector<HelixLevelPicker::Candidate> candidates = HelixLevelPicker::PassableCandidates();
+    const HelixSampler::Result result =
+        HelixSampler::Play(candidates, game, o.bot == "human" ? "human" : "", o.assets, o.seeds, o.exactSeeds, o.jobs);
+    if (!result.error.empty()) {
+        std::cerr << "levelgen helix-sample: " << result.error << "; nothing written\n";
+        return CrazyLevelPlayer::Interrupted() ? kExitInterrupted : 2;
+    }
+    if (Write(o.out, HelixLevelPicker::RatesTable(candidates)) != 0) return 1;
+    int passed = 0, played = 0;
+    for (const auto& c : candidates) {
+        passed += c.passed;
+        played += c.played;
+    }
+    std::printf("%zu candidates on %d seeds: %d of %d rounds passed (%.1f %%)%s; written to %s\n", candidates.size(),
+                o.seeds, passed, played, played ? 100.0 * passed / played : 0.0,
+                result.failures ? (", " + std::to_string(result.failures) + " runs gave no result").c_str() : "",
+                o.out.c_str());
+    return result.failures == 0 ? 0 : 1;
+}
+
+int HelixPlay(int argc, char** argv) {
+    const std::string game = argv[2];
+    HelixOptions o;
+    if (!ReadHelixOptions("helix-play", argc, argv, true, o)) return 2;
+    if (const std::string error = CrazyLevelPlayer::GameError(game); !error.empty()) {
+        std::cerr << "levelgen helix-play: " << error << "\n";
+        return 2;
+    }
+    std::vector<std::string> levels;
+    std::string tableError;
+    if (!GameHelixLevels(CrazySetSampler::AssetsBeside(game), levels, tableError)) {
+        std::cerr << "levelgen helix-play: " << tableError << "\n";
+        return 2;
+    }
+    if (o.last >= static_cast<int>(levels.size())) {
+        std::cerr << "levelgen helix-play: the game's helix table holds " << levels.size() << " levels\n";
+        return 2;
+    }
+    CrazyLevelPlayer player(game, o.bot == "human" ? "human" : "");
+    player.PlayHelix();
+    const std::vector<CrazyLevelPlayer::Run> runs = player.Play(o.first, o.last, o.seeds, o.jobs);
+    if (CrazyLevelPlayer::Interrupted()) {
+        std::cerr << "levelgen helix-play: interrupted; nothing written\n";
+        return kExitInterrupted;
+    }
+    std::printf("level  passed  aim    floors broken (+ passed)\n");
+    std::vector<int> passes(levels.size(), 0), played(levels.size(), 0);
+    int failures = 0;
+    for (std::size_t i = 0; i < runs.size(); i += static_cast<std::size_t>(o.seeds)) {
+        const int level = runs[i].level;
+        std::string floors;
+        for (int s = 0; s < o.seeds; ++s) {
+            const CrazyLevelPlayer::Run& r = runs[i + static_cast<std::size_t>(s)];
+            if (!r.played) {
+                ++failures;
+                std::fprintf(stderr, "level %d seed %u: %s\n", r.level + 1, r.gameSeed, r.error.c_str());
+                continue;
+            }
+            ++played[static_cast<std::size_t>(level)];
+            passes[static_cast<std::size_t>(level)] += r.passed;
+            floors += (floors.empty() ? "" : " ") + (r.passed ? std::string("+") : std::to_string(r.floors));
+        }
+        std::printf("%5d  %2d/%-3d  %3.0f %%  %s\n", level + 1, passes[static_cast<std::size_t>(level)],
+                    played[static_cast<std::size_t>(level)], 100.0 * HelixLevelPicker::AimedPassRate(level + 1),
+                    floors.c_str());
+    }
+    std::printf("\nlevels    pass rate              likely      aim\n");
+    const int block = HelixLevelPicker::kBlock;
+    for (int b = o.first / block; b * block <= o.last; ++b) {
+        int p = 0, n = 0;
+        double aim = 0.0;
+        const int from = std::max(o.first, b * block), to = std::min(o.last, (b + 1) * block - 1);
+        for (int l = from; l <= to; ++l) {
+            p += passes[static_cast<std::size_t>(l)];
+            n += played[static_cast<std::size_t>(l)];
+            aim += HelixLevelPicker::AimedPassRate(l + 1) * played[static_cast<std::size_t>(l)];
+        }
+        if (n == 0) continue;
+        char share[32], range[32];
+        std::snprintf(share, sizeof share, "(%d of %d)", p, n);
+        const auto [low, high] = likelyRange(p, n);
+        std::snprintf(range, sizeof range, "%.0f-%.0f %%", 100.0 * low, 100.0 * high);
+        std::printf("%3d-%3d   %3.0f %%  %-14s  %-10s  %3.0f %%\n", from + 1, to + 1, 100.0 * p / n, share, range,
+                    100.0 * aim / n);
+    }
+    if (!o.out.empty()) {
+        TsvTable table({"level", "passed", "played"}, "iii");
+        for (int l = o.first; l <= o.last; ++l) {
+            table.AddRow({std::to_string(l), std::to_string(passes[static_cast<std::size_t>(l)]),
+                          std::to_string(played[static_cast<std::size_t>(l)])});
+        }
+        if (Write(o.out, table) != 0) return 1;
+    }
+    return failures == 0 ? 0 : 1;
+}
+
+int Helix(int argc, char** argv) {
+    std::string rates = std::string(LEVELGEN_SOURCE_DIR) + "/tools/levelgen/HelixCandidateRates.tsv";
+    if (argc == 5 && std::string(argv[3]) == "--rates") {
+        rates = argv[4];
+    } else if (argc != 3) {
+        std::cerr << "usage: levelgen helix FILE [--rates RATES]\n";
+        return 2;
+    }
+    try {
+        return Write(argv[2], HelixLevelPicker::MakeTable(rates));
+    } catch (const std::exception& e) {
+        std::cerr << "levelgen helix: " << e.what() << "\n";
+        return 1;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string what = argc > 1 ? argv[1] : "";
-    if (what == "helix" && argc == 3) return Write(argv[2], HelixLevelPicker::MakeTable());
+    if (what == "helix" && argc >= 3) return Helix(argc, argv);
+    if (what == "helix-sample" && argc >= 3) return HelixSample(argc, argv);
+    if (what == "helix-play" && argc >= 3) return HelixPlay(argc, argv);
     if (what == "crazy" && argc == 3) return Write(argv[2], CrazyLevelDesigner::MakeTable());
     if (what == "report") {
         const auto levels = CrazyLevelDesigner::Design();
@@ -358,7 +564,8 @@ int main(int argc, char** argv) {
     if (what == "play" && argc >= 3) return Play(argc, argv);
     if (what == "sample" && argc >= 3) return Sample(argc, argv);
     if (what == "fit") return Fit(argc, argv);
-    std::cerr << "usage: levelgen helix FILE | levelgen crazy FILE | levelgen report | levelgen play GAME [options]"
+    std::cerr << "usage: levelgen helix FILE [--rates RATES] | levelgen helix-sample GAME --out RATES [options]"
+                 " | levelgen helix-play GAME [options] | levelgen crazy FILE | levelgen report | levelgen play GAME [options]"
                  " | levelgen sample GAME --out FILE [options] | levelgen fit FILE... [--print]\n";
     return 2;
 }

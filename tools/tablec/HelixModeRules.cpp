@@ -10,7 +10,6 @@ void HelixModeRules::Check(const std::vector<P_HelixModeData>& rows, const TsvTa
     if (static_cast<int>(rows.size()) != kLevels) {
         report.Error(0, std::to_string(rows.size()) + " levels; helix mode has " + std::to_string(kLevels));
     }
-    double previousRating = -1.0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const P_HelixModeData& row = rows[i];
         const int line = i < source.rows().size() ? source.rows()[i].line : 0;
@@ -37,7 +36,9 @@ void HelixModeRules::Check(const std::vector<P_HelixModeData>& rows, const TsvTa
             if (!hasNormal) report.Error(line, level + "floor " + std::to_string(f) + " has no normal segment to bounce on");
             const helix::HelixFloorReport floorReport = helix::HelixLevelAnalysis::AnalyseFloor(floor);
             obstacles += floorReport.obstacles;
-            if (!floorReport.passable) {
+            if (hasNormal && floorReport.gapDeg <= 0.0f) {
+                report.Error(line, level + "floor " + std::to_string(f) + " has no gap to fall through");
+            } else if (!floorReport.passable) {
                 char text[160];
                 std::snprintf(text, sizeof text,
                               "floor %zu cannot be passed: its gap keeps %.1f free degrees, the ball needs %.1f", f,
@@ -47,13 +48,9 @@ void HelixModeRules::Check(const std::vector<P_HelixModeData>& rows, const TsvTa
             }
         }
         if (i == 0 && obstacles > 0) report.Error(line, level + "the first level has obstacles; it teaches the drop alone");
-        const double rating = helix::HelixLevelAnalysis::Rating(*floors);
-        if (rating < previousRating - 1e-9) {
-            char text[160];
-            std::snprintf(text, sizeof text, "rated %.2f, easier than the level before it (%.2f); levels run easiest first",
-                          rating, previousRating);
-            report.Error(line, level + text);
+        if (static_cast<int>(i) >= kLevelsWithoutObstacles && obstacles == 0) {
+            report.Error(line, level + "no obstacle, so it cannot be lost; every level after level " +
+                                   std::to_string(kLevelsWithoutObstacles) + " has one");
         }
-        previousRating = rating;
     }
 }

@@ -73,6 +73,41 @@ TEST(PrefsBatch, ABatchWithAValueThatCannotBeStoredStoresNothing) {
     EXPECT_FALSE(store.hasKey("GPA.1"));
 }
 
+// A row the file refuses half-way through a batch (here a guard another program put on the table)
+// takes the rows before it along: the store holds what it held before the batch, and later writes go on.
+TEST(PrefsBatch, ARowRefusedMidBatchLeavesNoneOfTheBatchStored) {
+    test::TempDir dir;
+    const auto file = dir.path() / "prefs.db";
+    PrefsStore store(file);
+    ASSERT_TRUE(store.persistent());
+    ASSERT_TRUE(store.setInt("Vantrel_totalTickets", 5));
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN CAST(NEW.key AS TEXT) = 'GPA.1' "
+                               "BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK)
+            << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+    const std::vector<PrefsEntry> batch = {intEntry("Vantrel_totalTickets", 900), intEntry("Vantrel_hintCount", 3),
+                                           intEntry("GPA.1", 1), intEntry("Vantrel_adsCount", 2)};
+    EXPECT_FALSE(store.setMany(batch));
+    EXPECT_EQ(store.getInt("Vantrel_totalTickets"), 5);
+    EXPECT_FALSE(store.hasKey("Vantrel_hintCount"));
+    EXPECT_FALSE(store.hasKey("GPA.1"));
+    EXPECT_FALSE(store.hasKey("Vantrel_adsCount"));
+    PrefsStore reopened(file);
+    EXPECT_EQ(reopened.getInt("Vantrel_totalTickets"), 5);
+    EXPECT_FALSE(reopened.hasKey("Vantrel_hintCount"));
+    // The refused batch left no transaction open behind it.
+    EXPECT_TRUE(store.setInt("Vantrel_hintCount", 4));
+    EXPECT_EQ(PrefsStore(file).getInt("Vantrel_hintCount"), 4);
+    Log::clearErrors();
+}
+
 TEST(PrefsBatch, AStoreThatCannotBeWrittenSaysSoAndKeepsWhatItHad) {
     test::TempDir dir;
     const auto file = dir.path() / "prefs.db";

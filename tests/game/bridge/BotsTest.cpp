@@ -7,6 +7,7 @@
 
 #include "app/bots/BridgeBots.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/platform/Bot.h"
 #include "engine/ui/UIButton.h"
 #include "game/foundation/GameUtility.h"
@@ -65,6 +66,26 @@ TEST_F(BridgeBotsTest, TheSloppyBotPaysForOneReviveThenGivesUp) {
     EXPECT_EQ(GameDate::readadsCountRoller(), 1);
     EXPECT_EQ(engine.activeSceneName(), "Scene_Hall");
     EXPECT_FALSE(vt::BotRegistry::create("bridge:wild"));
+}
+
+TEST_F(BridgeBotsTest, TheHumanHandPlaysOneGameAndLeavesWithoutARevive) {
+    vt::Random::seed(1);
+    ASSERT_TRUE(play("bridge:human", 1000, 60 * 600));
+    EXPECT_EQ(engine.activeSceneName(), "Scene_Hall");
+    ASSERT_EQ(vt::RunReport::document()["rounds"].size(), 1u);
+    const auto& r = round();
+    EXPECT_EQ(r["revives"], 0);
+    EXPECT_GE(r["boxes"].get<int>(), 1);
+    EXPECT_EQ(GameDate::readToTalTickets(), 1000 + r["tickets"].get<int>());
+    // Every release is measured: each box passed, then the one the bridge missed.
+    const auto& steps = vt::RunReport::document()["bridge_steps"];
+    ASSERT_EQ(steps.size(), static_cast<std::size_t>(r["boxes"].get<int>() + 1));
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        EXPECT_EQ(steps[i]["box"], static_cast<int>(i) + 1);
+        EXPECT_GT(steps[i]["window"].get<float>(), 0.05f);
+        EXPECT_GT(steps[i]["timing"].get<float>(), 0.0f);
+    }
+    EXPECT_TRUE(vt::BotRegistry::create("bridge:human"));
 }
 
 TEST_F(BridgeBotsTest, TheBotReadsEachWindowBeforeAnsweringIt) {

@@ -163,6 +163,26 @@ TEST_F(ProLaneTest, AStraightFastDragLaunchesAtFiveAndAnAngledOneALittleFaster) 
     GameDate::isWakeOn = false;
 }
 
+// An expert drag on the Pro lane launches from half a metre up (the classic lane wants a whole one):
+// shorter drags leave the ball waiting.
+TEST_F(ProLaneTest, AnExpertDragLaunchesFromHalfAMetreUp) {
+    startPro();
+    GameDate::isWakeOn = true;
+    const struct {
+        float length;
+        bool launches;
+    } cases[] = {{0.42f, false}, {0.55f, true}, {0.8f, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        BallMoveController_GamePro* ball = proBall();
+        ASSERT_NE(ball, nullptr);
+        dragUpTheLane(driver, 0.6f, 0.6f + c.length, 0.0f, 4);
+        EXPECT_EQ(ball->ballState == BallMoveController::BALL_STATE_ROLLING, c.launches);
+        if (c.launches) settle();
+    }
+    GameDate::isWakeOn = false;
+}
+
 TEST_F(ProLaneTest, TheRailShowsTheWaitingBallsAndSendsTheOldestOffAtEachLaunch) {
     startPro();
     ASSERT_EQ(rail().currentCount(), 4) << "four laid before the round is under way";
@@ -214,6 +234,31 @@ TEST_F(ProLaneTest, TheSideWallsTurnTheBallBackSoftlyAndKeepItsPace) {
         EXPECT_NEAR(after.z, before.z, 0.1f);
         EXPECT_NEAR(after.y, before.y, 0.2f);
         GameDate::isWakeOn = false;
+        settle();
+    }
+}
+
+// A ball that hits a side wall leaves it, rolling back toward the middle, rather than riding along it.
+TEST_F(ProLaneTest, ABallThatHitsASideWallRollsAwayFromIt) {
+    startPro();
+    for (const float side : {1.0f, -1.0f}) {
+        SCOPED_TRACE(side);
+        BallMoveController* ball = nextBall();
+        ASSERT_NE(ball, nullptr);
+        auto* body = ball->gameObject().getComponent<vt::Rigidbody>();
+        ball->ballState = BallMoveController::BALL_STATE_ROLLING;
+        body->isKinematic = false;
+        ball->transform().setPosition(ProLaneLayout::lanePoint(0.15f * side, 0.8f) +
+                                      vt::Vec3{0, ProLaneLayout::kBallRadius, 0});
+        body->setVelocity({1.5f * side, 0.0f, 2.0f});
+        float nearest = 0.0f;
+        ASSERT_TRUE(driver.stepUntil([&] {
+            nearest = std::max(nearest, ball->transform().position().x * side);
+            return body->velocity().x * side < 0.0f;
+        }, 60));
+        for (int i = 0; i < 30; ++i) driver.step();
+        EXPECT_LT(ball->transform().position().x * side, nearest - 0.02f) << "off the wall after half a second";
+        EXPECT_LT(body->velocity().x * side, 0.0f);
         settle();
     }
 }

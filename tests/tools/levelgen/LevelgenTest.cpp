@@ -20,7 +20,8 @@ std::string ReadSource(const std::string& name) {
 }  // namespace
 
 TEST(Levelgen, TheShippedHelixLevelsAreTheGeneratorsFromTheFixedSeeds) {
-    EXPECT_EQ(HelixLevelPicker::MakeTable().ToText(), ReadSource("P_HelixMode"))
+    EXPECT_EQ(HelixLevelPicker::MakeTable(std::string(VANTREL_SOURCE_DIR) + "/tools/levelgen/HelixCandidateRates.tsv").ToText(),
+              ReadSource("P_HelixMode"))
         << "regenerate with: levelgen helix content/tables/P_HelixMode.tsv";
 }
 

@@ -95,9 +95,16 @@ TEST(ContentRules, HelixLevels) {
     ExpectFault("P_HelixMode", 0, "levelData", first, "the first level has obstacles");
     ExpectFault("P_HelixMode", 99, "levelData", "0,3,0,0,1,False,0,0;|0,3,0,0,1,False,0,0;|0,3,0,0,1,False,0,0;|",
                 "3 floors");
-    RuleReport parse("x");
-    const TsvTable shipped = TsvTable::Parse(ReadSource("P_HelixMode"), parse);
-    ExpectFault("P_HelixMode", 60, "levelData", shipped.rows()[2].cells[1], "easier than the level before it");
+    // Two rings turned to cover each other's gaps leave none.
+    std::string closed;
+    for (int f = 0; f < 20; ++f) closed += f == 9 ? "0,3,0,0,1,False,0,0;0,3,0,180,1,False,0,0;|" : "0,3,0,0,1,False,0,0;|";
+    ExpectFault("P_HelixMode", 30, "levelData", closed, "floor 9 has no gap to fall through");
+    // A level without obstacles cannot be lost: only the first five may be so.
+    std::string plain;
+    for (int f = 0; f < 20; ++f) plain += "0,3,0,0,1,False,0,0;|";
+    ExpectFault("P_HelixMode", 5, "levelData", plain, "level 6 (pid 5): no obstacle, so it cannot be lost");
+    ExpectFault("P_HelixMode", 99, "levelData", plain, "level 100 (pid 99): no obstacle");
+    EXPECT_EQ(FaultsWith("P_HelixMode", 4, "levelData", plain).find("no obstacle"), std::string::npos);
 }
 
 TEST(ContentRules, InfoTable) {
