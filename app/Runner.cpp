@@ -106,6 +106,8 @@ nlohmann::json makeReport(const Options& o, const Engine& engine, const FrameTim
         // A list nothing was added to is empty, also where a reader looked it up before anything came.
         if (!report.contains(list) || report[list].is_null()) report[list] = nlohmann::json::array();
     }
+    // The lists that keep only their most recent entries say how many they were given in all.
+    for (const char* list : {"windows", "rounds", "launches"}) report[std::string(list) + "_total"] = RunReport::total(list);
     report["errors"] = Log::errors();
     report["frame_cpu_us"] = cpuFigures(frameCpuUs);
     report["checksum"] = checksum(engine);
@@ -212,7 +214,7 @@ struct RunLoop::State {
     // The data folder is this run's alone while it plays on the store there.
     DataFolderLock lock;
     // Screenshots: once a scene has had a moment to fade in, and whenever the shown windows change.
-    std::size_t windowsSeen = 0;
+    long long windowsSeen = 0;
     std::deque<std::pair<std::uint64_t, std::string>> windowShots;
     std::uint64_t shotSceneFrame = 0;
     std::size_t scenesSeen = 0;
@@ -240,15 +242,10 @@ void RunLoop::State::takeScreenshots() {
         renderer.screenshotToDir(engine->activeSceneName());
     }
     // A window is taken once its opening fade has run out (0.03 a frame: 34 frames).
-    const auto& doc = RunReport::document();
-    const auto it = doc.find("windows");
-    if (it != doc.end() && it->is_array() && it->size() != windowsSeen) {
-        for (std::size_t i = windowsSeen; i < it->size(); ++i) {
-            if ((*it)[i].is_string()) {
-                windowShots.emplace_back(engine->frameCount() + static_cast<std::uint64_t>(o.fps * 0.6), (*it)[i].get<std::string>());
-            }
+    for (const long long total = RunReport::total("windows"); windowsSeen < total; ++windowsSeen) {
+        if (const nlohmann::json* w = RunReport::entry("windows", windowsSeen); w && w->is_string()) {
+            windowShots.emplace_back(engine->frameCount() + static_cast<std::uint64_t>(o.fps * 0.6), w->get<std::string>());
         }
-        windowsSeen = it->size();
     }
     while (!windowShots.empty() && engine->frameCount() >= windowShots.front().first) {
         renderer.screenshotToDir(windowShots.front().second);
@@ -270,6 +267,8 @@ std::optional<int> RunLoop::start() {
     LogLevel level = LogLevel::Info;
     Log::parseLevel(o.logLevel, level);
     Log::setLevel(level);
+    // A run that writes no report keeps only what its bots read back.
+    RunReport::setReported(!o.reportFile.empty());
     if (!o.assetsDir.empty()) Resources::setAssetsDir(o.assetsDir);
     if (o.dumpPrefs) {
         // Values asked for are stored first, so the dump shows them; a store that cannot take them is

@@ -523,12 +523,10 @@ void LaneBot::checkAttempt() {
     if (launched) {
         attempt_.active = false;
         // The report says which hole each ball was meant for.
-        nlohmann::json& launches = RunReport::document()["launches"];
-        if (controller->launchRecord >= 0 && controller->launchRecord < static_cast<int>(launches.size())) {
-            nlohmann::json& record = launches[static_cast<std::size_t>(controller->launchRecord)];
-            if (attempt_.target > 0) record["aimed"] = attempt_.target;
+        if (nlohmann::json* record = RunReport::entry("launches", controller->launchRecord)) {
+            if (attempt_.target > 0) (*record)["aimed"] = attempt_.target;
             // A hand's launch (and a sweep's) says what it meant, beside what the ball measured.
-            if (human_ || plan_ == Plan::Sweep) record["intended"] = {attempt_.gesture.vx, attempt_.gesture.vz};
+            if (human_ || plan_ == Plan::Sweep) (*record)["intended"] = {attempt_.gesture.vx, attempt_.gesture.vz};
         }
         pending_.push_back({attempt_.ball, attempt_.target, attempt_.gesture, false});
         lastLaunchTime_ = Time::timeAsDouble();
@@ -699,16 +697,14 @@ void LaneBot::feedDue() {
 }
 
 void LaneBot::learnFromLandings() {
-    const nlohmann::json& launches = RunReport::document()["launches"];
     for (Launch& l : pending_) {
         if (l.learned) continue;
         const GameObject* ball = l.ball.get();
         const auto* controller = ball ? ball->getComponent<BallMoveController>() : nullptr;
-        if (!controller || controller->launchRecord < 0 || controller->launchRecord >= static_cast<int>(launches.size())) continue;
-        const nlohmann::json& record = launches[static_cast<std::size_t>(controller->launchRecord)];
-        if (!record.contains("hole") || record["hole"].is_null()) continue;
+        const nlohmann::json* record = controller ? RunReport::entry("launches", controller->launchRecord) : nullptr;
+        if (!record || !record->contains("hole") || (*record)["hole"].is_null()) continue;
         l.learned = true;
-        if (l.target > 0) aim_.learn(l.gesture, record["hole"].get<int>());
+        if (l.target > 0) aim_.learn(l.gesture, (*record)["hole"].get<int>());
         progress();
     }
     std::erase_if(pending_, [](const Launch& l) { return l.learned || !l.ball; });

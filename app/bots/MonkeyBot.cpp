@@ -155,12 +155,9 @@ void MonkeyBot::check() {
     checkWindows();
     checkTimeScale();
     // Windows met, as the run's report lists them.
-    const auto& doc = vt::RunReport::document();
-    if (const auto it = doc.find("windows"); it != doc.end() && it->is_array()) {
-        for (; reportWindowsSeen_ < it->size(); ++reportWindowsSeen_) {
-            const auto& w = (*it)[reportWindowsSeen_];
-            if (w.is_string() && windowsSeenSet_.insert(w.get<std::string>()).second) windowsSeen_.push_back(w.get<std::string>());
-        }
+    for (const long long total = vt::RunReport::total("windows"); reportWindowsSeen_ < total; ++reportWindowsSeen_) {
+        const nlohmann::json* w = vt::RunReport::entry("windows", reportWindowsSeen_);
+        if (w && w->is_string() && windowsSeenSet_.insert(w->get<std::string>()).second) windowsSeen_.push_back(w->get<std::string>());
     }
 }
 
@@ -182,14 +179,13 @@ void MonkeyBot::checkLedger() {
         ledgerLottery_ = start->value("Vantrel_totalLottery", 0LL);
         ledgerStarted_ = true;
     }
-    if (const auto it = doc.find("ledger"); it != doc.end() && it->is_array()) {
-        for (; ledgerSeen_ < it->size(); ++ledgerSeen_) {
-            const auto& e = (*it)[ledgerSeen_];
-            const std::string key = e.value("key", std::string());
-            const long long delta = e.value("delta", 0LL);
-            if (key == "Vantrel_totalTickets") ledgerTickets_ += delta;
-            if (key == "Vantrel_totalLottery") ledgerLottery_ += delta;
-        }
+    for (const long long total = vt::RunReport::total("ledger"); ledgerSeen_ < total; ++ledgerSeen_) {
+        const nlohmann::json* e = vt::RunReport::entry("ledger", ledgerSeen_);
+        if (!e || !e->is_object()) continue;
+        const std::string key = e->value("key", std::string());
+        const long long delta = e->value("delta", 0LL);
+        if (key == "Vantrel_totalTickets") ledgerTickets_ += delta;
+        if (key == "Vantrel_totalLottery") ledgerLottery_ += delta;
     }
     if (ledgerTickets_ != GameDate::totalTickets || ledgerLottery_ != GameDate::totalLottery) {
         violation("ledger", "the ledger adds up to " + std::to_string(ledgerTickets_) + " tickets and " +

@@ -135,7 +135,7 @@ private:
 
     // Checks' memory.
     std::size_t errorsSeen_ = 0;
-    std::size_t ledgerSeen_ = 0;
+    long long ledgerSeen_ = 0;
     long long ledgerTickets_ = 0;
     long long ledgerLottery_ = 0;
     bool ledgerStarted_ = false;
@@ -157,7 +157,7 @@ private:
     nlohmann::json violations_ = nlohmann::json::array();
     std::vector<std::string> windowsSeen_;
     std::set<std::string> windowsSeenSet_;
-    std::size_t reportWindowsSeen_ = 0;
+    long long reportWindowsSeen_ = 0;
     std::string recording_;
     std::uint64_t lastReportFrame_ = 0;
 };

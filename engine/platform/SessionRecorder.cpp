@@ -160,9 +160,13 @@ std::optional<SessionReplay> SessionReplay::read(std::istream& in, const std::st
             if (lineNo == 1) {
                 if (!j.contains("vantrel_recording")) throw std::runtime_error("not a recording");
                 const nlohmann::json& version = j.at("vantrel_recording");
-                if (!version.is_number_integer() || version.get<long long>() != SessionRecorder::kVersion) {
-                    throw std::runtime_error("it is a recording of version " + version.dump() + "; this game replays version " +
-                                             std::to_string(SessionRecorder::kVersion));
+                if (!version.is_number_integer()) throw std::runtime_error("its version is not a whole number");
+                if (version.get<long long>() != SessionRecorder::kVersion) {
+                    // A sound file of another make: not damaged, only not one this game reads.
+                    Log::errorf("Recording %s is of version %s, which this game cannot replay: it replays recordings of "
+                                "version %d only",
+                                shown.c_str(), version.dump().c_str(), SessionRecorder::kVersion);
+                    return std::nullopt;
                 }
                 replay.header_ = j;
                 continue;

@@ -13,6 +13,7 @@
 #include "engine/ui/UIHierarchy.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISlider.h"
 #include "engine/ui/UISystem.h"
 
 namespace vt {
@@ -78,7 +79,8 @@ UIFocus::Step UIFocus::readStep(const InputSystem& in, float now) {
 bool UIFocus::valid(UISystem& ui, const UIBoxCollider* c) const {
     if (!c || c->fullScreen || !c->isActiveAndEnabled() || c->gameObject().layer() != UIRoot::kLayer) return false;
     const auto* button = c->gameObject().getComponent<UIButton>();
-    if (!button || !button->isActiveAndEnabled()) return false;
+    const auto* slider = button ? nullptr : c->gameObject().getComponent<UISlider>();
+    if (!(button && button->isActiveAndEnabled()) && !(slider && slider->isActiveAndEnabled())) return false;
     const UIRoot* root = c->root();
     if (!root || !root->isActiveAndEnabled()) return false;
     // A finger at its centre would press it: nothing lies over it and it is on the screen.
@@ -93,7 +95,8 @@ UIBoxCollider* UIFocus::firstCandidate(UISystem& ui) const {
     Vec2 bestAt{0.0f};
     for (UIBoxCollider* c : ui.colliders()) {
         if (!valid(ui, c)) continue;
-        const bool first = c->gameObject().getComponent<UIButton>()->focusFirst;
+        const auto* button = c->gameObject().getComponent<UIButton>();
+        const bool first = button && button->focusFirst;
         const Vec2 at = UI::screenPointOf(c->gameObject());
         // A main button first; then the highest on the screen, then the leftmost.
         const bool better = !best || (first && !bestFirst) ||
@@ -189,7 +192,17 @@ void UIFocus::update(UISystem& ui) {
     const bool wasShown = shown_;
     shown_ = focused_.get() != nullptr;
     // The first key after the pointer only shows where the focus is.
-    if (wasShown && step != Step::None) {
+    // A focused slider takes the steps along its bar as changes of its value.
+    UISlider* slider = focused_ ? focused_->gameObject().getComponent<UISlider>() : nullptr;
+    int change = 0;
+    if (slider && wasShown) {
+        const Step less = slider->vertical ? Step::Down : Step::Left;
+        const Step more = slider->vertical ? Step::Up : Step::Right;
+        change = step == less ? -1 : step == more ? 1 : 0;
+    }
+    if (change != 0) {
+        slider->stepBy(change);
+    } else if (wasShown && step != Step::None) {
         UIBoxCollider* next = neighbour(ui, step);
         // At the edge of a scrolling list the list moves on by a row and the focus follows into it.
         if (!next && scrollOn(step)) next = neighbour(ui, step);
@@ -200,7 +213,8 @@ void UIFocus::update(UISystem& ui) {
         ui.focusPointerUp(pressedAt_, true);
         pressed_.reset();
     }
-    if (down && focused_ && !pressed_) {
+    // A slider is not pressed: a finger at its centre would set it half way.
+    if (down && focused_ && !pressed_ && !focused_->gameObject().getComponent<UISlider>()) {
         pressedAt_ = UI::screenPointOf(focused_->gameObject());
         pressed_ = focused_;
         ui.focusPointerDown(pressedAt_);

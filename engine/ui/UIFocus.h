@@ -17,6 +17,9 @@
 //   finger at its centre would press: a window's mask hides what lies beneath it.
 // - The focus starts, and comes back when its button goes away, on a candidate marked `focusFirst`
 //   (the top-most one), else on the highest (then leftmost) candidate on screen.
+// - A slider (UISlider with a collider) is a candidate too: Left and Right (Down and Up when it is
+//   vertical) step its value through its change list, as a drag would; the other two move the focus
+//   on; Enter, Space and A leave it as it is.
 // - A step past the last button in view of a scrolling list (UIScrollView) moves the list on by a row
 //   and the focus into it.
 // - It shows, and keys move it, only after the player has used keys or a pad: a touch or click hides

@@ -57,6 +57,11 @@ void UISlider::setValueWithoutNotify(float value) {
     show();
 }
 
+void UISlider::stepBy(int steps) {
+    const float step = numberOfSteps >= 2 ? 1.0f / static_cast<float>(numberOfSteps - 1) : keyStep;
+    setValue(value_ + step * static_cast<float>(steps));
+}
+
 float UISlider::valueAt(Vec3 worldPoint) const {
     const Vec3 local = transform().inverseTransformPoint(worldPoint);
     const Rect bar = barRect();

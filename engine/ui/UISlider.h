@@ -3,8 +3,8 @@
 // the value there. The bar is the rectangle of the widget on the slider's object (else its collider);
 // the value runs from its left end to its right end (bottom to top when vertical). The foreground
 // widget shows the value: a filled sprite by its fill amount, any other widget by its width (height).
-// Every change calls the change list with the new value, whether it came from a finger or from code
-// (setValueWithoutNotify for neither).
+// Every change calls the change list with the new value, whether it came from a finger, the keys (the
+// UI focus steps a focused slider along its bar) or from code (setValueWithoutNotify for neither).
 #include <functional>
 #include <vector>
 
@@ -30,6 +30,12 @@ public:
     // 0: any value; n ≥ 2: the value snaps to n evenly spaced steps.
     int numberOfSteps = 0;
     bool vertical = false;
+    // How far one key press (Left/Right, Down/Up when vertical) moves a slider of any value; a stepped
+    // slider moves by one of its steps.
+    float keyStep = 0.1f;
+
+    // Moves the value by `steps` key steps (negative toward 0), through the change list as a drag does.
+    void stepBy(int steps);
 
     void setForeground(UIWidget* widget);
     void setThumb(GameObject* thumb);

@@ -563,6 +563,8 @@ void UIRollerModeManager::ShowPause() {
     if (UISlider* s = Pause_SoundSlider.get()) s->setValue(GameDate::soundValue);
     if (UISlider* s = Pause_MusicSlider.get()) s->setValue(GameDate::musicValue);
     slidersSilent_ = false;
+    // A player on keys or a pad is shown them.
+    show(Ref<GameObject>(object(GameWindow_Pause, "KeysHelp")), Input::lastDevice() != InputDevice::Pointer);
     show(GameWindow_Pause, true);
     StartCoroutine(ReportWhenOpen(GameWindow_Pause));
 }

@@ -316,16 +316,13 @@ void BallMoveController::RecordLaunch() {
                           {launchedExpert ? "velocity_z" : "force_z", launchForce.y},
                           {"ball", gameObject().name()},
                           {"hole", nullptr}};
-    RunReport::append("launches", record);
-    launchRecord = static_cast<int>(RunReport::document()["launches"].size()) - 1;
+    launchRecord = RunReport::append("launches", record);
 }
 
 void BallMoveController::MarkHole(int hole) {
     if (launchRecord < 0) return;
-    nlohmann::json& launches = RunReport::document()["launches"];
-    if (launchRecord >= static_cast<int>(launches.size())) return;
-    nlohmann::json& record = launches[static_cast<std::size_t>(launchRecord)];
-    if (record["hole"].is_null()) record["hole"] = hole;
+    nlohmann::json* record = RunReport::entry("launches", launchRecord);
+    if (record && (*record)["hole"].is_null()) (*record)["hole"] = hole;
 }
 
 // ---- physics steps ----

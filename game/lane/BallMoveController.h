@@ -78,7 +78,7 @@ public:
     vt::Vec2 launchGesture{0.0f};
     vt::Vec2 launchForce{0.0f};
     // Its entry in the report's list of launches, or -1.
-    int launchRecord = -1;
+    long long launchRecord = -1;
 
     // Back to the foot of the lane, waiting for a flick (the ball pool calls this at every hand-out).
     void Reset();

@@ -347,9 +347,6 @@ void GameSceneUIController::PauseBtnClick() { PressPause(PauseBtnEffect.get()); 
 
 void GameSceneUIController::JudgePauseWindow() {
     JudgeSharedPauseSettings();
-    if (const GameObject* pause = GameWindow_Pause.get()) {
-        show(Ref<GameObject>(findObject(pause, "KeysHelp")), vt::Input::lastDevice() != vt::InputDevice::Pointer);
-    }
     if (vt::UISlider* s = Pause_Sensitivity.get()) {
         s->setValueWithoutNotify((GameDate::sensitivity - kSensitivityMin) / kSensitivityRange);
     }

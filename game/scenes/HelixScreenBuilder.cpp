@@ -142,10 +142,10 @@ void pauseWindow(GameObject* ui) {
              ->gameObject();
     pauseShade->addComponent<vt::UIPanel>()->setDepth(Kit::kWindowDepth - 1);
     vt::UIScreenFit::fillScreen(pauseShade);
-    // Five rows: the window is as tall as they and the buttons need.
-    GameObject* w = Kit::window(outer, "Pause", Vec2{440.0f, 500.0f});
-    Kit::ribbon(w, "Title", "Paused", Vec2{0.0f, 236.0f}, 280.0f, 20);
-    float y = 156.0f;
+    // Five rows, the keys' help and the buttons: the window is as tall as they need.
+    GameObject* w = Kit::window(outer, "Pause", Vec2{440.0f, 560.0f});
+    Kit::ribbon(w, "Title", "Paused", Vec2{0.0f, 266.0f}, 280.0f, 20);
+    float y = 186.0f;
     caption(w, "Sound", "Sound", y);
     Kit::slider(w, "SoundScorllBar", Vec2{70.0f, y}, 200.0f);
     y -= 62.0f;
@@ -160,7 +160,8 @@ void pauseWindow(GameObject* ui) {
     y -= 62.0f;
     caption(w, "Trail", "Ball trail", y);
     Kit::markSwitch(w, "TrailBtn", "TrailOn", Vec2{130.0f, y});
-    const float by = -176.0f;
+    Kit::keysHelp(w, Vec2{0.0f, y - 62.0f}, "A, D or stick: turn the tower    Esc or B: back");
+    const float by = -206.0f;
     Kit::button(w, "ExitBtn", "Exit", Vec2{-140.0f, by}, Vec2{120.0f, 62.0f}, Kit::kRed);
     Kit::button(w, "ShopBtn", "Shop", Vec2{0.0f, by}, Vec2{120.0f, 62.0f}, Kit::kBlue);
     Kit::button(w, "ResumeBtn", "Resume", Vec2{140.0f, by}, Vec2{120.0f, 62.0f}, Kit::kGreen)->focusFirst = true;

@@ -223,6 +223,14 @@ void InGameWindowKit::slider(GameObject* parent, const std::string& name, Vec2 a
     s->setThumb(thumb);
 }
 
+GameObject* InGameWindowKit::keysHelp(GameObject* window, Vec2 at, const std::string& play) {
+    GameObject* help = child(window, "KeysHelp", at);
+    label(help, "Line1", "Arrows or d-pad: move    Enter or A: press", 14, Vec2{0.0f, 10.0f}, kCaption);
+    label(help, "Line2", play, 14, Vec2{0.0f, -10.0f}, kCaption);
+    help->setActive(false);
+    return help;
+}
+
 // The celebration: confetti and stars bursting from above the window's title, looping while shown.
 void InGameWindowKit::celebration(GameObject* parent, Vec2 at) {
     GameObject* effect = child(parent, "Effect", at);

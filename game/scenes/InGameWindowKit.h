@@ -80,6 +80,10 @@ public:
     // moves or changes every frame then rebuilds alone, not the whole window it sits in.
     static void ownPanel(vt::GameObject* o, int above);
 
+    // The keys and the pad, "KeysHelp" (hidden; shown to a player who uses them): how to move and press
+    // the focus, then `play`, how this mode is played with them. Two small lines at `at`.
+    static vt::GameObject* keysHelp(vt::GameObject* window, vt::Vec2 at, const std::string& play);
+
     // The focus of keys and pads, "FocusRing": a glowing gold rim the UI kit lays over the focused
     // button, drawn over every window.
     static void focusRing(vt::GameObject* root);

@@ -227,10 +227,7 @@ void pauseWindow(GameObject* ui) {
     captionPair(w, "Expert", "_e", "_c", "Drag", "专家", 24, expert, Color::white(), false);
 
     // The keys and the pad, shown to a player who uses them.
-    GameObject* help = node(w, "KeysHelp", Vec2{0.0f, -206.0f});
-    Kit::label(help, "Line1", "Arrows or d-pad: move    Enter or A: press", 14, Vec2{0.0f, 10.0f}, Kit::kCaption);
-    Kit::label(help, "Line2", "A, D or stick: aim    hold Space, A or RT: roll", 14, Vec2{0.0f, -10.0f}, Kit::kCaption);
-    help->setActive(false);
+    Kit::keysHelp(w, Vec2{0.0f, -206.0f}, "A, D or stick: aim    hold Space, A or RT: roll");
 
     const float by = -262.0f;
     Kit::button(w, "ExitBtn", "Exit", Vec2{-140.0f, by}, Vec2{120.0f, 62.0f}, Kit::kRed);

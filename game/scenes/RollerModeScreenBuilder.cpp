@@ -286,7 +286,8 @@ void buildInGame(GameObject* root) {
 void buildPause(GameObject* root) {
     GameObject* w = Kit::window(root, "GameWindow_Pause", Vec2{0.0f}, Kit::kWindowDepth);
     backdrop(w, 0.55f);
-    Kit::frame(w, "Frame", Vec2{400.0f, 440.0f}, Vec2{0.0f}, 0);
+    // The card reaches below Exit and Shop for the keys' help.
+    Kit::frame(w, "Frame", Vec2{400.0f, 500.0f}, Vec2{0.0f, -30.0f}, 0);
     Kit::ribbon(w, "Title", "PAUSED", Vec2{0.0f, 215.0f}, 260.0f, 2);
     struct Row {
         const char* slider;
@@ -302,6 +303,7 @@ void buildPause(GameObject* root) {
     button(w, "ResumeBtn", "Resume", Vec2{0.0f, -70.0f}, Vec2{240.0f, 76.0f}, Kit::kGreen, 4)->focusFirst = true;
     button(w, "ExitBtn", "Exit", Vec2{-90.0f, -160.0f}, Vec2{160.0f, 66.0f}, Kit::kRed, 4);
     button(w, "ShopBtn", "Shop", Vec2{90.0f, -160.0f}, Vec2{160.0f, 66.0f}, Kit::kBlue, 4);
+    Kit::keysHelp(w, Vec2{0.0f, -228.0f}, "hold Space or A: grow the bridge, let go: lay it");
     w->setActive(false);
 }
 

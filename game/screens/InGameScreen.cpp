@@ -472,6 +472,10 @@ void InGameScreen::JudgeSharedPauseSettings() {
     if (vt::UISlider* s = Pause_MusicSlider.get()) s->setValueWithoutNotify(GameDate::musicValue);
     if (vt::UISprite* s = Pause_VibrateBtnSprite.get()) s->setSpriteName(GameDate::isVibrationOn ? "Pause_OnBtn" : "Pause_OffBtn");
     show(Pause_TrailOn, GameDate::isTrailOn);
+    // A player on keys or a pad is shown them.
+    if (const vt::GameObject* pause = GameWindow_Pause.get()) {
+        show(findObject(pause, "KeysHelp"), vt::Input::lastDevice() != vt::InputDevice::Pointer);
+    }
 }
 
 void InGameScreen::Pause_VibrateBtnClick() {

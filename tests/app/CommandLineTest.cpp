@@ -26,6 +26,11 @@ TEST(CommandLine, HeadlessRunReportsItsFramesAndSimulatedTime) {
     EXPECT_TRUE(report["errors"].is_array());
     for (const char* key : {"min", "median", "p99", "max"}) EXPECT_TRUE(report["frame_cpu_us"].contains(key)) << key;
     EXPECT_FALSE(report["checksum"].get<std::string>().empty());
+    // The lists that keep only their most recent entries count all they were given.
+    for (const std::string list : {"windows", "rounds", "launches"}) {
+        ASSERT_TRUE(report[list + "_total"].is_number_integer()) << list;
+        EXPECT_EQ(report[list + "_total"].get<std::size_t>(), report[list].size()) << list;
+    }
 }
 
 // The lines of what a run printed that are not information or warnings.
@@ -173,6 +178,35 @@ TEST(CommandLine, BadArgumentsPrintOneErrorLineAndExit2) {
         EXPECT_EQ(lines.size(), 1u) << shown << "\n" << r.err;
         EXPECT_LT(r.err.size(), 1000u) << shown;
         EXPECT_EQ(r.err.find("Usage:"), std::string::npos) << shown;
+    }
+}
+
+// A recording of another version is not called damaged: the error names its version and the one
+// this game replays. A version that is no number is damaged.
+TEST(CommandLine, ARecordingOfAnotherVersionSaysWhichVersionsThisGameReplays) {
+    const auto dir = freshDir("recording-version");
+    struct Case {
+        const char* version;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"0", "is of version 0, which this game cannot replay: it replays recordings of version 1 only"},
+        {"2", "is of version 2, which this game cannot replay: it replays recordings of version 1 only"},
+        {"-7", "is of version -7, which this game cannot replay: it replays recordings of version 1 only"},
+        {"\"1\"", "is damaged at line 1: its version is not a whole number"},
+        {"1.5", "is damaged at line 1: its version is not a whole number"},
+    };
+    for (const Case& c : cases) {
+        const auto file = dir / "other.rec";
+        writeText(file, std::string("{\"vantrel_recording\":") + c.version + "}\n{\"end\":10}\n");
+        const auto r = runVantrel({"--headless", "--data-dir", (dir / "data").string(), "--replay", file.string()}, dir, 60);
+        EXPECT_EQ(r.exitCode, 2) << c.version << "\n" << r.err;
+        const auto lines = errorLines(r.err);
+        ASSERT_EQ(lines.size(), 1u) << c.version << "\n" << r.err;
+        EXPECT_NE(lines[0].find(c.says), std::string::npos) << c.version << "\n" << lines[0];
+        if (std::string(c.says).starts_with("is of")) {
+            EXPECT_EQ(lines[0].find("damaged"), std::string::npos) << lines[0];
+        }
     }
 }
 

@@ -1,14 +1,17 @@
 // The focus of keys and pads: where it starts, how arrows, the d-pad and the stick move it in screen
 // order, that it presses a button as a finger does (pressed look while held, one click on letting go,
 // nothing under a mask), and that its ring follows it and hides after a touch.
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/ui/UI.h"
 #include "engine/ui/UIFocus.h"
 #include "engine/ui/UIFocusRing.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISlider.h"
 #include "engine/ui/UISystem.h"
 #include "tests/engine/ui/UITestFixture.h"
 
@@ -211,6 +214,64 @@ TEST_F(FocusTest, StepsPastTheLastButtonInViewScrollTheListOnToTheRest) {
     EXPECT_EQ(rowClicks[9], 1);
     for (int i = 8; i >= 0; --i) press(Key::Up);
     EXPECT_EQ(focusedName(), "Row0") << "and back up to the first";
+}
+
+// A slider below the grid, as a settings row: its bar, a filled foreground and its change list.
+TEST_F(FocusTest, AFocusedSliderStepsItsValueThroughItsChangeListAndTheOtherArrowsMoveOn) {
+    struct Case {
+        const char* how;
+        int numberOfSteps;
+        std::function<void(bool more)> step;
+        float expected;  // from 0.5, one step up then two down
+    };
+    auto arrow = [this](bool more) { press(more ? Key::Right : Key::Left); };
+    auto dpad = [this](bool more) { pad(more ? PadButton::DpadRight : PadButton::DpadLeft); };
+    auto stick = [this](bool more) {
+        Input::feed(InputEvent::axis(PadAxis::LeftX, more ? 0.9f : -0.9f));
+        frame();
+        Input::feed(InputEvent::axis(PadAxis::LeftX, 0.0f));
+        frame();
+    };
+    for (const Case& c : {Case{"arrows", 0, arrow, 0.4f}, Case{"d-pad", 0, dpad, 0.4f}, Case{"stick", 0, stick, 0.4f},
+                          Case{"arrows on five steps", 5, arrow, 0.25f}}) {
+        SCOPED_TRACE(c.how);
+        GameObject* o = GameObject::create("Volume", &root->gameObject());
+        o->transform().setLocalPosition(Vec3{0.0f, -250.0f, 0.0f});
+        o->addComponent<UISprite>("UI_White")->setSize(Vec2{200, 20});
+        o->addComponent<UIBoxCollider>(Vec2{0.0f}, Vec2{220.0f, 44.0f});
+        auto* slider = o->addComponent<UISlider>();
+        slider->numberOfSteps = c.numberOfSteps;
+        slider->setValueWithoutNotify(0.5f);
+        std::vector<float> changes;
+        slider->addOnChange([&](float v) { changes.push_back(v); });
+        frame();
+
+        press(Key::Down);  // shows the focus on L
+        press(Key::Down);
+        press(Key::Down);
+        ASSERT_EQ(focusedName(), "Volume") << "a slider takes the focus like a button";
+        c.step(true);
+        EXPECT_EQ(focusedName(), "Volume") << "a step along the bar keeps the focus";
+        c.step(false);
+        c.step(false);
+        ASSERT_EQ(changes.size(), 3u) << "each step is one change, through the change list";
+        const float up = c.numberOfSteps ? 0.75f : 0.6f;
+        EXPECT_NEAR(changes[0], up, 1e-5f);
+        EXPECT_NEAR(slider->value(), c.expected, 1e-5f);
+        for (Key k : {Key::Enter, Key::Space}) press(k);
+        EXPECT_EQ(changes.size(), 3u) << "pressing leaves the value as it is";
+        for (const auto& [name, n] : clicks) EXPECT_EQ(n, 0) << name;
+        // Stepped past its end, it stays at the end and says nothing more.
+        for (int i = 0; i < 12; ++i) arrow(false);
+        EXPECT_EQ(slider->value(), 0.0f);
+        const std::size_t atEnd = changes.size();
+        arrow(false);
+        EXPECT_EQ(changes.size(), atEnd);
+        press(Key::Up);
+        EXPECT_NE(focusedName(), "Volume") << "Up moves on";
+        GameObject::destroy(o);
+        frame();
+    }
 }
 
 }  // namespace

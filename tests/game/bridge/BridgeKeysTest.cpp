@@ -1,6 +1,8 @@
 // The bridge laid with Space or a pad's A: held it grows as under a finger, let go it is laid; while
 // a window shows the keys press its buttons instead.
 #include "engine/input/Input.h"
+#include "tests/game/KeysHelpLayout.h"
+#include "tests/game/FocusKeys.h"
 #include "tests/game/bridge/BridgeFixture.h"
 
 namespace bridge_test {
@@ -58,6 +60,41 @@ TEST_F(BridgeKeysTest, SpaceOnAnOpenWindowGrowsNoBridge) {
     EXPECT_EQ(box->GetBridgeLength(), start);
     driver.key(vt::Key::Space, false);
     driver.step(2);
+}
+
+// The pause window tells a player who opened it with keys or a pad their keys, inside its card and
+// clear of its buttons; opened with a finger it keeps them hidden.
+TEST_F(BridgeKeysTest, ThePauseWindowShowsTheKeysToAPlayerOnKeys) {
+    startPlayed();
+    ASSERT_TRUE(settleStep());
+    for (const bool keys : {true, false, true}) {
+        SCOPED_TRACE(keys ? "opened with Escape" : "opened with a finger");
+        if (keys) {
+            driver.key(vt::Key::Escape, true);
+            driver.step();
+            driver.key(vt::Key::Escape, false);
+        } else {
+            ASSERT_TRUE(pressButton("UIRoot_RollerMode", "PauseBtn") || pressButton("GameWindow_InGame", "PauseBtn"));
+        }
+        ASSERT_TRUE(driver.stepUntil([&] { return shown("GameWindow_Pause"); }, 120));
+        driver.step(30);
+        EXPECT_EQ(shown("KeysHelp"), keys);
+        if (keys) vt::testing::expectKeysHelpFits(*vt::GameObject::find("GameWindow_Pause"));
+        ASSERT_TRUE(pressButton("GameWindow_Pause", "ResumeBtn"));
+        ASSERT_TRUE(driver.stepUntil([&] { return !shown("GameWindow_Pause"); }, 120));
+        driver.step(20);
+    }
+}
+
+// Keys alone set the pause window's sliders: the arrows reach each, Left and Right step it, stored.
+TEST_F(BridgeKeysTest, ThePauseSlidersAreSetWithTheArrowKeys) {
+    startPlayed();
+    ASSERT_TRUE(settleStep());
+    vt::testing::tapKey(driver, vt::Key::Escape);
+    ASSERT_TRUE(driver.stepUntil([&] { return shown("GameWindow_Pause"); }, 120));
+    driver.step(30);
+    vt::testing::expectArrowsStepSliders(driver, *vt::GameObject::find("GameWindow_Pause"),
+                                         {{"SoundScorllBar", "Vantrel_soundValue"}, {"MusicScorllBar", "Vantrel_musicValue"}});
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
+#include "game/foundation/AudioController.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIHierarchy.h"
@@ -397,6 +399,35 @@ TEST_F(BridgeScreenTest, EveryThirdDeclineAfterEightBoxesShowsTheInterstitial) {
     EXPECT_EQ(GameDate::readadsCountRoller(), 3);
 }
 
+// A declined revive ends the game with the lose sound as the game-over window comes, with or
+// without an advert before it.
+TEST_F(BridgeScreenTest, ADeclinedReviveEndsWithTheLoseSound) {
+    startPlayed();
+    GameDate::WhetherHasRateApp = true;
+    const struct {
+        const char* what;
+        bool removeAds;
+        int boxes;
+    } cases[] = {{"no adverts", true, 0}, {"the third decline after eight boxes", false, 8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        rules().Reset();
+        driver.step();
+        GameDate::whetherRemoveAds = c.removeAds;
+        GameDate::saveadsCountRoller(2);  // this decline makes it 3
+        ASSERT_TRUE(fallAndWaitForTheDialog());
+        rules()._stepHasPassed = c.boxes;
+        driver.stepSeconds(1.0);
+        vt::AudioSource* lose = AudioController::instance->source(AudioName::RollerLose);
+        ASSERT_NE(lose, nullptr);
+        lose->Stop();
+        ASSERT_TRUE(pressButton("GameWindow_Dialoge", "BackBtn"));
+        ASSERT_TRUE(waitForGameOver());
+        EXPECT_TRUE(lose->isPlaying());
+        HostRequests::clear();
+    }
+}
+
 // The game-over card reaches just below its lowest button: Remove Ads when adverts are on, Exit and
 // Shop once they are removed (the card once kept Remove Ads' room as an empty band at its foot), and
 // every button stands inside it.
@@ -642,6 +673,34 @@ TEST_F(BridgeScreenTest, TheLastHintArmsAndOnlyNoHintOffersToBuyOne) {
     EXPECT_FALSE(rules()._isUseHint);
     EXPECT_TRUE(screen().dialogPending());
     EXPECT_EQ(screen().dialogeType, DialogeTypeRollerMode::BuyDaoJu);
+}
+
+// With no hint left, the buy offer's Free video gives one hint, shown on the button, and the game
+// goes on (no revive spent, no tickets taken).
+TEST_F(BridgeScreenTest, TheFreeVideoOfTheHintOfferGivesAHint) {
+    startPlayed();
+    GameDate::saveHintCount(0);
+    GameDate::saveToTalTickets(500);
+    screen().InGame_RefreshHintCount();
+    GameDate::whetherAdsCacheReady = true;
+    ASSERT_TRUE(pressButton("GameWindow_InGame", "HintBtn"));
+    ASSERT_TRUE(driver.stepUntil([&] { return screen().dialogPending() || screen().dialogOpen(); }, 10));
+    host->answer("didAdsCacheReadyState", "1");
+    ASSERT_TRUE(driver.stepUntil([&] { return screen().dialogOpen(); }, 60));
+    ASSERT_EQ(screen().dialogeType, DialogeTypeRollerMode::BuyDaoJu);
+    ASSERT_TRUE(screen().Dialoge_FreeBtn->gameObject().activeSelf());
+    driver.stepSeconds(1.0);  // the card slides in
+    ASSERT_TRUE(pressButton("GameWindow_Dialoge", "FreeBtn"));
+    driver.stepSeconds(1.1);  // the advert notice, then the video asked for
+    ASSERT_EQ(host->callsNamed("internalShowVedioAds").size(), 1u);
+    host->answer("receiveVedioAdsSuccess", "20");
+    driver.stepSeconds(1.5);
+    EXPECT_EQ(GameDate::readHintCount(), 1);
+    EXPECT_EQ(text(screen().InGame_HintCount), "X 1");
+    EXPECT_EQ(GameDate::readToTalTickets(), 500);
+    EXPECT_EQ(rules().revives, 0);
+    EXPECT_FALSE(screen().dialogOpen());
+    EXPECT_FALSE(rules()._isPause);
 }
 
 TEST_F(BridgeScreenTest, HintsArmFromTheButtonAndHelpLeavesTheGameRunning) {

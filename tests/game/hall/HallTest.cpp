@@ -34,6 +34,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISlider.h"
+#include "tests/game/FocusKeys.h"
 #include "engine/ui/UISprite.h"
 #include "game/foundation/AudioController.h"
 #include "game/foundation/GameUtility.h"
@@ -496,6 +497,17 @@ TEST_F(HallTest, AShopExitOfAModeOpensTheStoredShopTabWithNoTouch) {
         EXPECT_EQ(backKey[backKey.size() - 2], "False");
         EXPECT_EQ(backKey.back(), "True");
     }
+}
+
+// Keys alone open the settings window and set its sliders, stored as a drag stores them.
+TEST_F(HallTest, TheSettingsSlidersAreSetWithTheArrowKeys) {
+    boot([] {});
+    ASSERT_TRUE(vt::testing::focusOnto(driver, "SetBtn"));
+    vt::testing::tapKey(driver, Key::Enter);
+    driver.stepSeconds(0.5);
+    ASSERT_TRUE(shown("GameWindow_Set"));
+    vt::testing::expectArrowsStepSliders(driver, *GameUtility::FindDeepChild(&Hall::instance->gameObject(), "GameWindow_Set"),
+                                         {{"SoundScorllBar", "Vantrel_soundValue"}, {"MusicScorllBar", "Vantrel_musicValue"}});
 }
 
 TEST_F(HallTest, SettingsWriteThroughAndSurviveARestart) {

@@ -99,6 +99,34 @@ TEST_F(Deals, ASpinSpendsItsTicketAndPaysItsPrizeTogether) {
     EXPECT_FALSE(GameDate::ballLock[9]);
 }
 
+// Every sector but the skin's pays its row's amount into one total: hints, lottery tickets (spins to
+// come) or tickets; the spin's own lottery ticket is spent either way.
+TEST_F(Deals, EachSectorPaysItsAmountIntoItsOwnTotal) {
+    enum class Moves { Tickets, Hints, Lottery };
+    const struct {
+        int sector;
+        Moves moves;
+    } cases[] = {{0, Moves::Hints},   {1, Moves::Tickets}, {2, Moves::Lottery}, {3, Moves::Tickets},
+                 {4, Moves::Hints},   {5, Moves::Tickets}, {7, Moves::Tickets}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sector);
+        ASSERT_TRUE(GameDate::saveChange(ProfileChange{"set", "", 0, 1}));
+        const int amount = ShopDeals::lotteryAmount(c.sector);
+        ASSERT_GT(amount, 0);
+        const int tickets = GameDate::totalTickets, hints = GameDate::hintCount, lottery = GameDate::totalLottery;
+        ASSERT_EQ(ShopDeals::playLottery(c.sector), Result::Done);
+        EXPECT_EQ(GameDate::totalTickets - tickets, c.moves == Moves::Tickets ? amount : 0);
+        EXPECT_EQ(GameDate::hintCount - hints, c.moves == Moves::Hints ? amount : 0);
+        EXPECT_EQ(GameDate::totalLottery - lottery, (c.moves == Moves::Lottery ? amount : 0) - 1);
+    }
+    // What was paid is what is stored.
+    const int tickets = GameDate::totalTickets, hints = GameDate::hintCount, lottery = GameDate::totalLottery;
+    GameDate::init();
+    EXPECT_EQ(GameDate::totalTickets, tickets);
+    EXPECT_EQ(GameDate::hintCount, hints);
+    EXPECT_EQ(GameDate::totalLottery, lottery);
+}
+
 // ---------------------------------------------------------------- the shop
 
 TEST_F(Deals, TheUpgradeAtEachLevelAndAtTheTop) {

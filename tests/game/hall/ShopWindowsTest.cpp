@@ -23,9 +23,12 @@
 #include "game/foundation/GameUtility.h"
 #include "game/hall/HallLotteryController.h"
 #include "game/hall/HallShopController.h"
+#include "game/hall/LotteryChooseItem.h"
+#include "game/hall/ShopDeals.h"
 #include "game/hall/MainSceneUIController.h"
 #include "game/hall/ShopBallItem.h"
 #include "game/hall/ShopSceneItem.h"
+#include "game/native/AdvertRewards.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/game/ProfileFixture.h"
 #include "tests/game/native/EconomyFixture.h"
@@ -228,6 +231,80 @@ TEST_F(ShopWindows, TheThirdVideoUnlocksABallAndClosesTheDialog) {
               HostCall::android("internalShowDialoge", "You have unlocked the ball skin successfully!"));
 }
 
+// A video watched in the second package's window counts toward that package, not the first.
+TEST_F(ShopWindows, ASecondPackageVideoCountsOnTheSecondPackage) {
+    boot();
+    host->respond("internalShowVedioAds", [this](const HostCall&) { host->answer("receiveVedioAdsSuccess", "20"); });
+    openShopOn("BuyBallSkinModeBtn");
+    auto* scroll = GameUtility::FindDeepChild<UIScrollView>(find("GameWindow_Shop", "Ball"), "ScrollView");
+    ASSERT_NE(scroll, nullptr);
+    scroll->moveRelative(Vec2{0.0f, 96.0f * 31.0f});
+    driver.step(5);
+    ShopBallItem* view = ballView(33);
+    ASSERT_NE(view, nullptr);
+    press(&view->BuyBtn->gameObject());
+    driver.stepSeconds(0.5);
+    ASSERT_TRUE(shown("GameWindow_BallPackage"));
+    UILabel* info = find("GameWindow_BallPackage", "info")->getComponent<UILabel>();
+    EXPECT_EQ(info->text(), "0/40");
+    press("GameWindow_BallPackage", "WatchAdsBtn");
+    driver.stepSeconds(1.5);  // the notice, then the video
+    EXPECT_EQ(GameDate::readWatchAdsCountHasDoneCurrentBall(AdvertRewards::kPackageAdvertItem + 1), 1);
+    EXPECT_EQ(GameDate::readWatchAdsCountHasDoneCurrentBall(AdvertRewards::kPackageAdvertItem), 0) << "the first package";
+    EXPECT_EQ(info->text(), "1/40");
+    GameDate::init();
+    EXPECT_EQ(GameDate::readWatchAdsCountHasDoneCurrentBall(AdvertRewards::kPackageAdvertItem + 1), 1);
+}
+
+// What a shop row shows of its price and bonus: a ticket price only where tickets buy it (not a
+// package ball, not a store scene), the store's price only while a store scene is still to buy, and
+// a ball's bonus whole.
+TEST_F(ShopWindows, EachRowShowsThePriceItIsBoughtForAndItsWholeBonus) {
+    boot([] { GameDate::saveSceneLock(7); });  // scene 7 owned (a restore), scene 6 still to buy
+    auto on = [](GameObject* o) { return o && o->activeInHierarchy(); };
+    openShopOn("BuyBallSkinModeBtn");
+    auto* scroll = GameUtility::FindDeepChild<UIScrollView>(find("GameWindow_Shop", "Ball"), "ScrollView");
+    ASSERT_NE(scroll, nullptr);
+    const struct {
+        int ball;
+        float rows;  // how far down the list it is brought into view
+        bool ticketPrice;
+        const char* bonus;  // as its badge shows it, "" for none
+    } balls[] = {{1, 0.0f, true, "+5%"}, {26, 25.0f, false, "+40%"}, {32, 6.0f, false, "+50%"}};
+    for (const auto& c : balls) {
+        SCOPED_TRACE(c.ball);
+        scroll->moveRelative(Vec2{0.0f, 96.0f * c.rows});
+        driver.step(5);
+        ShopBallItem* view = ballView(c.ball);
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(on(&view->BuyBtn->gameObject()));
+        EXPECT_EQ(on(&view->Price->gameObject()), c.ticketPrice);
+        EXPECT_EQ(on(view->Tickets), c.ticketPrice);
+        if (c.ticketPrice) {
+            EXPECT_EQ(view->Price->text(), std::to_string(GameDate::ballSkinPrice[static_cast<std::size_t>(c.ball)]));
+        }
+        EXPECT_EQ(on(view->Buff), *c.bonus != 0);
+        if (*c.bonus) {
+            EXPECT_EQ(view->BuffPercentInfo->text(), c.bonus);
+        }
+    }
+    pressAndWait("GameWindow_Shop", "BuySceneSkinModeBtn");
+    const struct {
+        int scene;
+        bool storePrice;
+        bool buy;
+    } scenes[] = {{1, false, true}, {6, true, true}, {7, false, false}};
+    for (const auto& c : scenes) {
+        SCOPED_TRACE(c.scene);
+        ShopSceneItem* view = HallShopController::instance->Shop_SceneItems[static_cast<std::size_t>(c.scene)];
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(on(&view->Cost->gameObject()), c.storePrice);
+        EXPECT_EQ(on(&view->Price->gameObject()), c.scene < 6) << "tickets buy only the first six";
+        EXPECT_EQ(on(&view->BuyBtn->gameObject()), c.buy);
+        EXPECT_EQ(on(&view->EquipBtn->gameObject()), !c.buy);
+    }
+}
+
 TEST_F(ShopWindows, TheUpgradeReadsMaxAfterItsLastStep) {
     boot([] {
         GameDate::saveToTalTickets(50000);
@@ -299,6 +376,73 @@ TEST_F(ShopWindows, AWonSkinLeavesTheWheelWithNoOddsForIt) {
     boot([] { GameDate::saveLotteryChoosedItemIndex(0); });
     pressAndWait("GameWindow_Hall", "LotteryBtn");
     EXPECT_EQ(HallLotteryController::instance->area[LotteryDraw::kSkinSector], 0.0f) << "ball 0 is owned";
+    EXPECT_EQ(find("GameWindow_Lottery", "Item6percent")->getComponent<UILabel>()->text(), "0%");
+}
+
+// The wheel's prize chooser and its pop-up: tapping a prize chooses that one; each sector's pop-up
+// shows the panel of what it paid with its amount; a won skin is marked owned in the chooser at once
+// and its sector's share drops to nothing.
+TEST_F(ShopWindows, TheChosenPrizeAndEachSectorsPopUpShowWhatTheWheelPays) {
+    boot([] {
+        GameDate::saveToTalLottery(1);
+        GameDate::saveLotteryChoosedItemIndex(9);
+    });
+    pressAndWait("GameWindow_Hall", "LotteryBtn");
+    ASSERT_TRUE(shown("GameWindow_Lottery"));
+    HallLotteryController& wheel = *HallLotteryController::instance;
+    auto viewOf = [&](int prize) -> LotteryChooseItem* {
+        for (LotteryChooseItem* v : wheel.Lottery_ChooseItems) {
+            if (v && v->_currentIndex == prize && v->gameObject().activeInHierarchy()) return v;
+        }
+        return nullptr;
+    };
+    auto on = [](GameObject* o) { return o && o->activeInHierarchy(); };
+    for (const int prize : {3, 2}) {
+        SCOPED_TRACE(prize);
+        LotteryChooseItem* view = viewOf(prize);
+        ASSERT_NE(view, nullptr);
+        press(&view->gameObject());
+        driver.stepSeconds(0.5);
+        EXPECT_EQ(GameDate::LotteryChoosedIndex, prize);
+        for (LotteryChooseItem* v : wheel.Lottery_ChooseItems) {
+            if (v && v->gameObject().activeInHierarchy()) {
+                EXPECT_EQ(on(v->_choosed), v->_currentIndex == prize) << v->_currentIndex;
+            }
+        }
+    }
+    ASSERT_FALSE(on(viewOf(3)->_ownedFlag));
+    ASSERT_NE(find("GameWindow_Lottery", "Item6percent")->getComponent<UILabel>()->text(), "0%");
+
+    const struct {
+        int sector;
+        GameObject* panel;
+        UILabel* count;
+    } cases[] = {{0, wheel.Lottery_Hint, wheel.Lottery_HintCount},       {1, wheel.Lottery_Tickets, wheel.Lottery_TicketsCount},
+                 {2, wheel.Lottery_Lottery, wheel.Lottery_LotteryCount}, {3, wheel.Lottery_Tickets, wheel.Lottery_TicketsCount},
+                 {4, wheel.Lottery_Hint, wheel.Lottery_HintCount},       {5, wheel.Lottery_Tickets, wheel.Lottery_TicketsCount},
+                 {7, wheel.Lottery_Tickets, wheel.Lottery_TicketsCount}};
+    GameObject* panels[] = {wheel.Lottery_Hint, wheel.Lottery_Lottery, wheel.Lottery_Tickets, wheel.Lottery_GoodItem};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sector);
+        wheel.targetID = c.sector;
+        wheel.ShowTanChuang();
+        driver.step(2);
+        ASSERT_TRUE(on(wheel.Lottery_Reard));
+        for (GameObject* p : panels) EXPECT_EQ(on(p), p == c.panel) << p->name();
+        EXPECT_EQ(c.count->text(), "X" + std::to_string(ShopDeals::lotteryAmount(c.sector)));
+        driver.stepSeconds(2.5);
+        EXPECT_FALSE(on(wheel.Lottery_Reard));
+    }
+
+    // The chosen ball won: owned in the chooser, and its sector has no share left.
+    ASSERT_EQ(ShopDeals::playLottery(LotteryDraw::kSkinSector), ShopDeals::Result::Done);
+    ASSERT_FALSE(GameDate::ballLock[2]);
+    wheel.targetID = LotteryDraw::kSkinSector;
+    wheel.ShowTanChuang();
+    driver.step(2);
+    for (GameObject* p : panels) EXPECT_EQ(on(p), p == wheel.Lottery_GoodItem) << p->name();
+    EXPECT_TRUE(on(viewOf(2)->_ownedFlag));
+    EXPECT_FALSE(on(viewOf(3)->_ownedFlag));
     EXPECT_EQ(find("GameWindow_Lottery", "Item6percent")->getComponent<UILabel>()->text(), "0%");
 }
 

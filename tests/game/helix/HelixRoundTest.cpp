@@ -68,6 +68,28 @@ TEST_F(HelixRoundTest, FloorsBrokenInARowScoreMoreAndABounceStartsTheCountAgain)
     EXPECT_EQ(GameState::state, GameState::State::InGame);
 }
 
+// Each floor broken in a fall lets the ball fall a little faster (less drag), and a bounce brings it
+// back to its starting pace.
+TEST_F(HelixRoundTest, EachBrokenFloorSpeedsTheFallAndABounceSlowsItAgain) {
+    startHelix();
+    playText(std::string(kOpen) + kOpen + kOpen + kShut);
+    std::vector<float> drags;
+    int seen = 0;
+    ASSERT_TRUE(driver.stepUntil([&] {
+        if (round().floorsBroken != seen) {
+            seen = round().floorsBroken;
+            drags.push_back(ball()._rig->drag);
+        }
+        return round()._currentLoftIndex == 4 && velocityY() > 2.0f;
+    }, 60 * 5));
+    ASSERT_EQ(drags.size(), 3u);
+    for (std::size_t i = 0; i < drags.size(); ++i) {
+        EXPECT_NEAR(drags[i], Helix_BallController::kDrag - Helix_BallController::kDragStep * static_cast<float>(i + 1), 1e-4f)
+            << "after floor " << i + 1;
+    }
+    EXPECT_NEAR(ball()._rig->drag, Helix_BallController::kDrag, 1e-4f) << "the bounce";
+}
+
 TEST_F(HelixRoundTest, TheCameraFollowsTheBallOnlyDownward) {
     startHelix();
     playText(std::string(kOpen) + kOpen + kShut + "0,3,0,-150,1,False,0,0;|");

@@ -17,6 +17,8 @@
 #include "game/foundation/GameUtility.h"
 #include "game/hall/MainSceneUIController.h"
 #include "game/helix/Helix_UIManager.h"
+#include "tests/game/FocusKeys.h"
+#include "tests/game/KeysHelpLayout.h"
 #include "tests/game/ScreenShapes.h"
 #include "tests/game/helix/HelixFixture.h"
 
@@ -109,6 +111,54 @@ TEST_F(HelixScreenTest, AGameOverKeepsTheLevelAndRetryPlaysItAgain) {
     ASSERT_TRUE(waitFor([] { return GameState::state == GameState::State::InGame; }, 2));
     EXPECT_EQ(round()._currentLevelIndex, 5);
     EXPECT_EQ(screen().inGameWindowState, InGameWindowState::Null);
+}
+
+// Retry starts the level again from a score of nothing: the last round's score is neither shown nor
+// counted on.
+TEST_F(HelixScreenTest, RetryStartsFromAScoreOfNothing) {
+    startHelix(5);
+    GameDate::saveRateApp(true);
+    GameDate::saveWhetherRemoveAds(true);
+    GameDate::saveadsCount(1);
+    ASSERT_TRUE(finishRound(std::string(kOpen) + kOpen + kDeadly));
+    ASSERT_EQ(round()._totalScore, 20 + 40);
+    ASSERT_TRUE(waitFor([&] { return shown("GameWindow_GameOver", "RetryBtn"); }, 6));
+    ASSERT_TRUE(press("GameWindow_GameOver", "RetryBtn"));
+    ASSERT_TRUE(waitFor([] { return GameState::state == GameState::State::InGame; }, 2));
+    EXPECT_EQ(round()._totalScore, 0);
+    EXPECT_EQ(screen().InGame_TotalScore->text(), "0");
+    // The first floor of the new round scores 20 on a shown count of 20.
+    playText(std::string(kOpen) + kDeadly);
+    ASSERT_TRUE(waitFor([&] { return round().floorsBroken == 1; }, 3));
+    driver.step();
+    EXPECT_EQ(round()._totalScore, 20);
+    EXPECT_EQ(screen().InGame_TotalScore->text(), "20");
+}
+
+// The level's tickets are multiplied by the equipped ball's bonus, rounded down, and stored so.
+TEST_F(HelixScreenTest, ThePassedLevelsTicketsCarryTheBallsBonus) {
+    startHelix(3);
+    GameDate::saveRateApp(true);
+    GameDate::saveWhetherRemoveAds(true);
+    GameDate::saveadsCount(1);
+    const struct {
+        int ball;
+        int reward;
+    } cases[] = {{0, 9}, {32, 13}};  // 3 + 6 tickets; at half again 13.5, paid 13
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ball);
+        GameDate::ballTexture = c.ball;
+        GameDate::helixModeCurrentLevel = 3;
+        const int tickets = GameDate::totalTickets;
+        ASSERT_TRUE(finishRound(std::string(kOpen) + kOpen));
+        ASSERT_EQ(GameState::state, GameState::State::PassLevel);
+        EXPECT_EQ(round().RewardTickets(), c.reward);
+        ASSERT_TRUE(waitFor([&] { return shown("GameWindow_PassLevel", "NextLevelBtn"); }, 4));
+        EXPECT_EQ(GameDate::totalTickets, tickets + c.reward);
+        EXPECT_EQ(text("GameWindow_PassLevel", "Tickets"), std::to_string(c.reward));
+        ASSERT_TRUE(press("GameWindow_PassLevel", "NextLevelBtn"));
+        ASSERT_TRUE(waitFor([] { return GameState::state == GameState::State::InGame; }, 2));
+    }
 }
 
 TEST_F(HelixScreenTest, AnEndMetTwiceInOneStepCountsOnce) {
@@ -313,6 +363,43 @@ TEST_F(HelixScreenTest, TheTurnSpeedSliderStoresItsOwnValue) {
     ASSERT_TRUE(press("GameWindow_Pause", "ResumeBtn"));
     ASSERT_TRUE(waitFor([] { return GameState::state == GameState::State::InGame; }, 2));
     EXPECT_EQ(vt::Time::timeScale(), 1.0f);
+}
+
+// Keys alone set the pause window's sliders: the arrows reach each, Left and Right step it, stored.
+TEST_F(HelixScreenTest, ThePauseSlidersAreSetWithTheArrowKeys) {
+    startHelix();
+    GameDate::saveWhetherRemoveAds(true);
+    vt::testing::tapKey(driver, vt::Key::Escape);
+    ASSERT_TRUE(waitFor([] { return GameState::state == GameState::State::Pause; }, 2));
+    driver.stepSeconds(0.5);
+    vt::testing::expectArrowsStepSliders(driver, *vt::GameObject::find("GameWindow_Pause"),
+                                         {{"SoundScorllBar", "Vantrel_soundValue"},
+                                          {"MusicScorllBar", "Vantrel_musicValue"},
+                                          {"ForceScorllBar", "Vantrel_rotateSensitivity"}});
+}
+
+// The pause window tells a player who opened it with keys or a pad their keys, inside its card and
+// clear of its buttons; opened with a finger it keeps them hidden.
+TEST_F(HelixScreenTest, ThePauseWindowShowsTheKeysToAPlayerOnKeys) {
+    startHelix();
+    GameDate::saveWhetherRemoveAds(true);
+    for (const bool keys : {true, false, true}) {
+        SCOPED_TRACE(keys ? "opened with Escape" : "opened with a finger");
+        if (keys) {
+            driver.key(vt::Key::Escape, true);
+            driver.step();
+            driver.key(vt::Key::Escape, false);
+        } else {
+            ASSERT_TRUE(press("GameWindow_InGame", "PauseBtn"));
+        }
+        ASSERT_TRUE(waitFor([] { return GameState::state == GameState::State::Pause; }, 2));
+        driver.stepSeconds(0.5);
+        EXPECT_EQ(shown("GameWindow_Pause", "KeysHelp"), keys);
+        if (keys) vt::testing::expectKeysHelpFits(*widget("GameWindow_Pause", "Pause"));
+        ASSERT_TRUE(press("GameWindow_Pause", "ResumeBtn"));
+        ASSERT_TRUE(waitFor([] { return GameState::state == GameState::State::InGame; }, 2));
+        driver.stepSeconds(0.3);
+    }
 }
 
 // The pause window's Exit leaves for the hall, on its main window, with the time scale back at 1,

@@ -21,6 +21,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISlider.h"
+#include "tests/game/FocusKeys.h"
 #include "engine/ui/UISprite.h"
 #include "game/native/AdvertRequests.h"
 #include "game/data/PrototypeManagerCenter.h"
@@ -276,6 +277,19 @@ TEST_F(LaneScreenTest, APressWhilePausedNeverLeavesTheMaskUp) {
     EXPECT_FLOAT_EQ(vt::Time::timeScale(), 1.0f);
 }
 
+// Keys alone set the pause window's sliders: the arrows reach each, Left and Right step it, stored.
+TEST_F(LaneScreenTest, ThePauseSlidersAreSetWithTheArrowKeys) {
+    start(false, 0, [] { GameDate::whetherRemoveAds = true; });
+    vt::testing::tapKey(driver, vt::Key::Escape);
+    ASSERT_TRUE(waitFor(State::Pause, 60));
+    seconds(0.5);
+    vt::testing::expectArrowsStepSliders(
+        driver, *ui("GameWindow_Pause"),
+        {{"SoundScorllBar", "Vantrel_soundValue"},
+         {"MusicScorllBar", "Vantrel_musicValue"},
+         {"ForceScorllBar", "Vantrel_sensitivity", GameSceneUIController::kSensitivityRange, GameSceneUIController::kSensitivityMin}});
+}
+
 TEST_F(LaneScreenTest, ThePauseWindowShowsTheProfileAndWritesOnlyWhatThePlayerChanges) {
     start(false, 0, [] {
         GameDate::whetherRemoveAds = true;
@@ -522,6 +536,29 @@ TEST_F(LaneScreenTest, TwoNextLevelTapsInOneDelayGoOnOneLevel) {
     EXPECT_EQ(screen().taskLevel, 4);
 }
 
+// A record is kept as the best of the mode it was played in: a crazy level's record is no classic
+// best, and a classic record leaves the crazy best alone.
+TEST_F(LaneScreenTest, ARecordIsKeptAsTheBestOfItsOwnMode) {
+    for (const bool crazy : {false, true}) {
+        SCOPED_TRACE(crazy ? "crazy" : "classic");
+        start(crazy, 0, [] {
+            GameDate::WhetherHasRateApp = true;
+            GameDate::whetherRemoveAds = true;
+            GameDate::bestScore = 500;
+            GameDate::bestScoreChallenge = 400;
+        });
+        endRound(900, 0);
+        ASSERT_TRUE(waitFor(State::GameOver));
+        EXPECT_EQ(GameDate::bestScore, crazy ? 500 : 900);
+        EXPECT_EQ(GameDate::bestScoreChallenge, crazy ? 900 : 400);
+        EXPECT_EQ(storedInt("Vantrel_bestScore"), crazy ? -12345 : 900);
+        EXPECT_EQ(storedInt("Vantrel_bestScoreChallenge"), crazy ? 900 : -12345);
+        EXPECT_EQ(screen().GameOver_HighScore->text(), "900");
+        TearDown();
+        SetUp();
+    }
+}
+
 // ---------------------------------------------------------------- doubling
 
 // A round that won no tickets offers no doubling video (the window once offered to double 0).
@@ -622,6 +659,41 @@ TEST_F(LaneScreenTest, ALateDoublingPaysItsOwnRoundAndLeavesTheNextRoundsDoublin
     EXPECT_EQ(GameDate::totalTickets, 180 + 20);
     ASSERT_TRUE(driver.stepUntil([&] { return !screen().beginNumChangeHandleDouble; }, 60 * 10));
     EXPECT_EQ(screen().GameOver_ToTalTickets->text(), "200");
+}
+
+// A round doubled in time, then Retry: the next round's doubling counts up on its window as the
+// first one did (what a round doubled is not carried into the next).
+TEST_F(LaneScreenTest, AfterADoubledRoundAndRetryTheNextDoublingCountsUpToo) {
+    start(false, 0, [] {
+        GameDate::WhetherHasRateApp = true;
+        GameDate::whetherRemoveAds = true;
+        GameDate::totalTickets = 100;
+    });
+    const struct {
+        int raw;
+        int total;  // stored and shown once the doubling has counted up
+    } rounds[] = {{30, 160}, {20, 200}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        GameDate::whetherAdsCacheReady = true;
+        endRound(300, rounds[i].raw);
+        ASSERT_TRUE(waitForButtons("GameWindow_GameOver"));
+        seconds(0.2);
+        ASSERT_TRUE(tap("GameWindow_GameOver", "DoubleBtn"));
+        seconds(1.1);
+        ASSERT_EQ(host->callsNamed("internalShowVedioAds").size(), i + 1);
+        host->answer("receiveVedioAdsSuccess", "20+" + host->callsNamed("internalShowVedioAds")[i].text);
+        driver.step(2);
+        EXPECT_EQ(GameDate::totalTickets, rounds[i].total);
+        ASSERT_TRUE(driver.stepUntil([&] { return shows("GameWindow_GameOver", "ExitBtn") && !screen().beginNumChangeHandleDouble; },
+                                     60 * 10));
+        EXPECT_EQ(screen().GameOver_ToTalTickets->text(), std::to_string(rounds[i].total));
+        if (i == 0) {
+            seconds(0.4);
+            ASSERT_TRUE(tap("GameWindow_GameOver", "RetryBtn"));
+            ASSERT_TRUE(driver.stepUntil([&] { return GameState::state == GameState::State::InGame && waitingBall(); }, 300));
+        }
+    }
 }
 
 TEST_F(LaneScreenTest, ADoublingThatArrivesWithNoWindowShowingRevealsNothing) {
