@@ -8,6 +8,7 @@
 #include "engine/render/Animation.h"
 #include "engine/render/AnimationClip.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -141,6 +142,8 @@ void pauseWindow(GameObject* ui) {
         &Kit::picture(outer, "Shade", "UI_White", Vec2{0.0f}, Vec2{480.0f, 800.0f}, Color::rgba(0.05f, 0.0f, 0.08f, 0.6f), 0)
              ->gameObject();
     pauseShade->addComponent<vt::UIPanel>()->setDepth(Kit::kWindowDepth - 1);
+    // The shade takes the presses meant for the bar beneath it, as the other modes' windows do.
+    pauseShade->addComponent<vt::UIBoxCollider>()->fullScreen = true;
     vt::UIScreenFit::fillScreen(pauseShade);
     // Five rows, the keys' help and the buttons: the window is as tall as they need.
     GameObject* w = Kit::window(outer, "Pause", Vec2{440.0f, 560.0f});
@@ -175,6 +178,7 @@ void roundEndWindow(GameObject* ui, const char* windowName, const char* panelNam
         &Kit::picture(window, "Shade", "UI_White", Vec2{0.0f}, Vec2{480.0f, 800.0f}, Color::rgba(0.05f, 0.0f, 0.08f, 0.55f), 0)
              ->gameObject();
     shade->addComponent<vt::UIPanel>()->setDepth(Kit::kWindowDepth - 1);
+    shade->addComponent<vt::UIBoxCollider>()->fullScreen = true;
     vt::UIScreenFit::fillScreen(shade);
     GameObject* panel = Kit::window(window, panelName, Vec2{420.0f, 560.0f});
     Kit::ribbon(panel, "Title", passLevel ? "Level Complete!" : "Game Over", Vec2{0.0f, 270.0f}, 340.0f, 20);

@@ -42,6 +42,19 @@ inline bool focusOnto(HeadlessDriver& driver, const std::string& name) {
     return focusedName() == name;
 }
 
+// However the arrows are pressed, the focus stays on `window`'s own buttons and sliders: what lies
+// beneath a window cannot be reached through it.
+inline void expectFocusStaysIn(HeadlessDriver& driver, const GameObject& window) {
+    for (const Key k : {Key::Up, Key::Left, Key::Down, Key::Right}) {
+        for (int i = 0; i < 6; ++i) {
+            tapKey(driver, k);
+            const UIBoxCollider* c = UI::system().focus().focused();
+            ASSERT_NE(c, nullptr);
+            EXPECT_TRUE(c->gameObject().isChildOf(&window)) << c->gameObject().name() << " lies outside " << window.name();
+        }
+    }
+}
+
 // A slider of a settings window and the stored setting it writes: `key` holds value * scale + offset.
 struct SliderSetting {
     const char* slider;

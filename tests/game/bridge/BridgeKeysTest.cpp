@@ -95,6 +95,7 @@ TEST_F(BridgeKeysTest, ThePauseSlidersAreSetWithTheArrowKeys) {
     driver.step(30);
     vt::testing::expectArrowsStepSliders(driver, *vt::GameObject::find("GameWindow_Pause"),
                                          {{"SoundScorllBar", "Vantrel_soundValue"}, {"MusicScorllBar", "Vantrel_musicValue"}});
+    vt::testing::expectFocusStaysIn(driver, *vt::GameObject::find("GameWindow_Pause"));
 }
 
 }  // namespace

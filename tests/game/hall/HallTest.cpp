@@ -508,6 +508,7 @@ TEST_F(HallTest, TheSettingsSlidersAreSetWithTheArrowKeys) {
     ASSERT_TRUE(shown("GameWindow_Set"));
     vt::testing::expectArrowsStepSliders(driver, *GameUtility::FindDeepChild(&Hall::instance->gameObject(), "GameWindow_Set"),
                                          {{"SoundScorllBar", "Vantrel_soundValue"}, {"MusicScorllBar", "Vantrel_musicValue"}});
+    vt::testing::expectFocusStaysIn(driver, *GameUtility::FindDeepChild(&Hall::instance->gameObject(), "GameWindow_Set"));
 }
 
 TEST_F(HallTest, SettingsWriteThroughAndSurviveARestart) {

@@ -376,6 +376,7 @@ TEST_F(HelixScreenTest, ThePauseSlidersAreSetWithTheArrowKeys) {
                                          {{"SoundScorllBar", "Vantrel_soundValue"},
                                           {"MusicScorllBar", "Vantrel_musicValue"},
                                           {"ForceScorllBar", "Vantrel_rotateSensitivity"}});
+    vt::testing::expectFocusStaysIn(driver, *vt::GameObject::find("GameWindow_Pause"));
 }
 
 // The pause window tells a player who opened it with keys or a pad their keys, inside its card and

@@ -22,6 +22,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISlider.h"
 #include "tests/game/FocusKeys.h"
+#include "tests/game/KeysHelpLayout.h"
 #include "engine/ui/UISprite.h"
 #include "game/native/AdvertRequests.h"
 #include "game/data/PrototypeManagerCenter.h"
@@ -32,6 +33,9 @@
 #include "game/lane/GameSceneUIController.h"
 #include "tests/game/ScreenShapes.h"
 #include "tests/game/lane/LaneFixture.h"
+
+#include "engine/audio/AudioSource.h"
+#include "game/foundation/AudioController.h"
 
 namespace lane_test {
 namespace {
@@ -277,6 +281,27 @@ TEST_F(LaneScreenTest, APressWhilePausedNeverLeavesTheMaskUp) {
     EXPECT_FLOAT_EQ(vt::Time::timeScale(), 1.0f);
 }
 
+// The pause window tells a player who opened it with keys or a pad their keys, inside its card and
+// clear of its buttons; opened with a finger it keeps them hidden.
+TEST_F(LaneScreenTest, ThePauseWindowShowsTheKeysToAPlayerOnKeys) {
+    start(false, 0, [] { GameDate::whetherRemoveAds = true; });
+    for (const bool keys : {true, false, true}) {
+        SCOPED_TRACE(keys ? "opened with Escape" : "opened with a finger");
+        if (keys) {
+            vt::testing::tapKey(driver, vt::Key::Escape);
+        } else {
+            ASSERT_TRUE(tap(nullptr, "PauseBtn"));
+        }
+        ASSERT_TRUE(waitFor(State::Pause, 60));
+        seconds(0.5);
+        EXPECT_EQ(shows("GameWindow_Pause", "KeysHelp"), keys);
+        if (keys) vt::testing::expectKeysHelpFits(*ui("GameWindow_Pause", "Pause"));
+        ASSERT_TRUE(tap("GameWindow_Pause", "ResumeBtn"));
+        ASSERT_TRUE(waitFor(State::Null, 60));
+        seconds(0.3);
+    }
+}
+
 // Keys alone set the pause window's sliders: the arrows reach each, Left and Right step it, stored.
 TEST_F(LaneScreenTest, ThePauseSlidersAreSetWithTheArrowKeys) {
     start(false, 0, [] { GameDate::whetherRemoveAds = true; });
@@ -288,6 +313,7 @@ TEST_F(LaneScreenTest, ThePauseSlidersAreSetWithTheArrowKeys) {
         {{"SoundScorllBar", "Vantrel_soundValue"},
          {"MusicScorllBar", "Vantrel_musicValue"},
          {"ForceScorllBar", "Vantrel_sensitivity", GameSceneUIController::kSensitivityRange, GameSceneUIController::kSensitivityMin}});
+    vt::testing::expectFocusStaysIn(driver, *ui("GameWindow_Pause"));
 }
 
 TEST_F(LaneScreenTest, ThePauseWindowShowsTheProfileAndWritesOnlyWhatThePlayerChanges) {
@@ -964,6 +990,34 @@ TEST_F(LaneScreenTest, EachTaskRowsCaptionAndFigureStayApartForEveryLevel) {
         }
     }
     EXPECT_GT(checked, 2 * GameDate::crazyModeLevelCount);
+}
+
+// After Retry on a crazy level every task row starts grey again, and a target met in the new round
+// turns its row done once more, with the chime.
+TEST_F(LaneScreenTest, AfterACrazyRetryAMetTargetTurnsItsRowDoneAgain) {
+    start(true, 0, [] { GameDate::WhetherHasRateApp = true; GameDate::whetherRemoveAds = true; });
+    vt::AudioSource* chime = AudioController::instance->source(AudioName::taskFinish);
+    ASSERT_NE(chime, nullptr);
+    const vt::UILabel& figure = *screen().taskRows[0].num;
+    const vt::Color grey = figure.gradientBottom();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        EXPECT_EQ(figure.gradientBottom(), grey) << "not met yet";
+        chime->Stop();
+        round().Score_Current = 175;  // level 0's score target is 160
+        screen().TaskChange();
+        EXPECT_EQ(figure.text(), "160 / 160");
+        EXPECT_NE(figure.gradientBottom(), grey) << "drawn done";
+        EXPECT_TRUE(chime->isPlaying());
+        if (attempt == 0) {
+            endRound(175, 0);  // the other targets unmet: the level is lost
+            ASSERT_TRUE(waitForButtons("GameWindow_GameOver"));
+            seconds(0.4);
+            ASSERT_TRUE(tap("GameWindow_GameOver", "RetryBtn"));
+            ASSERT_TRUE(driver.stepUntil([&] { return GameState::state == GameState::State::InGame && waitingBall(); }, 300));
+            EXPECT_EQ(figure.text(), "0 / 160");
+        }
+    }
 }
 
 TEST_F(LaneScreenTest, AReachedComboStaysDoneThroughAMiss) {
