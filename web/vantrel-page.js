@@ -1,6 +1,6 @@
 // Vantrel's page: fetches the game's files (checking the data package against the build's size and
-// checksum), lays the canvas out at the device's pixel ratio (the whole window when it is upright,
-// else letterboxed at the game's aspect), keeps the profile in the browser's IndexedDB, starts the
+// checksum), gives the canvas the whole window at the device's pixel ratio (the game
+// lays itself out for its shape), keeps the profile in the browser's IndexedDB, starts the
 // game with the arguments the address gives (?arg=--scene&arg=Scene_Game ...), shows in a box what
 // went wrong when something did, tells the game when the page is hidden or shown, and registers the
 // offline worker. window.vantrel is what a test (or a curious player) can ask the running game.
@@ -70,17 +70,15 @@
   }
 
   // ---- the canvas ---------------------------------------------------------------------------
-  // Upright windows up to a tablet's shape are filled; wider ones show the game at its own aspect.
-  // Its pixels are the CSS size times the device's pixel ratio, unless a replay fixes them to the
-  // recorded screen.
-  const kMostUprightFill = 3 / 4;
+  // The canvas: the whole window, whatever its shape, as the desktop game's window is (the game lays
+  // itself out for a tall phone, a tablet or a landscape screen). A replay fixes its pixels to the
+  // recorded screen: then it is as large as the window allows at that aspect, centred.
   let aspectW = 480, aspectH = 800, fixedPixels = false;
   function layout() {
     const w = window.innerWidth, h = window.innerHeight;
     let cw = w, ch = h;
-    if (fixedPixels || w / h > kMostUprightFill) {
+    if (fixedPixels) {
       ch = Math.floor(w * aspectH / aspectW);
-      cw = w;
       if (ch > h) { ch = h; cw = Math.floor(h * aspectW / aspectH); }
     }
     canvas.style.width = cw + "px";

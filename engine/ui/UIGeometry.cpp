@@ -33,10 +33,7 @@ bool outside(Vec2 lo, Vec2 hi, const Rect& r) {
 }  // namespace
 
 void UIGeometry::Recording::clear() {
-    positions.clear();
-    uvs.clear();
-    colors.clear();
-    pieces.clear();
+    pieceCount = 0;
     placedCorners.clear();
     placed.clear();
     placedValid = false;
@@ -56,7 +53,7 @@ void UIGeometry::startPlacing(Recording* into) {
 }
 
 void UIGeometry::record(Recording* into) {
-    recording_ = into;
+    if (into) into->pieceCount = 0;
     startPlacing(into);
 }
 
@@ -64,7 +61,7 @@ bool UIGeometry::placementHolds(const Recording& kept) const {
     if (!kept.placedValid || !sameMatrix(toPanel_, kept.placedTransform)) return false;
     if (!clipping_ && !kept.placedClipping) return true;
     if (clipping_ && kept.placedClipping && sameRect(clip_, kept.placedClip)) return true;
-    if (kept.pieces.empty()) return true;
+    if (kept.pieceCount == 0) return true;
     // The pieces stood whole before and would now, or were wholly clipped away and would be now.
     const Vec2 lo = kept.placedLow;
     const Vec2 hi = kept.placedHigh;
@@ -75,7 +72,7 @@ bool UIGeometry::placementHolds(const Recording& kept) const {
 }
 
 bool UIGeometry::onlyShifted(const Recording& kept, Vec3& shift) const {
-    if (!kept.placedValid || kept.pieces.empty()) return false;
+    if (!kept.placedValid || kept.pieceCount == 0) return false;
     for (int c = 0; c < 3; ++c) {
         if (toPanel_[c] != kept.placedTransform[c]) return false;
     }
@@ -87,36 +84,49 @@ bool UIGeometry::onlyShifted(const Recording& kept, Vec3& shift) const {
     return wholeBefore && wholeNow;
 }
 
-void UIGeometry::replay(Recording& kept) {
+bool UIGeometry::replay(const Recording& kept) {
     if (placementHolds(kept)) {
-        pieces_ += kept.pieces.size();
+        pieces_ += kept.pieceCount;
         for (const Recording::Piece& piece : kept.placed) {
             texture_ = piece.texture;
             emit(kept.placedCorners.data() + piece.first, piece.count);
         }
-        return;
+        return true;
     }
     // Only moved, not turned or scaled, and whole before and after: the placement slides along.
     if (Vec3 shift{0.0f}; onlyShifted(kept, shift)) {
-        pieces_ += kept.pieces.size();
+        pieces_ += kept.pieceCount;
         for (const Recording::Piece& piece : kept.placed) {
             texture_ = piece.texture;
             emit(kept.placedCorners.data() + piece.first, piece.count, shift);
         }
-        return;
+        return true;
     }
-    // Placed anew from the widget's own pieces, which stay as they are.
-    Recording* const recording = recording_;
-    Recording* const placing = placing_;
-    recording_ = nullptr;
-    startPlacing(&kept);
-    for (const Recording::Piece& piece : kept.pieces) {
+    // Turned or scaled as a whole (a wheel spinning, a box shaking), whole before and after: the
+    // placement is carried along by the change of matrix.
+    if (!kept.placedValid || kept.pieceCount == 0) return false;
+    if (kept.placedClipping && !inside(kept.placedLow, kept.placedHigh, kept.placedClip)) return false;
+    // Placed squashed flat (scaled to nothing), a placement says nothing of the widget's shape.
+    if (std::abs(glm::determinant(glm::mat3(kept.placedTransform))) < 1e-6f) return false;
+    const Mat4 change = toPanel_ * glm::inverse(kept.placedTransform);
+    if (clipping_) {
+        Vec2 lo{1e30f};
+        Vec2 hi{-1e30f};
+        for (const Vec2 c : {kept.placedLow, kept.placedHigh, Vec2{kept.placedLow.x, kept.placedHigh.y}, Vec2{kept.placedHigh.x, kept.placedLow.y}}) {
+            const Vec2 q = Vec2(change * Vec4(c, 0.0f, 1.0f));
+            lo = glm::min(lo, q);
+            hi = glm::max(hi, q);
+        }
+        if (!inside(lo, hi, clip_)) return false;
+    }
+    pieces_ += kept.pieceCount;
+    for (const Recording::Piece& piece : kept.placed) {
         texture_ = piece.texture;
-        polygon(kept.positions.data() + piece.first, kept.uvs.data() + piece.first, kept.colors.data() + piece.first,
-                piece.count);
+        scratchA_.assign(kept.placedCorners.begin() + piece.first, kept.placedCorners.begin() + piece.first + piece.count);
+        for (Corner& c : scratchA_) c.position = Vec3(change * Vec4(c.position, 1.0f));
+        emit(scratchA_.data(), scratchA_.size());
     }
-    recording_ = recording;
-    placing_ = placing;
+    return true;
 }
 
 void UIGeometry::place(const Corner* corners, std::size_t count) {
@@ -161,13 +171,7 @@ void UIGeometry::rect(Rect where, Rect uv, Color bottom, Color top) {
 void UIGeometry::polygon(const Vec2* positions, const Vec2* uvs, const Color* colors, std::size_t count) {
     if (count < 3) return;
     ++pieces_;
-    if (recording_) {
-        recording_->pieces.push_back(
-            Recording::Piece{texture_, static_cast<std::uint32_t>(recording_->positions.size()), static_cast<std::uint32_t>(count)});
-        recording_->positions.insert(recording_->positions.end(), positions, positions + count);
-        recording_->uvs.insert(recording_->uvs.end(), uvs, uvs + count);
-        recording_->colors.insert(recording_->colors.end(), colors, colors + count);
-    }
+    if (placing_) ++placing_->pieceCount;
     scratchA_.clear();
     for (std::size_t i = 0; i < count; ++i) {
         Corner c;

@@ -23,21 +23,18 @@ public:
         Color color;
     };
 
-    // The pieces one widget handed in, in its own space: its panel keeps them while the widget stays
-    // the same and places them again (moved, clipped) without asking the widget to build them. It
-    // also keeps where they were last placed: while the widget sits where it sat (within 1e-4 of the
-    // same matrix) under the same clip, or wholly inside both clips, or wholly outside both, that
+    // Where one widget's pieces were last placed in the panel (clipped), and under what: its panel
+    // keeps this while the widget stays the same. While the widget sits where it sat (within 1e-4 of
+    // the same matrix) under the same clip, or wholly inside both clips, or wholly outside both, that
     // placement is handed in as it stands; one that only slid (and stands whole) is handed in moved.
+    // Anything else asks the widget for its pieces again.
     struct Recording {
         struct Piece {
             std::shared_ptr<Texture> texture;
             std::uint32_t first = 0;
             std::uint32_t count = 0;
         };
-        std::vector<Vec2> positions;
-        std::vector<Vec2> uvs;
-        std::vector<Color> colors;
-        std::vector<Piece> pieces;
+        std::uint32_t pieceCount = 0;  // the pieces the widget handed in
 
         // The last placement: its pieces (clipped), their corners and what they were placed under.
         std::vector<Corner> placedCorners;
@@ -74,12 +71,12 @@ public:
     // A convex polygon in the widget's space, corners in order.
     void polygon(const Vec2* positions, const Vec2* uvs, const Color* colors, std::size_t count);
 
-    // While `into` is set, every piece handed in, and where it was placed, is also kept there
-    // (nullptr stops keeping).
+    // While `into` is set, where every piece handed in was placed is also kept there (nullptr stops
+    // keeping).
     void record(Recording* into);
-    // Hands in the kept pieces again, as the widget did, under the current transform and clip: as
-    // last placed when that placement still holds, else placed anew (and kept).
-    void replay(Recording& kept);
+    // Hands in a widget's kept placement again under the current transform and clip, when it still
+    // holds (as it stands, or slid); false when the widget must build its pieces again.
+    bool replay(const Recording& kept);
 
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<std::uint32_t>& indices() const { return indices_; }
@@ -102,7 +99,6 @@ private:
     bool clipping_ = false;
     Rect clip_{};
     std::shared_ptr<Texture> texture_;
-    Recording* recording_ = nullptr;
     Recording* placing_ = nullptr;
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;

@@ -251,13 +251,12 @@ void UIPanel::rebuild(Rebuild kind) {
         if (alpha <= 0.0f) continue;
         geometry_.setTransform(t.toPanel);
         geometry_.setClip(seenClipOn_, seenClip_);
-        // A widget that is as it was last time is placed from the pieces it built then.
+        // A widget that is as it was last time is drawn where it was placed then, if that still holds.
         UIWidget::KeptPieces& kept = w->keptPieces();
-        if (kept.valid && kept.changes == w->changeCount() && kept.atlasRevision == atlasRevision && kept.alpha == alpha) {
-            geometry_.replay(kept.pieces);
+        if (kept.valid && kept.changes == w->changeCount() && kept.atlasRevision == atlasRevision && kept.alpha == alpha &&
+            geometry_.replay(kept.pieces)) {
             continue;
         }
-        kept.pieces.clear();
         geometry_.record(&kept.pieces);
         w->fill(geometry_, alpha);
         geometry_.record(nullptr);

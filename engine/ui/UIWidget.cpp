@@ -9,6 +9,11 @@ namespace vt {
 
 UIWidget::UIWidget() { setKinds(ui_hierarchy::kWidgetKind); }
 
+UIWidget::KeptPieces& UIWidget::keptPieces() {
+    if (!kept_) kept_ = std::make_unique<KeptPieces>();
+    return *kept_;
+}
+
 void UIWidget::setSize(Vec2 size) {
     size = glm::max(size, Vec2{0.0f});
     if (size == size_) return;

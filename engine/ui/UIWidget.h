@@ -4,6 +4,7 @@
 // widgets and panels above it, and a depth: within a panel, higher depths draw later (on top), equal
 // depths in hierarchy order. A change marks the widget's panel for rebuilding.
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -49,8 +50,8 @@ public:
     // built while this stands still.
     std::uint64_t changeCount() const { return changes_; }
 
-    // The pieces the widget's panel last built of it, and what they were built for; the panel places
-    // them again while the widget, its alpha and the atlas stay as they were.
+    // Where the widget's panel last placed its pieces, and what they were built for; the panel hands
+    // that placement in again while the widget, its alpha and the atlas stay as they were.
     struct KeptPieces {
         UIGeometry::Recording pieces;
         std::uint64_t changes = 0;
@@ -58,7 +59,9 @@ public:
         float alpha = 0.0f;
         bool valid = false;
     };
-    KeptPieces& keptPieces() { return kept_; }
+    // Made the first time the widget is drawn: widgets never drawn (culled entries, closed windows)
+    // keep nothing.
+    KeptPieces& keptPieces();
 
     // Adds the widget's pieces to its panel's geometry (already set to this widget's transform).
     // `alpha` is the widget's own alpha times the widget alphas between it and its panel.
@@ -80,7 +83,7 @@ private:
     Color color_ = Color::white();
     int depth_ = 0;
     std::uint64_t changes_ = 0;
-    KeptPieces kept_;
+    std::unique_ptr<KeptPieces> kept_;
     mutable UIPanel* panel_ = nullptr;
     mutable std::uint64_t panelSeen_ = 0;  // the tree version `panel_` was found at
 };

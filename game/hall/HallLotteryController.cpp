@@ -25,6 +25,8 @@
 using vt::GameObject;
 
 namespace {
+// A prize as the win panel says it: how many of what ("20 TICKETS", "1 HINT").
+std::string prizeCount(int n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
 
 // The table of the wheel's prizes and their odds.
 constexpr const char* kPrizeTable = "P_LanguageInfo";
@@ -300,10 +302,10 @@ void HallLotteryController::ShowTanChuang() {
     switch (targetID) {
         case 0:
         case 4:
-            if (Lottery_HintCount) Lottery_HintCount->setText("X" + std::to_string(n));
+            if (Lottery_HintCount) Lottery_HintCount->setText(prizeCount(n, "HINT", "HINTS"));
             break;
         case 2:
-            if (Lottery_LotteryCount) Lottery_LotteryCount->setText("X" + std::to_string(n));
+            if (Lottery_LotteryCount) Lottery_LotteryCount->setText(prizeCount(n, "LOTTERY TICKET", "LOTTERY TICKETS"));
             break;
         case LotteryDraw::kSkinSector:
             if (Lottery_GooldItemInfo) Lottery_GooldItemInfo->setSpriteName(LotteryChooseItem::spriteOf(GameDate::LotteryChoosedIndex));
@@ -314,7 +316,7 @@ void HallLotteryController::ShowTanChuang() {
             }
             break;
         default:
-            if (Lottery_TicketsCount) Lottery_TicketsCount->setText("X" + std::to_string(n));
+            if (Lottery_TicketsCount) Lottery_TicketsCount->setText(prizeCount(n, "TICKET", "TICKETS"));
             break;
     }
     showTotals();

@@ -30,6 +30,12 @@ using vt::GameObject;
 using Result = ShopDeals::Result;
 
 namespace {
+// The upgrade's price: gold while the player has the tickets, a warm red while not.
+constexpr vt::Color kAffordableCost = vt::Color::rgba(1.0f, 0.84f, 0.25f, 1.0f);
+constexpr vt::Color kUnaffordableCost = vt::Color::rgba(1.0f, 0.55f, 0.5f, 1.0f);
+}  // namespace
+
+namespace {
 
 constexpr int kTicketBalls = 26;
 constexpr int kFirstStoreScene = 6;
@@ -309,12 +315,18 @@ void HallShopController::OnUpdateItem(GameObject* item, int, int realIndex) {
 void HallShopController::RefreshShopBasic() {
     const int level = GameDate::BallCountLevel;
     if (Shop_UpgradeLevel_CurrentBallCount) Shop_UpgradeLevel_CurrentBallCount->setText("X" + std::to_string(level + 9));
-    if (Shop_UpgradeLevel_CurrentLevel) Shop_UpgradeLevel_CurrentLevel->setText("Lv" + std::to_string(level + 1) + ".");
+    if (Shop_UpgradeLevel_CurrentLevel) Shop_UpgradeLevel_CurrentLevel->setText("LEVEL " + std::to_string(level + 1));
     const bool top = level >= GameDate::maxBallCountLevel;
     show(Shop_UpgraleLevel_Max, top);
     show(of(Shop_UpgradeLevel_UpgradeBtn), !top);
     if (!top && Shop_UpgradeLevel_Cost) {
-        Shop_UpgradeLevel_Cost->setText("X" + std::to_string(GameDate::BallCountLevelUpgradeNeed[static_cast<std::size_t>(level + 1)]));
+        // The price beside its ticket icon; a price beyond the player's tickets greys the button (a
+        // press still explains what is missing).
+        const int cost = GameDate::BallCountLevelUpgradeNeed[static_cast<std::size_t>(level + 1)];
+        Shop_UpgradeLevel_Cost->setText(std::to_string(cost));
+        const bool affordable = GameDate::totalTickets >= cost;
+        Shop_UpgradeLevel_Cost->setColor(affordable ? kAffordableCost : kUnaffordableCost);
+        if (Shop_UpgradeLevel_UpgradeBtn) show(Shop_UpgradeLevel_UpgradeBtn->gameObject().findChild("Unaffordable"), !affordable);
     }
 }
 

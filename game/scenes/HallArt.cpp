@@ -168,6 +168,7 @@ void HallArt::registerSprites() {
     HallArt::add(atlas, kButtonOrange, 64, 64, framedButton(HallArt::hex(0xA4420C), HallArt::hex(0xF2902A)), button);
     HallArt::add(atlas, kButtonPurple, 64, 64, framedButton(HallArt::hex(0x2E1048), HallArt::hex(0x5E2A8A)), button);
     HallArt::add(atlas, kButtonGold, 64, 64, framedButton(HallArt::hex(0xB07410), HallArt::hex(0xF6C640)), button);
+    HallArt::add(atlas, kButtonGrey, 64, 64, framedButton(HallArt::hex(0x3E3A46), HallArt::hex(0x77727F)), button);
     HallArt::add(atlas, kPanel, 64, 64, [](SpriteCanvas& c) {
         c.fillRoundedRect(HallArt::inset(c, 0.5f), 20.0f, HallArt::hex(0x5A3004));
         c.fillRoundedRectGradient(HallArt::inset(c, 2.5f), 18.0f, HallArt::hex(0xC98A16), HallArt::hex(0xFFE27A));

@@ -28,6 +28,8 @@ public:
     static constexpr std::string_view kButtonOrange = "Hall_Btn_Orange";
     static constexpr std::string_view kButtonPurple = "Hall_Btn_Purple";
     static constexpr std::string_view kButtonGold = "Hall_Btn_Gold";
+    // The face of a button that cannot be afforded yet: the same glossy frame, greyed.
+    static constexpr std::string_view kButtonGrey = "Hall_Btn_Grey";
     // A window's frame (sliced) and the pill behind counters (sliced).
     static constexpr std::string_view kPanel = "Hall_Panel";
     static constexpr std::string_view kPill = "Hall_Pill";

@@ -90,7 +90,8 @@ void HallLevelChooser::buildGifts(GameObject* window) {
     std::array<int, GameDate::crazyModeLevelCount> onLevel{};
     const PrototypeManagerCenter* tables = PrototypeManagerCenter::instance;
     for (int n = 1; n <= GameDate::lotteryRewardCount; ++n) {
-        // The box sits on the corner of the level that opens it; boxes of one level stand side by side.
+        // The box stands over the tile of the level that opens it, in the strip between the rows, so it
+        // hides neither the tile's corner nor its number; boxes of one level stand side by side.
         int level = std::min(GameDate::crazyModeLevelCount - 1, (n - 1) * 3);
         if (tables && tables->_pLanguageInfoManager) {
             if (const P_LanguageInfoData* row = tables->_pLanguageInfoManager->GetItemByKeyForeach(n - 1)) {
@@ -99,14 +100,14 @@ void HallLevelChooser::buildGifts(GameObject* window) {
             }
         }
         const int beside = onLevel[static_cast<std::size_t>(level)]++;
-        const Vec2 at = cellPosition(level) + Vec2{30.0f - 24.0f * static_cast<float>(beside), 30.0f};
+        const Vec2 at = cellPosition(level) + Vec2{-42.0f * static_cast<float>(beside), kTileSize * 0.5f + 24.0f};
         vt::UIButton* b = W::button(gifts, "Reward_" + std::to_string(n), HallArt::kGiftDisable, at, Vec2{36.0f, 36.0f});
         b->target()->setSliced(false);
-        b->gameObject().getComponent<vt::UIBoxCollider>()->size = Vec2{46.0f, 46.0f};
+        b->gameObject().getComponent<vt::UIBoxCollider>()->size = Vec2{40.0f, 40.0f};
         b->gameObject().addComponent<vt::Animation>()->addClip(W::giftShake());
         b->gameObject().addComponent<RewardItem>();
     }
-    vt::UISprite* burst = W::sprite(gifts, "RewardEffect", HallArt::kBurst, Vec2{0.0f}, Vec2{110.0f, 110.0f}, W::kEffectDepth);
+    vt::UISprite* burst = W::sprite(gifts, "RewardEffect", HallArt::kBurst, Vec2{0.0f}, Vec2{84.0f, 84.0f}, W::kEffectDepth);
     burst->setSliced(false);
     auto* anim = burst->gameObject().addComponent<vt::Animation>();
     anim->addClip(W::burst());

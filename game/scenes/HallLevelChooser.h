@@ -12,9 +12,10 @@ class HallLevelChooser {
 public:
     static constexpr int kColumns = 5;
     static constexpr float kCellWidth = 86.0f;
-    static constexpr float kCellHeight = 92.0f;
+    // Each cell has a strip over its tile where the level's gift boxes stand, clear of the tile.
+    static constexpr float kCellHeight = 124.0f;
     static constexpr float kTileSize = 76.0f;
-    static constexpr float kFirstRowY = 220.0f;
+    static constexpr float kFirstRowY = 190.0f;
     // The window through which the grid scrolls, in the chooser panel's space.
     static constexpr vt::Rect kClip{-228.0f, -372.0f, 456.0f, 646.0f};
 

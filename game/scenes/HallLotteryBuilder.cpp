@@ -157,7 +157,7 @@ void buildRewardPanel(GameObject* window) {
         GameObject* prize = W::node(p.name, f);
         W::sprite(prize, "Icon", p.icon, Vec2{0.0f, 10.0f}, Vec2{110.0f, p.icon == ShopArt::kLotteryTicket ? 82.0f : 110.0f},
                   W::kButtonDepth)->setSliced(false);
-        goldTitle(prize, "count", "X0", 36, Vec2{0.0f, -84.0f});
+        goldTitle(prize, "count", "0 TICKETS", 28, Vec2{0.0f, -84.0f});
         prize->setActive(false);
     }
     GameObject* good = W::node("GoodItem", f);

@@ -8,6 +8,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScreenFit.h"
+#include "game/hall/HallTallSpread.h"
 #include "engine/ui/UISprite.h"
 #include "game/scenes/HallArt.h"
 #include "game/scenes/HallWidgets.h"
@@ -167,5 +168,12 @@ GameObject* HallMainWindow::build(GameObject* ui) {
     vt::UIScreenFit::fillWidth(&W::sprite(adUnit, "Line", vt::SpriteAtlas::kWhite, Vec2{0.0f, 28.0f}, Vec2{480.0f, 2.0f}, -4,
                             Color::rgba(0.79f, 0.54f, 0.09f, 0.9f))->gameObject());
     W::label(adUnit, "Caption", "ADVERTISEMENT", 12, Vec2{0.0f}, Color::rgba(1, 1, 1, 0.3f), -3);
+
+    // On a tall phone the middle of the hall spreads over the height and its mode buttons grow.
+    auto* spread = window->addComponent<HallTallSpread>();
+    spread->spreadNames = {"TitleBoard", "Title", "Subtitle", "GiftBtn", "ClassicBtn", "SpeedballBtn", "CrazyBtn",
+                           "BridgeModeBtn", "HelixModeBtn", "ShopBtn", "LotteryBtn", "RateBtn", "MoreGamesBtn"};
+    spread->growNames = {"ClassicBtn", "SpeedballBtn", "CrazyBtn", "BridgeModeBtn", "HelixModeBtn"};
+    spread->onNames = {{"Title", "TitleBoard"}, {"Subtitle", "TitleBoard"}, {"SpeedballBtn", "ClassicBtn"}};
     return window;
 }

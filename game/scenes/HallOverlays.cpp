@@ -34,12 +34,12 @@ void HallOverlays::buildSnow(GameObject* ui) {
     snow->addComponent<SnowFall>();
 }
 
-void HallOverlays::buildRateDialoge(GameObject* ui) {
+void HallOverlays::buildRateDialoge(GameObject* ui, bool container) {
     GameObject* black = W::window(ui, "GameWindow_Black", 30);
     W::backdrop(black, vt::SpriteAtlas::kWhite, Color::rgba(0.0f, 0.0f, 0.0f, 0.62f));
 
     GameObject* dialog = W::window(ui, "GameWindow_RateDialoge", 31);
-    GameObject* f = W::frame(dialog, Vec2{0.0f, 10.0f}, Vec2{400.0f, 360.0f});
+    GameObject* f = W::frame(container ? W::node("Container", dialog) : dialog, Vec2{0.0f, 10.0f}, Vec2{400.0f, 360.0f});
     for (int i = 0; i < 5; ++i) {
         W::sprite(f, "Star" + std::to_string(i), HallArt::kStar, Vec2{-96.0f + 48.0f * static_cast<float>(i), 118.0f},
                   Vec2{42.0f, 42.0f}, W::kTextDepth);
@@ -56,11 +56,13 @@ void HallOverlays::buildRateDialoge(GameObject* ui) {
     W::pressEffect(&confirm->gameObject(), Vec2{186.0f, 84.0f});
     W::label(&confirm->gameObject(), "Caption", "RATE NOW", 22, Vec2{0.0f}, kText);
     vt::UIButton* cancel = W::button(f, "CancelBtn", HallArt::kButtonRed, Vec2{92.0f, -104.0f}, Vec2{170.0f, 68.0f});
+    // The keys start on the choice that asks nothing of the player.
+    cancel->focusFirst = true;
     W::pressEffect(&cancel->gameObject(), Vec2{186.0f, 84.0f});
     W::label(&cancel->gameObject(), "Caption", "LATER", 22, Vec2{0.0f}, kText);
 }
 
-void HallOverlays::buildLoading(GameObject* ui) {
+GameObject* HallOverlays::buildLoading(GameObject* ui) {
     GameObject* loading = W::window(ui, "GameWindow_Loading", 60);
     vt::UISprite* bg = W::backdrop(loading, HallArt::kBackground, Color::white());
     bg->setDepth(-10);
@@ -75,6 +77,7 @@ void HallOverlays::buildLoading(GameObject* ui) {
     bar->setSliced(false);
     bar->setFill(vt::UIFill::Horizontal);
     bar->setFillAmount(0.0f);
+    return loading;
 }
 
 void HallOverlays::buildMaskAndAdNotice(GameObject* ui) {

@@ -10,7 +10,10 @@ public:
     static constexpr int kSnowFlakes = 42;
 
     static void buildSnow(vt::GameObject* ui);
-    static void buildRateDialoge(vt::GameObject* ui);
-    static void buildLoading(vt::GameObject* ui);
+    // The rate dialog of the whole game. With `container` its card stands in a child "Container" of
+    // the window, for a screen that slides the card in.
+    static void buildRateDialoge(vt::GameObject* ui, bool container = false);
+    // The loading window (the mode screens show the same one); returns it, hidden.
+    static vt::GameObject* buildLoading(vt::GameObject* ui);
     static void buildMaskAndAdNotice(vt::GameObject* ui);
 };

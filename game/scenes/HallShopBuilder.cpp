@@ -180,12 +180,15 @@ void HallShopBuilder::buildShop(GameObject* ui) {
     vt::UISprite* ball = W::sprite(basic, "BallIcon", "Shop_Ball_1", Vec2{0.0f, 120.0f}, Vec2{130.0f, 130.0f}, W::kButtonDepth);
     ball->setSliced(false);
     W::goldTitle(basic, "BallCountInfo", "X9", 46, Vec2{0.0f, 8.0f});
-    W::label(basic, "Level", "Lv1.", 28, Vec2{0.0f, -40.0f}, kText);
+    W::label(basic, "Level", "LEVEL 1", 28, Vec2{0.0f, -40.0f}, kText);
     W::label(basic, "About", "Every lane round starts with more balls", 17, Vec2{0.0f, -78.0f}, kDim);
     vt::UIButton* up = W::button(basic, "UpgradeBtn", HallArt::kButtonGreen, Vec2{0.0f, -150.0f}, Vec2{250.0f, 78.0f});
+    // Greys the button while its price is beyond the player's tickets (the shop shows it then).
+    W::sprite(&up->gameObject(), "Unaffordable", HallArt::kButtonGrey, Vec2{0.0f}, Vec2{250.0f, 78.0f}, W::kButtonDepth + 1)
+        ->gameObject().setActive(false);
     W::label(&up->gameObject(), "Caption", "UPGRADE", 24, Vec2{0.0f, 13.0f}, kText);
     W::sprite(&up->gameObject(), "Ticket", "InGame_Ticket", Vec2{-44.0f, -16.0f}, Vec2{30.0f, 30.0f}, W::kTextDepth);
-    W::label(&up->gameObject(), "Cost", "X5000", 20, Vec2{18.0f, -16.0f}, HallArt::kGold);
+    W::label(&up->gameObject(), "Cost", "5000", 20, Vec2{18.0f, -16.0f}, HallArt::kGold);
     GameObject* max = W::node("Max", basic, Vec2{0.0f, -150.0f});
     W::goldTitle(max, "Caption", "MAX", 40, Vec2{0.0f});
     basic->setActive(false);

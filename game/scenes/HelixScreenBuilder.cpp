@@ -141,7 +141,7 @@ void pauseWindow(GameObject* ui) {
     GameObject* pauseShade =
         &Kit::picture(outer, "Shade", "UI_White", Vec2{0.0f}, Vec2{480.0f, 800.0f}, Color::rgba(0.05f, 0.0f, 0.08f, 0.6f), 0)
              ->gameObject();
-    pauseShade->addComponent<vt::UIPanel>()->setDepth(Kit::kWindowDepth - 1);
+    pauseShade->addComponent<vt::UIPanel>()->setDepth(Kit::kWindowDepth - 2);
     // The shade takes the presses meant for the bar beneath it, as the other modes' windows do.
     pauseShade->addComponent<vt::UIBoxCollider>()->fullScreen = true;
     vt::UIScreenFit::fillScreen(pauseShade);
@@ -177,9 +177,10 @@ void roundEndWindow(GameObject* ui, const char* windowName, const char* panelNam
     GameObject* shade =
         &Kit::picture(window, "Shade", "UI_White", Vec2{0.0f}, Vec2{480.0f, 800.0f}, Color::rgba(0.05f, 0.0f, 0.08f, 0.55f), 0)
              ->gameObject();
-    shade->addComponent<vt::UIPanel>()->setDepth(Kit::kWindowDepth - 1);
+    shade->addComponent<vt::UIPanel>()->setDepth(Kit::kWindowDepth - 2);
     shade->addComponent<vt::UIBoxCollider>()->fullScreen = true;
     vt::UIScreenFit::fillScreen(shade);
+    Kit::tapCatcher(shade);
     GameObject* panel = Kit::window(window, panelName, Vec2{420.0f, 560.0f});
     Kit::ribbon(panel, "Title", passLevel ? "Level Complete!" : "Game Over", Vec2{0.0f, 270.0f}, 340.0f, 20);
     // The tower, three rings high, in the middle of the card.
@@ -211,13 +212,13 @@ void roundEndWindow(GameObject* ui, const char* windowName, const char* panelNam
         y -= 44.0f;
     }
     Kit::picture(card, "TicketIcon", "Icon_Ticket", Vec2{38.0f, 0.0f}, Vec2{36.0f, 22.0f}, Color::white(), 31);
-    Kit::celebration(panel, Vec2{0.0f, 230.0f});
+    Kit::celebration(panel, Vec2{0.0f, 230.0f}, true);
 
     vt::UIButton* doubleBtn = Kit::button(panel, "DoubleBtn", "", Vec2{0.0f, -110.0f}, Vec2{300.0f, 62.0f}, Kit::kGreen);
     Kit::picture(&doubleBtn->gameObject(), "Video", "Icon_Video", Vec2{-100.0f, 2.0f}, Vec2{40.0f, 40.0f}, Color::white(), 23);
     Kit::label(&doubleBtn->gameObject(), "Caption", "Double tickets", 26, Vec2{20.0f, 3.0f}, Color::white(), 23);
     vt::UIButton* removeAds = Kit::button(panel, "RemoveAdsBtn", "", Vec2{0.0f, -172.0f}, Vec2{236.0f, 44.0f}, Kit::kPurple);
-    Kit::label(&removeAds->gameObject(), "Caption", "Remove Ads", 20, Vec2{-34.0f, 2.0f}, Color::white(), 23);
+    Kit::label(&removeAds->gameObject(), "Caption", "REMOVE ADS", 20, Vec2{-34.0f, 2.0f}, Color::white(), 23);
     Kit::label(&removeAds->gameObject(), "Price", "Loading", 20, Vec2{72.0f, 2.0f}, Kit::kGold, 23);
 
     const float by = -236.0f;

@@ -17,6 +17,9 @@
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UIScreenFit.h"
 #include "engine/ui/UISprite.h"
+#include "game/scenes/HallArt.h"
+#include "game/scenes/HallOverlays.h"
+#include "game/scenes/HallWidgets.h"
 
 using vt::Color;
 using vt::GameObject;
@@ -35,8 +38,29 @@ GameObject* child(GameObject* parent, const std::string& name, Vec2 at) {
     return o;
 }
 
-vt::UISprite* sprite(GameObject* o, const char* picture, Vec2 size, Color color, int depth) {
-    auto* s = o->addComponent<vt::UISprite>(picture);
+// Titles and button captions are upper case, as the hall writes them (other scripts pass as they are).
+std::string upper(std::string text) {
+    for (char& ch : text) {
+        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    }
+    return text;
+}
+
+// The hall's glossy face for a button of one of the kit's colours; empty for any other colour,
+// which keeps the tinted face.
+std::string_view hallFace(Color c) {
+    const auto same = [&c](Color k) { return c.r == k.r && c.g == k.g && c.b == k.b; };
+    if (same(InGameWindowKit::kGreen)) return HallArt::kButtonGreen;
+    if (same(InGameWindowKit::kRed)) return HallArt::kButtonRed;
+    if (same(InGameWindowKit::kBlue)) return HallArt::kButtonBlue;
+    if (same(InGameWindowKit::kOrange)) return HallArt::kButtonOrange;
+    if (same(InGameWindowKit::kGold)) return HallArt::kButtonGold;
+    if (same(InGameWindowKit::kPurple)) return HallArt::kButtonPurple;
+    return {};
+}
+
+vt::UISprite* sprite(GameObject* o, std::string_view picture, Vec2 size, Color color, int depth) {
+    auto* s = o->addComponent<vt::UISprite>(std::string(picture));
     s->setSize(size);
     s->setColor(color);
     s->setDepth(depth);
@@ -96,16 +120,24 @@ GameObject* InGameWindowKit::window(GameObject* parent, const std::string& name,
 
 vt::UISprite* InGameWindowKit::frame(GameObject* parent, const std::string& name, Vec2 size, Vec2 at, int depth) {
     registerSprites();
-    return sprite(child(parent, name, at), "Window_Frame", size, Color::white(), depth);
+    // The hall's panel: every window of the game stands on the same card.
+    return sprite(child(parent, name, at), HallArt::kPanel, size, Color::white(), depth);
 }
 
 vt::UILabel* InGameWindowKit::ribbon(GameObject* parent, const std::string& name, const std::string& text, Vec2 at,
                                      float width, int depth) {
     registerSprites();
+    // The hall's title: gold upper-case letters on a dark, gold-rimmed plaque across the card's top
+    // edge, sized to the width.
     GameObject* o = child(parent, name, at);
-    sprite(o, "Window_Ribbon", Vec2{width, 64.0f}, Color::white(), depth);
-    vt::UILabel* l = label(o, "Text", text, 34, Vec2{0.0f, 4.0f}, Color::white(), depth + 1);
-    l->setEffect(vt::UILabelEffect::Outline, Color::rgba(0.45f, 0.2f, 0.02f, 0.9f), Vec2{2.0f, 2.0f});
+    sprite(o, HallArt::kPill, Vec2{width, 58.0f}, Color::white(), depth);
+    const std::string caption = upper(text);
+    vt::UILabel* l = HallWidgets::goldTitle(o, "Text", caption, 34, Vec2{0.0f, 0.0f});
+    l->setDepth(depth + 1);
+    l->setEffect(vt::UILabelEffect::Outline, Color::rgba(0.35f, 0.12f, 0.0f, 0.9f), Vec2{1.5f, 1.5f});
+    if (l->printedSize().x > width - 36.0f) {
+        l->setFontSize(std::max(18, static_cast<int>(34.0f * (width - 36.0f) / l->printedSize().x)));
+    }
     return l;
 }
 
@@ -125,7 +157,8 @@ vt::UIButton* InGameWindowKit::button(GameObject* parent, const std::string& nam
     GameObject* o = child(parent, name, at);
     auto* b = o->addComponent<vt::UIButton>();
     if (color.a > 0.0f) {
-        vt::UISprite* face = sprite(o, "Button_Face", size, color, depth);
+        const std::string_view glossy = hallFace(color);
+        vt::UISprite* face = glossy.empty() ? sprite(o, "Button_Face", size, color, depth) : sprite(o, glossy, size, Color::white(), depth);
         o->addComponent<vt::UIBoxCollider>();
         b->setTarget(face);
     } else {
@@ -134,7 +167,11 @@ vt::UIButton* InGameWindowKit::button(GameObject* parent, const std::string& nam
     }
     if (!caption.empty()) {
         const int fontSize = static_cast<int>(std::min(size.y * 0.42f, 34.0f));
-        label(o, "Caption", caption, fontSize, Vec2{0.0f, 2.0f}, Color::white(), depth + 2);
+        vt::UILabel* l = label(o, "Caption", upper(caption), fontSize, Vec2{0.0f, 2.0f}, HallArt::kCream, depth + 2);
+        // A caption keeps to its face, clear of the rim.
+        if (l->printedSize().x > size.x - 20.0f) {
+            l->setFontSize(std::max(12, static_cast<int>(static_cast<float>(fontSize) * (size.x - 20.0f) / l->printedSize().x)));
+        }
     }
     // The press effect: a glow that swells and fades over the button.
     GameObject* fx = child(o, "effect", Vec2{0.0f});
@@ -167,27 +204,17 @@ GameObject* InGameWindowKit::mask(GameObject* root) {
 GameObject* InGameWindowKit::adNotice(GameObject* root) {
     registerSprites();
     GameObject* n = window(root, "GameWindow_Ad", Vec2{0.0f}, kNoticeDepth);
-    frame(n, "Frame", Vec2{360.0f, 120.0f}, Vec2{0.0f}, 0);
-    label(n, "Text", "An advert is coming...", 28, Vec2{0.0f, 12.0f}, Color::white(), 2);
-    label(n, "Thanks", "Thank you for playing!", 20, Vec2{0.0f, -24.0f}, kGold, 2);
+    frame(n, "Frame", Vec2{360.0f, 130.0f}, Vec2{0.0f}, 0);
+    HallWidgets::goldTitle(n, "Text", "AN ADVERT IS COMING", 26, Vec2{0.0f, 16.0f})->setDepth(2);
+    HallWidgets::label(n, "Thanks", "Thank you for playing!", 18, Vec2{0.0f, -24.0f}, HallArt::kCream, 2);
     n->setActive(false);
     return n;
 }
 
 GameObject* InGameWindowKit::loadingWindow(GameObject* root) {
-    registerSprites();
-    GameObject* l = GameObject::create("GameWindow_Loading", root);
-    l->addComponent<vt::UIPanel>()->setDepth(kLoadingDepth);
-    sprite(l, "UI_White", Vec2{480.0f, 800.0f}, Color::rgba(0.1f, 0.04f, 0.14f, 1.0f), 0);
-    vt::UIScreenFit::fillScreen(l);
-    sprite(child(l, "Glow", Vec2{0.0f, 120.0f}), "UI_Circle", Vec2{560.0f, 560.0f}, Color::rgba(0.55f, 0.18f, 0.55f, 0.3f), 1);
-    label(l, "Title", "VANTREL", 72, Vec2{0.0f, 140.0f}, kGold, 3)->setGradient(true);
-    label(l, "Text", "Loading...", 28, Vec2{0.0f, -140.0f}, Color::white(), 3);
-    sprite(child(l, "BarBack", Vec2{0.0f, -200.0f}), "UI_RoundedRect", Vec2{340.0f, 30.0f}, Color::rgba(0, 0, 0, 0.5f), 2);
-    vt::UISprite* bar = sprite(child(l, "jindu", Vec2{0.0f, -200.0f}), "UI_RoundedRect", Vec2{332.0f, 22.0f}, kOrange, 3);
-    bar->setFill(vt::UIFill::Horizontal);
-    bar->setFillAmount(0.0f);
-    l->setActive(false);
+    // One loading screen both ways between the hall and a mode: the hall's lit sign over its bar.
+    GameObject* l = HallOverlays::buildLoading(root);
+    l->getComponent<vt::UIPanel>()->setDepth(kLoadingDepth);
     return l;
 }
 
@@ -204,20 +231,17 @@ vt::UISprite* InGameWindowKit::picture(GameObject* parent, const std::string& na
 
 // A slider: a dark track, a filled bar "Fore" and a round thumb.
 void InGameWindowKit::slider(GameObject* parent, const std::string& name, Vec2 at, float width) {
+    // The hall's slider: its sunk bar, gold fill and glossy thumb.
     GameObject* o = child(parent, name, at);
-    auto* track = o->addComponent<vt::UISprite>("UI_RoundedRect");
-    track->setSize(Vec2{width, 18.0f});
-    // Opaque: a widget's alpha would fade the bar and the thumb drawn on it.
-    track->setColor(Color::rgba(0.1f, 0.04f, 0.13f, 1.0f));
-    track->setDepth(10);
-    o->addComponent<vt::UIBoxCollider>(Vec2{0.0f}, Vec2{width + 24.0f, 44.0f});
-    vt::UISprite* fore = picture(o, "Fore", "UI_RoundedRect", Vec2{0.0f}, Vec2{width - 4.0f, 12.0f}, kOrange, 11);
+    sprite(o, HallArt::kBarBack, Vec2{width, 22.0f}, Color::white(), 10);
+    o->addComponent<vt::UIBoxCollider>(Vec2{0.0f}, Vec2{width + 24.0f, 48.0f});
+    auto* fore = child(o, "Fore", Vec2{0.0f})->addComponent<vt::UISprite>(std::string(HallArt::kBarFill));
+    fore->setSize(Vec2{width, 22.0f});
+    fore->setDepth(11);
+    fore->setSliced(false);
     fore->setFill(vt::UIFill::Horizontal);
     GameObject* thumb = child(o, "Thumb", Vec2{0.0f});
-    auto* knob = thumb->addComponent<vt::UISprite>("UI_Circle");
-    knob->setSize(Vec2{32.0f, 32.0f});
-    knob->setDepth(13);
-    picture(thumb, "Dot", "UI_Circle", Vec2{0.0f}, Vec2{14.0f, 14.0f}, kGold, 14);
+    sprite(thumb, HallArt::kThumb, Vec2{36.0f, 36.0f}, Color::white(), 13);
     auto* s = o->addComponent<vt::UISlider>();
     s->setForeground(fore);
     s->setThumb(thumb);
@@ -232,15 +256,17 @@ GameObject* InGameWindowKit::keysHelp(GameObject* window, Vec2 at, const std::st
 }
 
 // The celebration: confetti and stars bursting from above the window's title, looping while shown.
-void InGameWindowKit::celebration(GameObject* parent, Vec2 at) {
+void InGameWindowKit::celebration(GameObject* parent, Vec2 at, bool behindCard) {
     GameObject* effect = child(parent, "Effect", at);
-    ownPanel(effect, 4);
+    ownPanel(effect, behindCard ? -1 : 4);
+    // Behind the card the pieces fly farther, to show past its sides and over its top.
+    const Vec2 reach = behindCard ? Vec2{310.0f, 180.0f} : Vec2{190.0f, 120.0f};
     const Color colours[] = {kGold, kOrange, Color::rgba(0.35f, 0.85f, 1.0f), Color::rgba(0.5f, 1.0f, 0.45f),
                              Color::rgba(1.0f, 0.45f, 0.75f)};
     constexpr int kPieces = 14;
     for (int i = 0; i < kPieces; ++i) {
         const float angle = 0.2f + 2.74f * static_cast<float>(i) / (kPieces - 1);
-        const Vec2 out{std::cos(angle) * 190.0f, std::sin(angle) * 120.0f + 20.0f};
+        const Vec2 out{std::cos(angle) * reach.x, std::sin(angle) * reach.y + 20.0f};
         const bool star = i % 3 == 0;
         GameObject* piece = child(effect, "Piece" + std::to_string(i), Vec2{0.0f});
         auto* s = piece->addComponent<vt::UISprite>(star ? "Star" : "Confetti");
@@ -278,31 +304,8 @@ vt::UIButton* InGameWindowKit::markSwitch(GameObject* window, const char* name, 
 }
 
 void InGameWindowKit::rateDialog(GameObject* ui) {
-    GameObject* black = child(ui, "GameWindow_Black", Vec2{0.0f});
-    black->addComponent<vt::UIPanel>()->setDepth(kWindowDepth + 1);
-    auto* shade = black->addComponent<vt::UISprite>("UI_White");
-    shade->setSize(Vec2{480.0f, 800.0f});
-    shade->setColor(Color::rgba(0.02f, 0.0f, 0.04f, 0.7f));
-    vt::UIScreenFit::fillScreen(black);
-    // Nothing beneath the dialog can be pressed through it.
-    black->addComponent<vt::UIBoxCollider>()->fullScreen = true;
-    black->setActive(false);
-
-    GameObject* d = window(ui, "GameWindow_RateDialoge", Vec2{400.0f, 380.0f}, kWindowDepth + 2);
-    ribbon(d, "Title", "Enjoying Vantrel?", Vec2{0.0f, 180.0f}, 330.0f, 20);
-    for (int i = 0; i < 5; ++i) {
-        picture(d, "Star" + std::to_string(i), "Star", Vec2{(static_cast<float>(i) - 2.0f) * 60.0f, 96.0f}, Vec2{50.0f, 50.0f},
-                kGold, 8);
-    }
-    GameObject* e = child(d, "E", Vec2{0.0f, 10.0f});
-    label(e, "Line1", "Rate the game and get", 24, Vec2{0.0f, 20.0f}, Color::white(), 10);
-    label(e, "Line2", "2000 tickets!", 34, Vec2{0.0f, -22.0f}, kGold, 10);
-    GameObject* c = child(d, "C", Vec2{0.0f, 10.0f});
-    label(c, "Line1", "给游戏评分", 24, Vec2{0.0f, 20.0f}, Color::white(), 10);
-    label(c, "Line2", "获得2000门票！", 34, Vec2{0.0f, -22.0f}, kGold, 10);
-    button(d, "CancelBtn", "Later", Vec2{-92.0f, -120.0f}, Vec2{150.0f, 64.0f}, Color::rgba(0.45f, 0.42f, 0.5f))->focusFirst = true;
-    button(d, "ConfirmBtn", "Rate", Vec2{92.0f, -120.0f}, Vec2{150.0f, 64.0f}, kGreen);
-    d->setActive(false);
+    // One rate dialog in the whole game: the hall's, with its wording and button order.
+    HallOverlays::buildRateDialoge(ui);
 }
 
 void InGameWindowKit::bannerSlot(GameObject* ui) {
@@ -313,9 +316,15 @@ void InGameWindowKit::bannerSlot(GameObject* ui) {
     back->setColor(Color::rgba(0.08f, 0.03f, 0.1f, 0.85f));
     // Along the foot of the window, whatever its shape, where the host draws its banner.
     slot->addComponent<vt::UIScreenFit>()->set(vt::UIScreenFit::Edge::Bottom, vt::UIScreenFit::Fill::Width);
-    label(slot, "Text", "Advertisement", 18, Vec2{0.0f}, Color::rgba(1, 1, 1, 0.45f), 2);
+    HallWidgets::label(slot, "Text", "ADVERTISEMENT", 12, Vec2{0.0f}, Color::rgba(1, 1, 1, 0.3f), 2);
 }
 
+
+void InGameWindowKit::tapCatcher(GameObject* o) {
+    if (!o) return;
+    if (!o->getComponent<vt::UIBoxCollider>()) o->addComponent<vt::UIBoxCollider>()->fullScreen = true;
+    o->addComponent<vt::UIButton>();
+}
 
 void InGameWindowKit::focusRing(GameObject* root) {
     vt::SpriteAtlas& atlas = vt::UI::atlas();

@@ -60,8 +60,9 @@ public:
     // A slider named `name`: a dark track, a filled bar "Fore" and a round thumb.
     static void slider(vt::GameObject* parent, const std::string& name, vt::Vec2 at, float width);
     // The celebration "Effect" (hidden): confetti and stars bursting from `at`, looping while shown.
-    // Uses the lane screen's pictures (LaneScreenArt).
-    static void celebration(vt::GameObject* parent, vt::Vec2 at);
+    // Uses the lane screen's pictures (LaneScreenArt). `behindCard` draws it under the window's card
+    // (over its shade), bursting out past the card's edges, so no piece ever covers the card's text.
+    static void celebration(vt::GameObject* parent, vt::Vec2 at, bool behindCard = false);
     // An on/off switch button whose picture is its child sprite "Sprite" ("Pause_OnBtn"/"Pause_OffBtn").
     static vt::UIButton* toggleButton(vt::GameObject* window, const char* name, vt::Vec2 at);
     // A switch of the same look whose "on" picture is its mark `mark`, drawn over the "off" one and
@@ -75,6 +76,10 @@ public:
     static void giftButton(vt::GameObject* bar, vt::Vec2 at);
     // The banner advert's slot "GameWindow_AdUnit" at the foot of the screen.
     static void bannerSlot(vt::GameObject* ui);
+
+    // Makes a window's full-screen shade `o` a button of its own (no face, no press effect) that takes
+    // a tap anywhere the window's own buttons do not: a round-end window's "tap to skip the count".
+    static void tapCatcher(vt::GameObject* o);
 
     // Gives `o` a panel of its own, drawn `above` steps over the nearest panel above it: a part that
     // moves or changes every frame then rebuilds alone, not the whole window it sits in.

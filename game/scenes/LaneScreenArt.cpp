@@ -25,8 +25,9 @@ void arc(SpriteCanvas& c, Vec2 centre, float radius, float a0, float a1, float t
     }
 }
 
-// The mascot: a glossy orange lane ball with a face; `happy` smiles with sparkling eyes, otherwise
-// it frowns with a tear.
+// The mascot: a glossy orange lane ball with a face. At the end of a classic round (`happy`: out of
+// balls, not beaten) it looks up open-mouthed, "oh, over already?", with a bead of sweat; a lost
+// crazy level frowns with a tear.
 void mascot(SpriteCanvas& c, bool happy) {
     const Vec2 centre{64.0f, 60.0f};
     c.fillCircle(Vec2{centre.x, 8.0f}, 34.0f, Color::rgba(0, 0, 0, 0.0f));
@@ -42,7 +43,7 @@ void mascot(SpriteCanvas& c, bool happy) {
     for (const float side : {-1.0f, 1.0f}) {
         const Vec2 eye{centre.x + side * 17.0f, centre.y + 8.0f};
         c.fillCircle(eye, 11.0f, Color::white());
-        const Vec2 pupil{eye.x + (happy ? 1.5f : 0.0f), eye.y - (happy ? 0.0f : 3.0f)};
+        const Vec2 pupil{eye.x + (happy ? 1.5f : 0.0f), eye.y + (happy ? 3.0f : -3.0f)};
         c.fillCircle(pupil, 6.5f, kInk);
         c.fillCircle(Vec2{pupil.x - 2.0f, pupil.y + 2.5f}, 2.2f, Color::white());
         if (!happy) {
@@ -56,10 +57,13 @@ void mascot(SpriteCanvas& c, bool happy) {
     }
     // Cheeks and mouth.
     if (happy) {
-        c.fillCircle(Vec2{centre.x - 32.0f, centre.y - 10.0f}, 7.0f, Color::rgba(1.0f, 0.35f, 0.35f, 0.5f));
-        c.fillCircle(Vec2{centre.x + 32.0f, centre.y - 10.0f}, 7.0f, Color::rgba(1.0f, 0.35f, 0.35f, 0.5f));
-        arc(c, Vec2{centre.x, centre.y - 6.0f}, 16.0f, 3.5f, 5.92f, 4.5f, kInk);
-        c.fillStar(Vec2{centre.x + 44.0f, centre.y + 42.0f}, 10.0f, 4.0f, 4, Color::rgba(1.0f, 0.95f, 0.5f));
+        // Raised brows, a small round mouth and a bead of sweat on the brow.
+        for (const float side : {-1.0f, 1.0f}) arc(c, Vec2{centre.x + side * 17.0f, centre.y + 14.0f}, 13.0f, 1.1f, 2.05f, 3.0f, kInk);
+        c.fillCircle(Vec2{centre.x, centre.y - 22.0f}, 8.0f, kInk);
+        c.fillCircle(Vec2{centre.x, centre.y - 24.0f}, 4.0f, Color::rgba(0.75f, 0.2f, 0.25f));
+        c.fillCircle(Vec2{centre.x + 40.0f, centre.y + 20.0f}, 5.0f, Color::rgba(0.55f, 0.85f, 1.0f, 0.95f));
+        c.fillPolygon({{centre.x + 35.5f, centre.y + 21.5f}, {centre.x + 40.0f, centre.y + 32.0f}, {centre.x + 44.5f, centre.y + 21.5f}},
+                      Color::rgba(0.55f, 0.85f, 1.0f, 0.95f));
     } else {
         arc(c, Vec2{centre.x, centre.y - 30.0f}, 13.0f, 0.6f, 2.54f, 4.0f, kInk);
         c.fillCircle(Vec2{centre.x + 24.0f, centre.y - 8.0f}, 4.5f, Color::rgba(0.45f, 0.8f, 1.0f, 0.95f));
@@ -126,10 +130,25 @@ void LaneScreenArt::registerSprites() {
         c.fillPolygon({{20, 16}, {37, 33}, {33, 37}, {17, 21}}, Color::white());
     });
     atlas.add("Confetti", 16, 24, [](SpriteCanvas& c) { c.fillRoundedRect(Rect{1, 1, 14, 22}, 3.0f, Color::white()); });
+    // A pointing hand seen from its back: the index finger up, the thumb out to the left, the other
+    // three fingers curled into the palm; outlined so it reads on the light lane and the dark panel.
     atlas.add("Icon_Hand", 64, 64, [](SpriteCanvas& c) {
-        c.fillRoundedRect(Rect{26, 20, 12, 40}, 6.0f, Color::white());
-        c.fillRoundedRect(Rect{14, 2, 36, 30}, 12.0f, Color::white());
-        c.fillRoundedRect(Rect{38, 16, 10, 22}, 5.0f, Color::white());
-        c.fillRoundedRect(Rect{16, 14, 10, 22}, 5.0f, Color::white());
+        const auto hand = [&c](float grow, Color colour) {
+            c.fillRoundedRect(Rect{23 - grow, 24 - grow, 11 + 2 * grow, 38 + 2 * grow}, 5.5f + grow, colour);  // index finger
+            c.fillRoundedRect(Rect{19 - grow, 3 - grow, 31 + 2 * grow, 31 + 2 * grow}, 9.0f + grow, colour);   // palm
+            for (int k = 0; k < 3; ++k) {                                                                        // curled fingers
+                c.fillCircle(Vec2{38.5f + 5.5f * static_cast<float>(k), 31.0f - 2.0f * static_cast<float>(k)}, 5.2f + grow, colour);
+            }
+            c.fillPolygon({{20 - grow, 10 - grow}, {7 - grow, 24}, {11, 29 + grow}, {24 + grow, 19}}, colour);  // thumb
+            c.fillCircle(Vec2{9.0f, 26.5f}, 3.6f + grow, colour);
+        };
+        hand(2.2f, Color::rgba(0.22f, 0.1f, 0.32f));
+        hand(0.0f, Color::white());
+        // Creases between the curled fingers and along the thumb.
+        const Color crease = Color::rgba(0.72f, 0.68f, 0.78f);
+        c.fillRect(Rect{35.5f, 22, 1.2f, 8}, crease);
+        c.fillRect(Rect{41, 21, 1.2f, 7}, crease);
+        c.fillPolygon({{20, 14}, {13, 23}, {14.2f, 24}, {21, 15.5f}}, crease);
+        c.fillRoundedRect(Rect{25.5f, 52, 6, 6}, 2.5f, Color::rgba(0.9f, 0.86f, 0.94f));  // the nail
     });
 }

@@ -42,7 +42,7 @@ vt::UISprite* picture(GameObject* parent, const std::string& name, const char* s
 // beneath (pause, help, the gift) and the lane cannot be reached through an open window.
 void shade(GameObject* window, float alpha) {
     vt::UISprite* s = picture(window, "Shade", "UI_White", Vec2{0.0f}, Vec2{480.0f, 800.0f}, Color::rgba(0.05f, 0.0f, 0.08f, alpha), 0);
-    s->gameObject().addComponent<vt::UIPanel>()->setDepth(Kit::kWindowDepth - 1);
+    s->gameObject().addComponent<vt::UIPanel>()->setDepth(Kit::kWindowDepth - 2);
     s->gameObject().addComponent<vt::UIBoxCollider>()->fullScreen = true;
     vt::UIScreenFit::fillScreen(&s->gameObject());
 }
@@ -124,6 +124,7 @@ void figures(GameObject* panel) {
 void roundEndWindow(GameObject* ui, const char* windowName, const char* panelName, bool passLevel) {
     GameObject* window = node(ui, windowName);
     shade(window, 0.55f);
+    Kit::tapCatcher(window->findChild("Shade"));
     GameObject* panel = Kit::window(window, panelName, Vec2{0.0f});
     panel->transform().setLocalPosition(Vec3{0.0f, 10.0f, 0.0f});
     // The card reaches a little below the Exit, Shop and Retry (or Next) row, so the row stands on it
@@ -154,13 +155,13 @@ void roundEndWindow(GameObject* ui, const char* windowName, const char* panelNam
         }
     }
     figures(panel);
-    Kit::celebration(panel, Vec2{0.0f, 250.0f});
+    Kit::celebration(panel, Vec2{0.0f, 250.0f}, true);
 
     vt::UIButton* doubleBtn = Kit::button(panel, "DoubleBtn", "", Vec2{0.0f, -150.0f}, Vec2{300.0f, 62.0f}, Kit::kGreen);
     picture(&doubleBtn->gameObject(), "Video", "Icon_Video", Vec2{-100.0f, 2.0f}, Vec2{40.0f, 40.0f}, Color::white(), 23);
     Kit::label(&doubleBtn->gameObject(), "Caption", "Double tickets", 26, Vec2{20.0f, 3.0f}, Color::white(), 23);
     vt::UIButton* removeAds = Kit::button(panel, "RemoveAdsBtn", "", Vec2{0.0f, -212.0f}, Vec2{236.0f, 44.0f}, Kit::kPurple);
-    Kit::label(&removeAds->gameObject(), "Caption", "Remove Ads", 20, Vec2{-34.0f, 2.0f}, Color::white(), 23);
+    Kit::label(&removeAds->gameObject(), "Caption", "REMOVE ADS", 20, Vec2{-34.0f, 2.0f}, Color::white(), 23);
     Kit::label(&removeAds->gameObject(), "Price", "Loading", 20, Vec2{72.0f, 2.0f}, Kit::kGold, 23);
 
     const float y = -272.0f;

@@ -21,6 +21,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "game/data/PrototypeManagerCenter.h"
+#include "game/scenes/HallOverlays.h"
 #include "game/scenes/InGameWindowKit.h"
 #include "game/scenes/RollerArt.h"
 #include "game/scenes/TexturePainting.h"
@@ -326,9 +327,13 @@ void buildGameOver(GameObject* root) {
     button(w, "RetryBtn", "Retry", Vec2{0.0f, -75.0f}, Vec2{250.0f, 78.0f}, Kit::kGreen, 4)->focusFirst = true;
     button(w, "ExitBtn", "Exit", Vec2{-95.0f, -165.0f}, Vec2{160.0f, 66.0f}, Kit::kRed, 4);
     button(w, "ShopBtn", "Shop", Vec2{95.0f, -165.0f}, Vec2{160.0f, 66.0f}, Kit::kBlue, 4);
-    UIButton* removeAds = button(w, "RemoveAdsBtn", "No Ads", Vec2{0.0f, -266.0f}, Vec2{200.0f, 56.0f}, Kit::kOrange, 4);
-    if (GameObject* caption = removeAds->gameObject().findChild("Caption")) caption->transform().setLocalPosition(Vec3{-38.0f, 2.0f, 0.0f});
-    label(&removeAds->gameObject(), "Price", "Loading", 20, Vec2{52.0f, 2.0f}, Color::white(), 7);
+    // The caption and the price share the face, as on the other modes' round ends.
+    UIButton* removeAds = button(w, "RemoveAdsBtn", "Remove Ads", Vec2{0.0f, -266.0f}, Vec2{256.0f, 56.0f}, Kit::kOrange, 4);
+    if (GameObject* caption = removeAds->gameObject().findChild("Caption")) {
+        caption->transform().setLocalPosition(Vec3{-40.0f, 2.0f, 0.0f});
+        caption->getComponent<vt::UILabel>()->setFontSize(20);
+    }
+    label(&removeAds->gameObject(), "Price", "Loading", 20, Vec2{66.0f, 2.0f}, Color::white(), 7);
     w->setActive(false);
 }
 
@@ -393,30 +398,15 @@ void buildTicketShop(GameObject* root) {
 }
 
 void buildRate(GameObject* root) {
-    GameObject* black = panelWindow(root, "GameWindow_Black", kBackdropDepth);
-    sprite(black, "UI_White", Vec2{2000.0f, 2000.0f}, Color::rgba(0.0f, 0.0f, 0.0f, 0.6f), 0);
-    black->addComponent<UIBoxCollider>()->fullScreen = true;
-    black->setActive(false);
-    GameObject* w = panelWindow(root, "GameWindow_RateDialoge", kDialogDepth);
-    GameObject* c = child(w, "Container", Vec2{0.0f});
-    Kit::frame(c, "Frame", Vec2{420.0f, 320.0f}, Vec2{0.0f}, 0);
-    Kit::ribbon(c, "Title", "RATE US", Vec2{0.0f, 155.0f}, 240.0f, 2);
-    GameObject* english = child(c, "E", Vec2{0.0f, 40.0f});
-    label(english, "Line1", "Enjoying Vantrel?", 28, Vec2{0.0f, 20.0f}, Color::white(), 3);
-    label(english, "Line2", "Rate it and get 2000 tickets!", 22, Vec2{0.0f, -20.0f}, Kit::kGold, 3);
-    GameObject* chinese = child(c, "C", Vec2{0.0f, 40.0f});
-    label(chinese, "Line1", "喜欢这个游戏吗？", 28, Vec2{0.0f, 20.0f}, Color::white(), 3);
-    label(chinese, "Line2", "评分即得2000奖券！", 22, Vec2{0.0f, -20.0f}, Kit::kGold, 3);
-    button(c, "ConfirmBtn", "Rate", Vec2{-90.0f, -90.0f}, Vec2{160.0f, 66.0f}, Kit::kGreen, 4);
-    button(c, "CancelBtn", "Later", Vec2{90.0f, -90.0f}, Vec2{160.0f, 66.0f}, Kit::kRed, 4);
-    w->setActive(false);
+    // The game's one rate dialog; its card slides in.
+    HallOverlays::buildRateDialoge(root, true);
 }
 
 void buildAdSlot(GameObject* root) {
     GameObject* slot = panelWindow(root, "GameWindow_AdUnit", kSlotDepth);
     GameObject* banner = child(slot, "Banner", Vec2{0.0f, -372.0f});
     sprite(banner, "UI_White", Vec2{480.0f, 56.0f}, Color::rgba(0.05f, 0.02f, 0.08f, 0.85f), 0);
-    label(slot, "Text", "Advert", 20, Vec2{0.0f, -372.0f}, Color::rgba(1.0f, 1.0f, 1.0f, 0.5f), 1);
+    label(slot, "Text", "ADVERTISEMENT", 12, Vec2{0.0f, -372.0f}, Color::rgba(1.0f, 1.0f, 1.0f, 0.5f), 1);
     // Along the foot of the window, whatever its shape, where the host draws its banner.
     vt::UIScreenFit::pinToFoot(slot);
     vt::UIScreenFit::fillWidth(banner);
@@ -444,12 +434,13 @@ void RollerModeScreenBuilder::registerSprites() {
     addWord("RollerMode_Tutorial_Release_E", "RELEASE", Color::rgba(0.3f, 0.85f, 0.4f), Color::rgba(0.85f, 1.0f, 0.6f), 6);
     addWord("RollerMode_ContinueTitle", "CONTINUE", Kit::kOrange, Kit::kGold, 5);
     addWord("RollerMode_BuyHintTitle", "BUY A HINT", Color::rgba(0.3f, 0.85f, 0.4f), Color::rgba(0.85f, 1.0f, 0.6f), 5);
+    // The game's one ticket: orange with a star and a perforation, as the hall and the lanes draw it.
     atlas.add("RollerMode_Ticket", 46, 30, [](SpriteCanvas& c) {
-        c.fillRoundedRect(Rect{1, 1, 44, 28}, 5.0f, Color::rgba(0.55f, 0.1f, 0.25f));
-        c.fillRoundedRect(Rect{3, 3, 40, 24}, 4.0f, Color::rgba(1.0f, 0.45f, 0.6f));
+        c.fillRoundedRectGradient(Rect{1, 3, 44, 24}, 4.0f, Color::rgba(0.88f, 0.45f, 0.11f), Color::rgba(1.0f, 0.7f, 0.28f));
         c.fillCircle(Vec2{1, 15}, 5.0f, Color::clear());
-        c.fillRect(Rect{14, 5, 1.5f, 20}, Color::rgba(0.55f, 0.1f, 0.25f, 0.8f));
-        c.fillStar(Vec2{29, 15}, 8.0f, 3.5f, 5, Color::rgba(1.0f, 0.95f, 0.7f));
+        c.fillCircle(Vec2{45, 15}, 5.0f, Color::clear());
+        for (float y = 7.0f; y < 25.0f; y += 4.0f) c.fillRect(Rect{13, y, 2, 2}, Color::rgba(1.0f, 0.94f, 0.78f));
+        c.fillStar(Vec2{29, 15}, 8.0f, 3.6f, 5, Color::rgba(1.0f, 0.96f, 0.75f));
     });
     atlas.add("RollerMode_Ring", 128, 128, [](SpriteCanvas& c) {
         c.strokeCircle(Vec2{64, 64}, 58.0f, 7.0f, Color::white());

@@ -164,6 +164,10 @@ void InGameScreen::bindSharedButtons() {
     onClick(passLevel.ShopBtn, [this] { PassLevel_ShopBtnClick(); });
     onClick(passLevel.NextLevelBtn, [this] { PassLevel_NextLevelBtnClick(); });
     onClick(passLevel.RemoveAdsBtn, [this] { RemoveAdsBtnClick(); });
+    // The round-end windows' shades take a tap anywhere off the buttons.
+    for (const Ref<GameObject>* window : {&GameWindow_GameOver, &GameWindow_PassLevel}) {
+        if (const GameObject* w = window->get()) onClick(find<vt::UIButton>(w, "Shade"), [this] { FinishTicketCount(); });
+    }
     onClick(passLevel.DoubleBtn, [this] { DoubleBtnClick(); });
     onClick(Pause_ResumeBtn, [this] { Pause_ResumeBtnClick(); });
     onClick(Pause_ExitBtn, [this] { Pause_ExitBtnClick(); });
@@ -370,6 +374,26 @@ void InGameScreen::RevealButtons() {
         show(w.ShopBtn, true);
         show(w.NextLevelBtn, hasNextLevel());
     }
+}
+
+void InGameScreen::FinishTicketCount() {
+    if (inGameWindowState != InGameWindowState::GameOver && inGameWindowState != InGameWindowState::PassLevel) return;
+    if (!countDelay_ && !beginNumChangeHandle && !beginNumChangeHandleDouble) return;  // counted already
+    if (countDelay_) {
+        StopCoroutine(countDelay_);
+        countDelay_ = {};
+        if (flag_ShowPassLevel || celebratesGameOver()) show(roundEndWidgets(flag_ShowPassLevel).Effect, true);
+    }
+    int rest = currentRoundWinTickets;
+    if (beginNumChangeHandleDouble) rest += currentRoundWinTicketsCache;
+    currentRoundWinTickets = 0;
+    if (beginNumChangeHandleDouble) currentRoundWinTicketsCache = 0;
+    beginNumChangeHandle = false;
+    beginNumChangeHandleDouble = false;
+    currentRoundShowTicketsInfo += rest;
+    ShowRoundEndTotal(std::to_string(currentRoundShowTicketsInfo));
+    stop(AudioName::TicketCountChange);
+    RevealButtons();
 }
 
 void InGameScreen::ShowRateDialoge() {

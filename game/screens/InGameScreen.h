@@ -259,6 +259,9 @@ protected:
     void ShowRoundEndTotal(const std::string& text);
     // Shows the buttons of the open window once its counts are done.
     void RevealButtons();
+    // A tap on an open round-end window while its tickets are still counting: the count jumps to its
+    // end (the stored values are final already) and the window's buttons show.
+    void FinishTicketCount();
     // Each frame: moves the round's tickets (and a doubling's) into the shown total.
     void RunTicketCounts();
     void reportWindow(const char* name);

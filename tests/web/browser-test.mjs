@@ -251,10 +251,9 @@ await step("a finger's tap presses Classic too", async () => {
   await page.waitForFunction(() => vantrel.report().scenes.at(-1) === "Scene_Game", null, { polling: "raf", timeout: 30000 });
   check("a finger's tap presses Classic too", true);
 });
-await step("the canvas keeps the phone's aspect in a wide window and fills an upright one", async () => {
+await step("the canvas fills any window, as the desktop's window does", async () => {
   const boxes = [];
-  for (const size of [{ width: 1000, height: 600 }, { width: 1280, height: 720 }, { width: 400, height: 900 },
-                      { width: 768, height: 1024 }, { width: 480, height: 800 }]) {
+  for (const size of [{ width: 1280, height: 720 }, { width: 400, height: 900 }, { width: 480, height: 800 }]) {
     await page.setViewportSize(size);
     await waitFrames(2);
     boxes.push(await page.evaluate(() => {
@@ -264,14 +263,9 @@ await step("the canvas keeps the phone's aspect in a wide window and fills an up
                vw: innerWidth, vh: innerHeight, loadingHidden: document.getElementById("loading").classList.contains("done") };
     }));
   }
-  const fits = boxes.every((b) => {
-    const upright = b.vw / b.vh <= 0.75;
-    const shaped = upright ? Math.abs(b.width - b.vw) < 1 && Math.abs(b.height - b.vh) < 1
-                           : Math.abs(b.width / b.height - 0.6) < 0.01 && Math.abs(b.height - b.vh) < 1;
-    return shaped && Math.abs(b.left * 2 + b.width - b.vw) <= 1 && Math.abs(b.top * 2 + b.height - b.vh) <= 1 &&
-      b.pixels[0] === Math.round(b.width) && b.loadingHidden;
-  });
-  check("the canvas keeps the phone's aspect in a wide window and fills an upright one", fits,
+  const fills = boxes.every((b) => Math.abs(b.width - b.vw) < 1 && Math.abs(b.height - b.vh) < 1 && Math.abs(b.left) < 1 &&
+    Math.abs(b.top) < 1 && b.pixels[0] === Math.round(b.width) && b.pixels[1] === Math.round(b.height) && b.loadingHidden);
+  check("the canvas fills any window, as the desktop's window does", fills,
         boxes.map((b) => `${b.vw}x${b.vh}: ${Math.round(b.width)}x${Math.round(b.height)} at ${Math.round(b.left)},${Math.round(b.top)}`).join("; "));
 });
 await step("no page errors", async () => {

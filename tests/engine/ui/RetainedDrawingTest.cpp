@@ -86,6 +86,10 @@ TEST_F(RetainedDrawing, WhatAPanelPlacesFromKeptPiecesIsWhatBuildingAnewGives) {
         {"a tile slides", [](Scene& s) { s.tiles[1]->transform().setLocalPosition(Vec3{-25, 118, 0}); }},
         {"a tile turns", [](Scene& s) { s.tiles[2]->transform().setLocalEulerAngles(Vec3{0, 0, 30}); }},
         {"a tile grows", [](Scene& s) { s.tiles[3]->transform().setLocalScale(Vec3{1.4f}); }},
+        {"a tile shrinks to nothing", [](Scene& s) { s.tiles[4]->transform().setLocalScale(Vec3{0.0f}); }},
+        {"and grows back", [](Scene& s) { s.tiles[4]->transform().setLocalScale(Vec3{0.8f}); }},
+        {"the whole list turns", [](Scene& s) { s.list->transform().setLocalEulerAngles(Vec3{0, 0, 10}); }},
+        {"a row turns inside the window", [](Scene& s) { s.tiles[9]->transform().setLocalEulerAngles(Vec3{0, 0, 20}); }},
         {"a tile slides half out of the window", [](Scene& s) { s.tiles[0]->transform().setLocalPosition(Vec3{-150, 120, 0}); }},
         {"the list scrolls, cutting a row", [](Scene& s) {
              s.list->transform().setLocalPosition(Vec3{0, 35, 0});

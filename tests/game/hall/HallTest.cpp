@@ -127,6 +127,45 @@ protected:
     RecordingHost* host = nullptr;  // owned by the engine
 };
 
+// On a tall phone the middle of the hall spreads over the height: no band of empty sky wider than
+// a mode button's height is left between the top bar and the title board, or between the bottom row
+// and the banner strip (at 720 x 1600 both bands were over 150 units), and the mode buttons grow;
+// on the reference screen nothing moves.
+TEST_F(HallTest, OnATallPhoneTheHallSpreadsOverTheWindowsHeight) {
+    struct Case {
+        int width, height;
+        float mostBand;     // the widest empty band allowed, in UI units
+        float classicHigh;  // the Classic button's face height
+    };
+    for (const Case c : {Case{480, 800, 60.0f, 84.0f}, Case{720, 1600, 100.0f, 84.0f * 1.15f}}) {
+        SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height);
+        engine.setScreenSize(c.width, c.height);
+        boot();
+        driver.step(2);
+        const UIRoot* root = ui_hierarchy::rootOf(*find("GameWindow_Hall", "SetBtn"));
+        ASSERT_NE(root, nullptr);
+        const float ppu = root->pixelsPerUnit();
+        // Edges in UI units from the window's foot.
+        const auto edge = [&](const char* window, const char* name, float side) {
+            GameObject* o = find(window, name);
+            const auto* w = o->getComponent<UISprite>();
+            return UI::screenPointOf(*o).y / ppu + side * w->size().y * 0.5f;
+        };
+        const float barFoot = edge("GameWindow_Hall", "TicketsBack", -1.0f);
+        const float boardTop = edge("GameWindow_Hall", "TitleBoard", 1.0f);
+        const float rowFoot = edge("GameWindow_Hall", "ShopBtn", -1.0f);
+        const float stripTop = edge("GameWindow_AdUnit", "Strip", 1.0f);
+        EXPECT_LT(barFoot - boardTop, c.mostBand) << "above the title board";
+        EXPECT_LT(rowFoot - stripTop, c.mostBand) << "below the bottom row";
+        EXPECT_NEAR(find("GameWindow_Hall", "ClassicBtn")->getComponent<UISprite>()->size().y, c.classicHigh, 0.5f);
+        // The title stays on its board.
+        EXPECT_NEAR(UI::screenPointOf(*find("GameWindow_Hall", "Title")).y - UI::screenPointOf(*find("GameWindow_Hall", "TitleBoard")).y,
+                    10.0f * ppu, 1.0f);
+        TearDown();
+        SetUp();
+    }
+}
+
 // On a tall phone and a tablet the hall fills the window: every backdrop covers it (the shop's,
 // the lottery's, the chooser's and the main window's picture once ended in bands of plain colour),
 // the top bar keeps as far below the window's top as on the reference screen and stays pressable,

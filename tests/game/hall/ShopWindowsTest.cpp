@@ -311,14 +311,34 @@ TEST_F(ShopWindows, TheUpgradeReadsMaxAfterItsLastStep) {
         GameDate::saveBallCountLevel(3);
     });
     openShopOn("UpgradeLevelModeBtn");
-    EXPECT_EQ(GameUtility::FindDeepChild<UILabel>(find("GameWindow_Shop", "UpgradeBtn"), "Cost")->text(), "X50000");
+    // The price stands beside its ticket icon, the button in colour: the player has the tickets.
+    EXPECT_EQ(GameUtility::FindDeepChild<UILabel>(find("GameWindow_Shop", "UpgradeBtn"), "Cost")->text(), "50000");
+    EXPECT_FALSE(find("UpgradeBtn", "Unaffordable")->activeInHierarchy());
     pressAndWait("GameWindow_Shop", "UpgradeBtn");
     EXPECT_EQ(GameDate::BallCountLevel, 4);
     EXPECT_EQ(GameDate::totalTickets, 0);
     EXPECT_TRUE(find("GameWindow_Shop", "Max")->activeInHierarchy());
     EXPECT_FALSE(find("GameWindow_Shop", "UpgradeBtn")->activeInHierarchy());
     EXPECT_EQ(find("GameWindow_Shop", "BallCountInfo")->getComponent<UILabel>()->text(), "X13");
-    EXPECT_EQ(find("GameWindow_Shop", "Level")->getComponent<UILabel>()->text(), "Lv5.");
+    EXPECT_EQ(find("GameWindow_Shop", "Level")->getComponent<UILabel>()->text(), "LEVEL 5");
+}
+
+// A price beyond the player's tickets greys the Upgrade button (it still answers a press).
+TEST_F(ShopWindows, TheUpgradeIsGreyedWhileItsPriceIsBeyondThePlayersTickets) {
+    struct Case {
+        int tickets;
+        bool greyed;
+    };
+    for (const Case c : {Case{4999, true}, Case{5000, false}, Case{0, true}}) {
+        SCOPED_TRACE(c.tickets);
+        boot([&] { GameDate::saveToTalTickets(c.tickets); });
+        openShopOn("UpgradeLevelModeBtn");
+        EXPECT_EQ(find("GameWindow_Shop", "Level")->getComponent<UILabel>()->text(), "LEVEL 1");
+        EXPECT_EQ(GameUtility::FindDeepChild<UILabel>(find("GameWindow_Shop", "UpgradeBtn"), "Cost")->text(), "5000");
+        EXPECT_EQ(find("UpgradeBtn", "Unaffordable")->activeInHierarchy(), c.greyed);
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(ShopWindows, TheTicketShopSellsItsFivePacks) {
@@ -413,14 +433,20 @@ TEST_F(ShopWindows, TheChosenPrizeAndEachSectorsPopUpShowWhatTheWheelPays) {
     ASSERT_FALSE(on(viewOf(3)->_ownedFlag));
     ASSERT_NE(find("GameWindow_Lottery", "Item6percent")->getComponent<UILabel>()->text(), "0%");
 
+    // The pop-up names what was won: "50 TICKETS", "1 HINT", "1 LOTTERY TICKET".
     const struct {
         int sector;
         GameObject* panel;
         UILabel* count;
-    } cases[] = {{0, wheel.Lottery_Hint, wheel.Lottery_HintCount},       {1, wheel.Lottery_Tickets, wheel.Lottery_TicketsCount},
-                 {2, wheel.Lottery_Lottery, wheel.Lottery_LotteryCount}, {3, wheel.Lottery_Tickets, wheel.Lottery_TicketsCount},
-                 {4, wheel.Lottery_Hint, wheel.Lottery_HintCount},       {5, wheel.Lottery_Tickets, wheel.Lottery_TicketsCount},
-                 {7, wheel.Lottery_Tickets, wheel.Lottery_TicketsCount}};
+        const char* one;
+        const char* many;
+    } cases[] = {{0, wheel.Lottery_Hint, wheel.Lottery_HintCount, "HINT", "HINTS"},
+                 {1, wheel.Lottery_Tickets, wheel.Lottery_TicketsCount, "TICKET", "TICKETS"},
+                 {2, wheel.Lottery_Lottery, wheel.Lottery_LotteryCount, "LOTTERY TICKET", "LOTTERY TICKETS"},
+                 {3, wheel.Lottery_Tickets, wheel.Lottery_TicketsCount, "TICKET", "TICKETS"},
+                 {4, wheel.Lottery_Hint, wheel.Lottery_HintCount, "HINT", "HINTS"},
+                 {5, wheel.Lottery_Tickets, wheel.Lottery_TicketsCount, "TICKET", "TICKETS"},
+                 {7, wheel.Lottery_Tickets, wheel.Lottery_TicketsCount, "TICKET", "TICKETS"}};
     GameObject* panels[] = {wheel.Lottery_Hint, wheel.Lottery_Lottery, wheel.Lottery_Tickets, wheel.Lottery_GoodItem};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sector);
@@ -429,7 +455,8 @@ TEST_F(ShopWindows, TheChosenPrizeAndEachSectorsPopUpShowWhatTheWheelPays) {
         driver.step(2);
         ASSERT_TRUE(on(wheel.Lottery_Reard));
         for (GameObject* p : panels) EXPECT_EQ(on(p), p == c.panel) << p->name();
-        EXPECT_EQ(c.count->text(), "X" + std::to_string(ShopDeals::lotteryAmount(c.sector)));
+        const int n = ShopDeals::lotteryAmount(c.sector);
+        EXPECT_EQ(c.count->text(), std::to_string(n) + " " + (n == 1 ? c.one : c.many));
         driver.stepSeconds(2.5);
         EXPECT_FALSE(on(wheel.Lottery_Reard));
     }

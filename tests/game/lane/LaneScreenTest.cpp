@@ -523,6 +523,47 @@ TEST_F(LaneScreenTest, TheCountMovesTheRoundsStepEachFrame) {
     }
 }
 
+// A tap on the window while its tickets count (before the count starts, and halfway through) ends
+// the count at the final total and shows the buttons at once; what is stored does not move.
+TEST_F(LaneScreenTest, ATapOnARoundEndWindowFinishesTheCountAndShowsTheButtons) {
+    struct Case {
+        bool crazy;
+        int countedFrames;  // frames of counting let run before the tap
+    };
+    for (const Case c : {Case{false, 0}, Case{false, 40}, Case{true, 0}}) {
+        SCOPED_TRACE(::testing::Message() << (c.crazy ? "crazy" : "classic") << ", tap after " << c.countedFrames << " frames");
+        start(c.crazy, 3, [] {
+            GameDate::WhetherHasRateApp = true;
+            GameDate::whetherRemoveAds = true;
+        });
+        const int before = GameDate::totalTickets;
+        endRound(300, 400);
+        const bool passed = screen().flag_ShowPassLevel;
+        const char* window = passed ? "GameWindow_PassLevel" : "GameWindow_GameOver";
+        ASSERT_TRUE(waitFor(passed ? State::PassLevel : State::GameOver));
+        if (c.countedFrames > 0) {
+            ASSERT_TRUE(driver.stepUntil([&] { return screen().beginNumChangeHandle; }, 200));
+            driver.step(c.countedFrames);
+        }
+        ASSERT_FALSE(shows(window, "ExitBtn")) << "the count is still running";
+        const int stored = GameDate::totalTickets;
+        EXPECT_EQ(stored, before + 400);
+        ASSERT_TRUE(tap(window, "Shade"));
+        EXPECT_TRUE(shows(window, "ExitBtn"));
+        EXPECT_TRUE(shows(window, "ShopBtn"));
+        EXPECT_EQ(screen().currentRoundShowTicketsInfo, stored);
+        EXPECT_EQ(ui(window, "ToTalTickets")->getComponent<vt::UILabel>()->text(), std::to_string(stored));
+        EXPECT_EQ(GameDate::totalTickets, stored);
+        EXPECT_EQ(storedInt("Vantrel_totalTickets"), stored);
+        // Nothing counts on afterwards, and the buttons work as ever.
+        driver.step(60);
+        EXPECT_EQ(screen().currentRoundShowTicketsInfo, stored);
+        EXPECT_TRUE(tap(window, "ExitBtn"));
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(LaneScreenTest, PassingTheLastCrazyLevelOffersOnlyExitAndShop) {
     for (const int level : {GameDate::crazyModeLevelCount - 1, 7}) {
         SCOPED_TRACE(level);
