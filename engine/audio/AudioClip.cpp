@@ -39,6 +39,70 @@ std::string tagText(const std::uint8_t* p) {
     return text;
 }
 
+// ---- Ogg pages: enough of the container to learn a stream's layout and length without decoding
+
+struct OggPage {
+    std::size_t end = 0;  // the offset just past the page's body
+    std::uint8_t flags = 0;
+    std::uint64_t granule = 0;
+    std::size_t bodyAt = 0;
+};
+
+constexpr std::uint8_t kOggLastPage = 0x04;
+
+// The page whose header begins at `at`, when a whole one does.
+std::optional<OggPage> oggPageAt(std::span<const std::uint8_t> bytes, std::size_t at) {
+    const std::size_t size = bytes.size();
+    if (at + 27 > size || !isTag(bytes.data() + at, "OggS") || bytes[at + 4] != 0) return std::nullopt;
+    const std::size_t segments = bytes[at + 26];
+    if (at + 27 + segments > size) return std::nullopt;
+    std::size_t body = 0;
+    for (std::size_t i = 0; i < segments; ++i) body += bytes[at + 27 + i];
+    OggPage page;
+    page.bodyAt = at + 27 + segments;
+    page.end = page.bodyAt + body;
+    if (page.end > size) return std::nullopt;
+    page.flags = bytes[at + 5];
+    for (int i = 7; i >= 0; --i) page.granule = (page.granule << 8) | bytes[at + 6 + static_cast<std::size_t>(i)];
+    return page;
+}
+
+struct OggLayout {
+    int channels = 0;
+    std::uint32_t sampleRate = 0;
+    std::size_t frames = 0;
+};
+
+// A Vorbis stream's layout from its identification header (the first page) and its length from the
+// granule position of its last page: what a backend that plays nothing needs, read without setting
+// up a decoder (which costs as much as many frames of play for each clip).
+std::optional<OggLayout> oggLayout(std::span<const std::uint8_t> bytes, std::string& error) {
+    const std::optional<OggPage> first = oggPageAt(bytes, 0);
+    if (!first || first->end - first->bodyAt < 16) {
+        error = "its first page does not hold a Vorbis identification header";
+        return std::nullopt;
+    }
+    const std::uint8_t* id = bytes.data() + first->bodyAt;
+    if (id[0] != 1 || std::memcmp(id + 1, "vorbis", 6) != 0 || u32(id + 7) != 0) {
+        error = "its first page does not hold a Vorbis identification header";
+        return std::nullopt;
+    }
+    OggLayout layout;
+    layout.channels = id[11];
+    layout.sampleRate = u32(id + 12);
+    // The last page ends the file and says so; a file cut short has lost it.
+    for (std::size_t at = bytes.size() >= 27 ? bytes.size() - 27 : 0;; --at) {
+        if (const std::optional<OggPage> page = oggPageAt(bytes, at); page && page->end == bytes.size()) {
+            if (!(page->flags & kOggLastPage) || page->granule == ~std::uint64_t{0}) break;
+            layout.frames = static_cast<std::size_t>(std::min<std::uint64_t>(page->granule, std::numeric_limits<std::size_t>::max()));
+            return layout;
+        }
+        if (at == 0 || bytes.size() - at > 65307) break;  // a page is at most 65,307 bytes
+    }
+    error = "it has no samples (or its last page is missing: a truncated file)";
+    return std::nullopt;
+}
+
 struct WavFormat {
     std::uint16_t tag = 0;  // PCM or float, after unwrapping an extensible chunk
     int channels = 0;
@@ -235,6 +299,24 @@ std::shared_ptr<AudioClip> AudioClip::fromOgg(std::span<const std::uint8_t> byte
         return nullptr;
     };
     if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return refuse("it is too large");
+    if (!keepSamples) {
+        std::string why;
+        const std::optional<OggLayout> layout = oggLayout(bytes, why);
+        if (!layout) return refuse(why);
+        if (layout->channels != 1 && layout->channels != 2) {
+            return refuse(std::to_string(layout->channels) + " channels are not supported (mono or stereo)");
+        }
+        if (layout->sampleRate < 1 || layout->sampleRate > static_cast<std::uint32_t>(kMaxSampleRate)) {
+            return refuse("sample rate " + std::to_string(layout->sampleRate) + " is out of range");
+        }
+        const int sampleRate = static_cast<int>(layout->sampleRate);
+        if (layout->frames == 0) return refuse("it has no samples");
+        if (static_cast<double>(layout->frames) > kMaxSeconds * sampleRate) {
+            return refuse("it says it lasts " + std::to_string(layout->frames / layout->sampleRate) +
+                          " s, longer than a clip may be");
+        }
+        return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), {}, layout->frames, layout->channels, sampleRate));
+    }
     int error = 0;
     stb_vorbis* stream = stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &error, nullptr);
     if (!stream) return refuse("its headers do not decode (stb_vorbis error " + std::to_string(error) + ")");

@@ -23,7 +23,7 @@ public:
                                               bool keepSamples = true);
     // A clip from an Ogg Vorbis stream's bytes (mono or stereo), decoded by stb_vorbis. A malformed or
     // truncated stream is logged as an error and gives nothing. Without `keepSamples` only the
-    // stream's headers and its last page are read (for its layout and length).
+    // stream's first and last pages are read (its layout and length), with no decoder set up.
     static std::shared_ptr<AudioClip> fromOgg(std::span<const std::uint8_t> bytes, std::string name,
                                               bool keepSamples = true);
     // A clip from a sound file's bytes, WAV or Ogg Vorbis, told apart by their first bytes.

@@ -228,6 +228,34 @@ TEST(AudioClip, DamagedOrTruncatedOggIsRefusedOrReadWhole) {
     EXPECT_GE(refused, 200u);  // every cut inside the headers at least
 }
 
+// Without its samples a clip is read from its first and last pages alone: the same layout and
+// length as decoding it whole, and a file cut short (its last page lost) is refused with one error.
+TEST(AudioClip, AnOggClipReadWithoutSamplesKnowsItsLengthFromItsPages) {
+    for (const int rate : {8000, 22050, 44100}) {
+        for (const std::size_t frames : {std::size_t{1}, std::size_t{3000}, std::size_t{50000}}) {
+            SCOPED_TRACE(std::to_string(rate) + " Hz, " + std::to_string(frames) + " frames");
+            const std::vector<std::uint8_t> ogg = oggTone(frames, rate);
+            const auto decoded = AudioClip::fromOgg(ogg, "tone", true);
+            const auto layout = AudioClip::fromOgg(ogg, "tone", false);
+            ASSERT_NE(decoded, nullptr);
+            ASSERT_NE(layout, nullptr);
+            EXPECT_EQ(layout->frameCount(), decoded->frameCount());
+            EXPECT_EQ(layout->sampleRate(), rate);
+            EXPECT_EQ(layout->channels(), 1);
+            EXPECT_FALSE(layout->hasSamples());
+        }
+    }
+    const std::vector<std::uint8_t> whole = oggTone(22050);
+    for (const std::size_t cut : {std::size_t{0}, std::size_t{20}, std::size_t{60}, whole.size() / 2, whole.size() - 1}) {
+        SCOPED_TRACE(cut);
+        Log::clearErrors();
+        const std::vector<std::uint8_t> bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut));
+        EXPECT_EQ(AudioClip::fromOgg(bytes, "cut", false), nullptr);
+        ASSERT_EQ(Log::errors().size(), 1u);
+        EXPECT_NE(Log::errors()[0].find("\"cut\""), std::string::npos) << Log::errors()[0];
+    }
+}
+
 class AudioClipCache : public ::testing::Test {
 protected:
     void SetUp() override {
