@@ -276,6 +276,12 @@ std::shared_ptr<Texture> LaneArt::caption(const std::string& text, Color color, 
     return t;
 }
 
+std::shared_ptr<Texture> LaneArt::smallCaption(const std::string& text, Color color) {
+    auto t = caption(text, color, 1);
+    t->filter = TextureFilter::Bilinear;
+    return t;
+}
+
 namespace {
 
 BandedPicture paintArcadeHall() {

@@ -41,6 +41,10 @@ public:
     static const std::vector<std::shared_ptr<vt::Texture>>& digitTextures();
     // A caption in the scoreboard's lettering (digits, A-Z, space), light on clear.
     static std::shared_ptr<vt::Texture> caption(const std::string& text, vt::Color color, int scale = 2);
+    // The same lettering for a caption shown only a few pixels tall (the scoreboard's): one texel a
+    // dot and smoothed, so a stroke that falls between screen pixels blends in rather than dropping
+    // out (a point-sampled B shown five pixels tall loses its middle bar and reads as D).
+    static std::shared_ptr<vt::Texture> smallCaption(const std::string& text, vt::Color color);
     static std::shared_ptr<vt::Texture> background(Painting when = Painting::Now);
     static std::shared_ptr<vt::Texture> tutorialArrow();
     static std::shared_ptr<vt::Texture> ballTexture();

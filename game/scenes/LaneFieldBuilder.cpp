@@ -241,12 +241,15 @@ std::vector<std::shared_ptr<Material>> buildScoreboard(GameObject* root, const L
         auto m = Material::unlit(Color::white(), digits[0]);
         m->name = "title_mat_" + std::to_string(i);
         mats.push_back(m);
-        picture("Digit_" + std::to_string(i), board, Vec3{xs[i], -0.03f, -0.002f}, size, m);
+        picture("Digit_" + std::to_string(i), board, Vec3{xs[i], -0.045f, -0.002f}, size, m);
     }
     const Color caption = Color::rgba(1.0f, 0.85f, 0.4f);
-    picture("Caption_Score", board, Vec3{-0.21f, 0.06f, -0.002f}, Vec2{0.15f, 0.028f}, decal(LaneArt::caption("SCORE", caption)));
-    picture("Caption_Balls", board, Vec3{0.05f, 0.06f, -0.002f}, Vec2{0.15f, 0.028f}, decal(LaneArt::caption("BALLS", caption)));
-    picture("Caption_Bonus", board, Vec3{0.23f, 0.06f, -0.002f}, Vec2{0.15f, 0.028f}, decal(LaneArt::caption("BONUS", caption)));
+    // The captions fill the band above the digits, as tall as it allows, so their strokes stay
+    // whole at the few pixels the board takes on a phone.
+    const Vec2 captionSize{0.16f, 0.06f};
+    picture("Caption_Score", board, Vec3{-0.21f, 0.045f, -0.002f}, captionSize, decal(LaneArt::smallCaption("SCORE", caption)));
+    picture("Caption_Balls", board, Vec3{0.05f, 0.045f, -0.002f}, captionSize, decal(LaneArt::smallCaption("BALLS", caption)));
+    picture("Caption_Bonus", board, Vec3{0.23f, 0.045f, -0.002f}, captionSize, decal(LaneArt::smallCaption("BONUS", caption)));
 
     // The marquee above, with its name in lights.
     GameObject* marquee = make("Marquee", root, top + Vec3{0.0f, kBackBoardHeight + 0.55f, 0.06f});
