@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/BrowserLoop.h"
 #include "engine/prefs/Prefs.h"
@@ -110,6 +111,28 @@ EMSCRIPTEN_KEEPALIVE const char* vantrel_ui_point(const char* name) {
     return text.c_str();
 }
 
+// The page was hidden (0: the phone locked, another tab or app in front) or shown again (1). Hidden,
+// the game pauses a running round and what the profile folder holds is written to IndexedDB at once:
+// a hidden page may be killed without another frame.
+EMSCRIPTEN_KEEPALIVE void vantrel_page_visibility(int visible) {
+    if (!browserRun) return;
+    vt::Engine* engine = vt::Engine::currentOrNull();
+    if (engine) engine->setApplicationPaused(visible == 0);
+    if (visible == 0) vt::browser::persistBeforeNextFrame(browserRun->options().dataDir);
+}
+
+// The screen's safe area as the page reads it (a notch, rounded corners, a home bar): insets of the
+// canvas in its pixels, which the bars' buttons keep clear of.
+EMSCRIPTEN_KEEPALIVE void vantrel_set_safe_area(int left, int top, int right, int bottom) {
+    if (vt::Engine* engine = vt::Engine::currentOrNull()) engine->setSafeInsets(vt::Engine::Insets{left, top, right, bottom});
+}
+
+// The game's time scale (0 while a pause window holds a round).
+EMSCRIPTEN_KEEPALIVE float vantrel_time_scale() {
+    const vt::Engine* engine = vt::Engine::currentOrNull();
+    return engine ? engine->timeScale() : 1.0f;
+}
+
 // The stored profile as --dump-prefs prints it.
 EMSCRIPTEN_KEEPALIVE const char* vantrel_prefs() {
     static std::string text;
@@ -122,7 +145,12 @@ EMSCRIPTEN_KEEPALIVE const char* vantrel_prefs() {
 
 int main(int argc, char** argv) {
     const vt::app::ParseResult parsed = vt::app::parseOptions(argc, argv);
-    if (parsed.exitCode >= 0) return parsed.exitCode;
+    if (parsed.exitCode >= 0) {
+#if defined(__EMSCRIPTEN__)
+        tellFinished(parsed.exitCode);  // the page shows what the command line was refused for
+#endif
+        return parsed.exitCode;
+    }
 #if defined(__EMSCRIPTEN__)
     return runInBrowser(parsed.options);
 #else

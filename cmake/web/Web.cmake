@@ -1,7 +1,7 @@
 # The browser build's own settings, included by the top-level CMakeLists when the compiler is
 # emscripten: no tests or benchmarks (the browser test drives the page), C++ exceptions caught as
-# on the desktop, and the page: the game's script and wasm, its assets packed beside them, and our
-# own HTML page (web/) instead of emscripten's.
+# on the desktop, and the game's script and wasm with its assets packed beside them (the page around
+# them is web/'s, not emscripten's).
 set(VANTREL_TESTS OFF CACHE BOOL "" FORCE)
 set(VANTREL_BENCH OFF CACHE BOOL "" FORCE)
 set(VANTREL_WEB_ASSETS "" CACHE PATH "The assets folder of a desktop build (its tables, sounds and font)")
@@ -19,10 +19,9 @@ if(EXISTS /usr/share/nodejs)
 endif()
 add_link_options("SHELL:-s DISABLE_EXCEPTION_CATCHING=0")
 
-# vantrel_web_page(<target>): the executable becomes <target>.js, .wasm and .data in the build folder,
-# next to index.html and the page's other files.
+# vantrel_web_page(<target>): the executable becomes <target>.js, .wasm and .data in the build folder;
+# web/build-page.mjs (run by scripts/web-setup) makes the page's own folder of them and web/.
 function(vantrel_web_page target)
-  set(page_dir ${PROJECT_SOURCE_DIR}/web)
   file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS ${VANTREL_WEB_ASSETS}/*)
   set_target_properties(${target} PROPERTIES SUFFIX ".js" LINK_DEPENDS "${asset_files}")
   # The desktop's float trigonometry before the C library's (cmake/web/libm).
@@ -35,10 +34,7 @@ function(vantrel_web_page target)
     "SHELL:-s ALLOW_MEMORY_GROWTH=1"
     "SHELL:-s INITIAL_MEMORY=33554432"
     "SHELL:-s EXPORTED_RUNTIME_METHODS=['FS','UTF8ToString','ccall','addRunDependency','removeRunDependency']"
-    "SHELL:-s EXPORTED_FUNCTIONS=['_main','_vantrel_report','_vantrel_ui_point','_vantrel_prefs','_free','_malloc']"
+    "SHELL:-s EXPORTED_FUNCTIONS=['_main','_vantrel_report','_vantrel_ui_point','_vantrel_prefs','_vantrel_page_visibility','_vantrel_set_safe_area','_vantrel_time_scale','_free','_malloc']"
     "SHELL:--preload-file ${VANTREL_WEB_ASSETS}@/assets"
     -lidbfs.js -lopenal)
-  foreach(file index.html vantrel.css vantrel-page.js icon.svg)
-    configure_file(${page_dir}/${file} ${CMAKE_BINARY_DIR}/${file} COPYONLY)
-  endforeach()
 endfunction()

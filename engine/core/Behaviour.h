@@ -35,6 +35,10 @@ public:
     virtual void OnTriggerStay(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}
 
+    // The application was put in the background (`paused`: the phone locked, another app in front,
+    // the browser's tab hidden) or came back to the front (Engine::setApplicationPaused).
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
+
     // A message sent by name (Application::sendMessage). Returns true when this behaviour knows it.
     virtual bool OnMessage(std::string_view method, std::string_view text) {
         (void)method;

@@ -61,6 +61,11 @@ void Engine::setScreenSize(int width, int height) {
     screenHeight_ = std::max(1, height);
 }
 
+void Engine::setSafeInsets(const Insets& insets) {
+    safeInsets_ = Insets{std::max(0, insets.left), std::max(0, insets.top), std::max(0, insets.right),
+                         std::max(0, insets.bottom)};
+}
+
 // ---------------------------------------------------------------- frame loop
 
 void Engine::frame(double realDeltaSeconds) {
@@ -104,6 +109,17 @@ void Engine::frame(double realDeltaSeconds) {
     advanceLoads();
     flushDestroys();
     forEachSystem([](EngineSystem& s) { s.endFrame(); });
+}
+
+void Engine::setApplicationPaused(bool paused) {
+    if (paused == applicationPaused_) return;
+    applicationPaused_ = paused;
+    const std::size_t count = live_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = live_[i];
+        if (b && b->started_) b->OnApplicationPause(paused);
+    }
+    compactLive();
 }
 
 void Engine::forEachLive(void (Behaviour::*method)()) {

@@ -70,6 +70,11 @@ public:
     // One whole frame of `realDeltaSeconds` of real time.
     void frame(double realDeltaSeconds);
 
+    // The platform says the application went to the background (or came back): every started
+    // behaviour hears it (OnApplicationPause) at once, between frames, once per change.
+    void setApplicationPaused(bool paused);
+    bool applicationPaused() const { return applicationPaused_; }
+
     // ---- time (read through Time) ----
     double time() const { return inFixedStep_ ? fixedTime_ : time_; }
     double unscaledTime() const { return unscaledTime_; }
@@ -90,6 +95,14 @@ public:
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
     void setScreenSize(int width, int height);
+    // The screen's edges that the system covers or cuts (a phone's notch, rounded corners, a home
+    // bar), in pixels from each side: bars keep their buttons inside them. None on the desktop.
+    struct Insets {
+        int left = 0, top = 0, right = 0, bottom = 0;
+        bool operator==(const Insets&) const = default;
+    };
+    const Insets& safeInsets() const { return safeInsets_; }
+    void setSafeInsets(const Insets& insets);
 
     // ---- scenes ----
     void registerScene(std::string name, SceneBuilder builder);
@@ -217,7 +230,9 @@ private:
     std::uint32_t seed_ = 1;
     std::uint64_t fixedStepCount_ = 0;
     bool inFixedStep_ = false;
+    bool applicationPaused_ = false;
 
+    Insets safeInsets_{};
     int screenWidth_ = 480;
     int screenHeight_ = 800;
 

@@ -101,6 +101,14 @@ Rect UIRoot::visibleRect() const {
     return Rect{-w * 0.5f, -h * 0.5f, w, h};
 }
 
+UIRoot::UIInsets UIRoot::safeInsets() const {
+    if (letterbox) return {};
+    const float ppu = pixelsPerUnit();
+    const Engine::Insets& px = Screen::safeInsets();
+    return {static_cast<float>(px.left) / ppu, static_cast<float>(px.top) / ppu, static_cast<float>(px.right) / ppu,
+            static_cast<float>(px.bottom) / ppu};
+}
+
 void UIRoot::refresh() {
     Camera* cam = camera_.get();
     if (!cam) return;

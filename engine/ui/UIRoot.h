@@ -48,6 +48,12 @@ public:
     Vec3 uiToWorld(Vec2 ui) const;
     // The part of UI space the window shows.
     Rect visibleRect() const;
+    // The safe area's insets (Screen::safeInsets) in UI units: none under a letterboxed root, whose
+    // reference rectangle the page keeps clear.
+    struct UIInsets {
+        float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
+    };
+    UIInsets safeInsets() const;
     // The part of the screen, in pixels, that the reference rectangle covers.
     Rect referencePixelRect() const;
 

@@ -41,7 +41,8 @@ void UIScreenFit::pinToSide(GameObject* o, bool right) { of(o).setSide(right ? S
 void UIScreenFit::LateUpdate() {
     // Pins and a fill to the width depend on the window's size alone; a fill to the whole window on
     // where the object stands too, and any fill on others not having resized the widget since.
-    const bool moved = Screen::width() != fittedWidth_ || Screen::height() != fittedHeight_;
+    const bool moved = Screen::width() != fittedWidth_ || Screen::height() != fittedHeight_ ||
+                       Screen::safeInsets() != fittedInsets_;
     bool resized = fill_ == Fill::Screen;
     if (!resized && fill_ == Fill::Width) {
         const UIWidget* widget = gameObject().getComponent<UIWidget>();
@@ -66,15 +67,18 @@ void UIScreenFit::apply() {
     if (!root) return;
     fittedWidth_ = Screen::width();
     fittedHeight_ = Screen::height();
+    fittedInsets_ = Screen::safeInsets();
     const Rect visible = root->visibleRect();
+    // Pins keep clear of the safe area's insets too (a notch, a home bar); fills still cover them.
+    const UIRoot::UIInsets inset = root->safeInsets();
     const float halfHeight = UIRoot::kReferenceHeight * 0.5f;
     const float halfWidth = UIRoot::kReferenceWidth * 0.5f;
 
     Vec2 shift{0.0f};
-    if (edge_ == Edge::Top) shift.y = std::max(0.0f, visible.y + visible.height - halfHeight);
-    if (edge_ == Edge::Bottom) shift.y = std::min(0.0f, visible.y + halfHeight);
-    if (side_ == Side::Right) shift.x = std::max(0.0f, visible.x + visible.width - halfWidth);
-    if (side_ == Side::Left) shift.x = std::min(0.0f, visible.x + halfWidth);
+    if (edge_ == Edge::Top) shift.y = std::max(0.0f, visible.y + visible.height - halfHeight) - inset.top;
+    if (edge_ == Edge::Bottom) shift.y = std::min(0.0f, visible.y + halfHeight) + inset.bottom;
+    if (side_ == Side::Right) shift.x = std::max(0.0f, visible.x + visible.width - halfWidth) - inset.right;
+    if (side_ == Side::Left) shift.x = std::min(0.0f, visible.x + halfWidth) + inset.left;
     if (shift != shift_) {
         // The root's step, in the parent's space (the parent may be moved or scaled).
         Transform& t = transform();

@@ -7,8 +7,10 @@
 // shape, or under a letterboxed root, nothing moves. The fit is applied when the object is enabled
 // and again whenever the window changes size (a fill to the whole window, which depends on where
 // the object stands, every frame); it adds to wherever other code put the object. A side (left or
-// right) keeps a button as far from that side of a wider window as on the reference screen.
+// right) keeps a button as far from that side of a wider window as on the reference screen. Pins keep
+// that distance from the screen's safe area (Screen::safeInsets: a notch, a home bar) where it has one.
 #include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 
 namespace vt {
@@ -51,6 +53,7 @@ private:
     Vec2 filledSize_{0.0f};      // the size the fill last set (to tell when others change it)
     int fittedWidth_ = 0;        // the window size the fit was last applied to (0: not yet)
     int fittedHeight_ = 0;
+    Engine::Insets fittedInsets_{};  // the safe area the fit was last applied to
 };
 
 }  // namespace vt

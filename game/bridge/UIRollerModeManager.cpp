@@ -547,6 +547,14 @@ Coroutine UIRollerModeManager::PauseBtnCor() {
     ShowPause();
 }
 
+void UIRollerModeManager::OnApplicationPause(bool paused) {
+    GameRollerModeManager* rules = Rules();
+    if (!paused || !rules || rules->_isPause || dialogOpen_ || pending_ || gameOverShown_) return;
+    if (GameWindow_Tutorial && GameWindow_Tutorial->activeInHierarchy()) return;
+    Fade(SceneFadeIn::kNormalStep);
+    ShowPause();
+}
+
 void UIRollerModeManager::ShowPause() {
     if (GameRollerModeManager* rules = Rules()) rules->_isPause = true;
     if (AudioController::instance) AudioController::instance->musicMuteTrue();

@@ -157,6 +157,11 @@ public:
     int lastReward() const { return lastReward_; }
     const InGameWindowPattern& windows() const { return windows_; }
 
+    // The game put in the background while the bridge is being crossed (the phone locked, the tab
+    // hidden): the pause window opens at once, with no advert first, and waits for Resume. A dialog,
+    // the help or the game-over card stays as it is.
+    void OnApplicationPause(bool paused) override;
+
 protected:
     void Awake() override;
     void OnDestroy() override;

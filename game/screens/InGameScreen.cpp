@@ -484,6 +484,12 @@ Coroutine InGameScreen::PauseCor() {
     ShowPause();
 }
 
+void InGameScreen::OnApplicationPause(bool paused) {
+    if (!paused || GameState::state != GameState::State::InGame) return;
+    PauseRound();
+    ShowPause();
+}
+
 void InGameScreen::JudgeSharedPauseSettings() {
     // The sliders are filled silently: only the player's own change is written back.
     if (vt::UISlider* s = Pause_SoundSlider.get()) s->setValueWithoutNotify(GameDate::soundValue);

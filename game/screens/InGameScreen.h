@@ -100,6 +100,11 @@ public:
     void Pause_MusicChange(float value);
     virtual void Pause_SensitivityChange(float value) = 0;
 
+    // The game put in the background during a round (the phone locked, the tab hidden): the pause
+    // window opens at once, as the bar's Pause opens it but with no advert first, and the round waits
+    // there for Resume when the game comes back. Any other window stays as it is.
+    void OnApplicationPause(bool paused) override;
+
     // ---- gift: ready after kGiftRounds rounds, one press pays it ----
     void RefreshGift();
     void GiftBtnClick();

@@ -1,25 +1,36 @@
 // The browser test: the game's page in Debian's headless Chromium, driven like a player would.
-//   node tests/web/browser-test.mjs --web build-web --desktop build/vantrel [--out build-web/webtest]
-// It opens the served page and waits for the hall, checks the screen is drawn, presses Classic where
-// the UI kit draws it, swipes a ball up the lane with the mouse, reloads and finds the profile kept;
-// presses Classic with Enter and rolls balls with Space and with a stubbed Gamepad API's pad;
-// replays one recorded run in the browser and on the desktop and compares their checksums; and gives
-// the figures: page open to interactive hall, the lane's median frame CPU time in the browser and on
-// the desktop. Chromium is the one on PATH, or VANTREL_CHROMIUM.
+//   node tests/web/browser-test.mjs --web build-web/page --desktop build/vantrel [--out build-web/webtest]
+//                                   [--lighthouse tests/web/lighthouse]
+// It opens the page served by scripts/web's own server and waits for the hall, checks the screen is
+// drawn, presses Classic where the UI kit draws it, swipes a ball up the lane with the mouse, reloads
+// and finds the profile kept; presses Classic with Enter and rolls balls with Space and with a
+// stubbed Gamepad API's pad; replays one recorded run in the browser and on the desktop and compares
+// their checksums. As a phone (390 x 844 at 3 device pixels, touch, a phone's browser): the hall
+// opens, a tap presses Classic, a swipe launches a ball; the page can be installed; hidden during a
+// round it pauses with the profile already in IndexedDB, shown it waits for Resume; with the network
+// off a reload starts from the offline worker and a round plays; a second build's worker serves the
+// new files from the visit after the one that found it. Errors show on the page (a refused command
+// line, a missing or cut data package, a bad scene or recording) and the server gives nothing but the
+// page. The figures: the download by file, first drawn frame and interactive hall on loopback and on
+// a slow phone network, a second visit's first frame, the lane's frame time in the browser and on the
+// desktop, and with --lighthouse Lighthouse's scores. Chromium is the one on PATH, or VANTREL_CHROMIUM.
 import { execFileSync } from "node:child_process";
-import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { createServer } from "node:http";
 import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
+import { buildWorker } from "../../web/build-page.mjs";
 import { startServer } from "../../web/serve.mjs";
 import { colourStats, decodePng } from "./png.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, "../..");
-const options = { web: path.join(root, "build-web"), desktop: path.join(root, "build/vantrel"), out: "" };
+const options = { web: path.join(root, "build-web/page"), desktop: path.join(root, "build/vantrel"), out: "", lighthouse: "" };
 for (let i = 2; i < process.argv.length; i += 2) options[process.argv[i].replace(/^--/, "")] = path.resolve(process.argv[i + 1]);
-options.out ||= path.join(options.web, "webtest");
+// Written beside the page's folder, never into it: the server serves that folder alone.
+options.out ||= path.join(path.dirname(options.web), "webtest");
 rmSync(options.out, { recursive: true, force: true });
 mkdirSync(options.out, { recursive: true });
 
@@ -30,11 +41,13 @@ function check(name, ok, detail = "") {
   return ok;
 }
 async function step(name, body) {
+  const started = Date.now();
   try {
     await body();
   } catch (error) {
     check(name, false, String(error && error.message ? error.message : error).split("\n")[0]);
   }
+  if (process.env.VANTREL_WEBTEST_TIMES) console.log(`  (${name}: ${((Date.now() - started) / 1000).toFixed(1)} s)`);
 }
 const figures = {};
 function figure(name, value, unit) {
@@ -91,16 +104,29 @@ await step("the desktop's lane frame time", async () => {
 // ---- the browser -----------------------------------------------------------------------------
 const server = await startServer({ rootDir: options.web, port: 0 });
 const base = `http://127.0.0.1:${server.address().port}/`;
-const userDataDir = mkdtempSync(path.join(scratch, "chromium-"));
+// The recordings the page replays come from a server of their own (scripts/web's serves the page and
+// nothing else), with the headers a cross-origin isolated page needs to read them.
+const recordings = createServer((request, response) => {
+  const name = path.basename(decodeURIComponent(new URL(request.url, "http://x").pathname));
+  const file = path.join(options.out, name);
+  const headers = { "Access-Control-Allow-Origin": "*", "Cross-Origin-Resource-Policy": "cross-origin" };
+  if (!name.endsWith(".rec") || !existsSync(file)) {
+    response.writeHead(404, headers);
+    response.end();
+    return;
+  }
+  response.writeHead(200, { ...headers, "Content-Type": "application/octet-stream" });
+  response.end(readFileSync(file));
+});
+await new Promise((resolve) => recordings.listen(0, "127.0.0.1", resolve));
+const recordingsBase = `http://127.0.0.1:${recordings.address().port}/`;
 const args = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
   "--disable-component-update", "--disable-sync", "--enable-unsafe-swiftshader",
   // as a visitor's browser: no sound before the page is touched
   "--autoplay-policy=user-gesture-required"];
 if (process.getuid?.() === 0) args.push("--no-sandbox");
-const context = await chromium.launchPersistentContext(userDataDir, {
-  executablePath: findChromium(), headless: true, args, viewport: { width: 480, height: 800 }, deviceScaleFactor: 1,
-  hasTouch: true,
-});
+const browser = await chromium.launch({ executablePath: findChromium(), headless: true, args });
+const context = await browser.newContext({ viewport: { width: 480, height: 800 }, deviceScaleFactor: 1, hasTouch: true });
 // One game pad on the page's Gamepad API, its state set by the steps (window.stubPad).
 await context.addInitScript(() => {
   const released = () => ({ pressed: false, touched: false, value: 0 });
@@ -108,7 +134,7 @@ await context.addInitScript(() => {
                      axes: [0, 0, 0, 0], buttons: Array.from({ length: 17 }, released) };
   navigator.getGamepads = () => [window.stubPad];
 });
-const page = context.pages()[0] || (await context.newPage());
+const page = await context.newPage();
 const pageErrors = [];
 page.on("pageerror", (error) => pageErrors.push(error.message));
 
@@ -254,10 +280,8 @@ async function browserRun(query, timeout) {
 }
 await step("one recording replays to the same checksum in the browser and on the desktop", async () => {
   if (!desktopReplay) throw new Error("no desktop recording");
-  mkdirSync(path.join(options.web, "webtest"), { recursive: true });
-  const served = path.join(options.web, "webtest", "run.rec");
-  if (path.resolve(served) !== path.resolve(recording)) copyFileSync(recording, served);
-  const run = await browserRun("?replay=webtest/run.rec&arg=--headless&arg=--data-dir&arg=/tmp/replay&arg=--log-level&arg=warning", 120000);
+  const replay = encodeURIComponent(recordingsBase + "run.rec");
+  const run = await browserRun(`?replay=${replay}&arg=--headless&arg=--data-dir&arg=/tmp/replay&arg=--log-level&arg=warning`, 120000);
   writeFileSync(path.join(options.out, "browser-replay.json"), JSON.stringify(run.report, null, 2));
   check("one recording replays to the same checksum in the browser and on the desktop",
         run.exitCode === 0 && run.report.checksum === desktopReplay.checksum && run.report.frames === desktopReplay.frames,
@@ -283,7 +307,13 @@ await step("the lane's frame time in the browser", async () => {
 });
 
 await context.close();
+await import("./phone-checks.mjs").then((m) => m.phoneChecks({
+  chromium, executablePath: findChromium(), args, browser, base, options, scratch, check, step, figure, classicNames,
+  startServer, buildWorker, recordingsBase,
+}));
+await browser.close();
 server.close();
+recordings.close();
 rmSync(scratch, { recursive: true, force: true });
 writeFileSync(path.join(options.out, "figures.json"), JSON.stringify(figures, null, 2));
 const failed = results.filter((r) => !r.ok).length;

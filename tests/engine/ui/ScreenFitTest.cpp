@@ -75,6 +75,42 @@ TEST_F(ScreenFitTest, BarsKeepTheirDistanceFromTheWindowsEdgeAndBackdropsCoverIt
     }
 }
 
+// A phone's notch, rounded corners and home bar: the bars keep their distance from the safe area's
+// edges (pins move in by each inset), while backdrops and strips still cover the whole window. The
+// insets going away (the phone turned, a window without them) put everything back.
+TEST_F(ScreenFitTest, PinsKeepClearOfTheSafeAreaAndFillsStillCoverTheWindow) {
+    root->letterbox = false;
+    UISprite* pause = sprite("Pause", {-196, 352}, {64, 64});
+    fit(pause, UIScreenFit::Edge::Top)->setSide(UIScreenFit::Side::Left);
+    UISprite* help = sprite("Help", {196, 352}, {64, 64});
+    fit(help, UIScreenFit::Edge::Top)->setSide(UIScreenFit::Side::Right);
+    UISprite* banner = sprite("Banner", {0, -375}, {480, 50});
+    fit(banner, UIScreenFit::Edge::Bottom, UIScreenFit::Fill::Width);
+    UISprite* backdrop = sprite("Backdrop", {0, 0}, {480, 800});
+    fit(backdrop, UIScreenFit::Edge::None, UIScreenFit::Fill::Screen);
+    // 960 × 2000 pixels show 480 × 1000 units (2 pixels a unit): a 2-unit inset is 4 pixels.
+    engine.setScreenSize(960, 2000);
+    frame();
+    const float top = y(pause), left = pause->transform().localPosition().x, right = help->transform().localPosition().x;
+    const float foot = y(banner);
+    struct Case {
+        Engine::Insets px;
+    };
+    for (const Case& c : {Case{{0, 94, 0, 68}}, Case{{60, 0, 60, 0}}, Case{{10, 20, 30, 40}}, Case{{0, 0, 0, 0}}}) {
+        SCOPED_TRACE(testing::Message() << c.px.left << " " << c.px.top << " " << c.px.right << " " << c.px.bottom);
+        engine.setSafeInsets(c.px);
+        frame();
+        EXPECT_NEAR(y(pause), top - c.px.top / 2.0f, 0.05f);
+        EXPECT_NEAR(y(help), top - c.px.top / 2.0f, 0.05f);
+        EXPECT_NEAR(pause->transform().localPosition().x, left + c.px.left / 2.0f, 0.05f);
+        EXPECT_NEAR(help->transform().localPosition().x, right - c.px.right / 2.0f, 0.05f);
+        EXPECT_NEAR(y(banner), foot + c.px.bottom / 2.0f, 0.05f);
+        EXPECT_NEAR(banner->size().x, 480.0f, 0.05f);
+        EXPECT_GE(backdrop->size().y, 1000.0f - 0.05f);
+    }
+    engine.setSafeInsets({});
+}
+
 TEST_F(ScreenFitTest, UnderALetterboxedRootNothingMoves) {
     UISprite* banner = sprite("Banner", {0, -375}, {480, 50});
     fit(banner, UIScreenFit::Edge::Bottom, UIScreenFit::Fill::Width);

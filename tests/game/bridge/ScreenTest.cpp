@@ -568,6 +568,24 @@ TEST_F(BridgeScreenTest, TheTicketLabelCountsTowardTheTotalEitherWay) {
     }
 }
 
+// Put in the background while the bridge is crossed, the pause window opens at once (no advert first,
+// nor its advert strip) and stays when the game comes back, until Resume.
+TEST_F(BridgeScreenTest, TheBackgroundPausesTheBridgeUntilResume) {
+    startPlayed();
+    ASSERT_FALSE(rules()._isPause);
+    engine.setApplicationPaused(true);
+    EXPECT_TRUE(shown("GameWindow_Pause"));
+    EXPECT_TRUE(rules()._isPause);
+    engine.setApplicationPaused(false);
+    driver.stepSeconds(0.5);
+    EXPECT_TRUE(shown("GameWindow_Pause"));
+    EXPECT_TRUE(rules()._isPause);
+    ASSERT_TRUE(pressButton("GameWindow_Pause", "ResumeBtn"));
+    driver.stepSeconds(0.4);
+    EXPECT_FALSE(shown("GameWindow_Pause"));
+    EXPECT_FALSE(rules()._isPause);
+}
+
 TEST_F(BridgeScreenTest, ThePauseWindowStopsTheBridge) {
     startPlayed();
     GameDate::saveWhetherRemoveAds(true);  // no advert before the window

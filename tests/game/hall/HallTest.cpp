@@ -13,12 +13,14 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunReport.h"
+#include "engine/core/Time.h"
 #include "engine/host/NativeHost.h"
 #include "engine/host/RecordingHost.h"
 #include "engine/platform/HeadlessDriver.h"
@@ -205,6 +207,22 @@ TEST_F(HallTest, OnATallPhoneAndATabletTheBackdropsCoverTheWindowAndTheBarsKeepT
         TearDown();
         SetUp();
     }
+}
+
+// The hall has no round to pause: put in the background and back, it shows as it did and plays on.
+TEST_F(HallTest, TheBackgroundLeavesTheHallAsItIs) {
+    boot();
+    std::vector<std::string> before;
+    engine.forEachObject([&](GameObject& o) { if (o.activeInHierarchy()) before.push_back(o.name()); });
+    engine.setApplicationPaused(true);
+    driver.step(10);
+    engine.setApplicationPaused(false);
+    std::vector<std::string> after;
+    engine.forEachObject([&](GameObject& o) { if (o.activeInHierarchy()) after.push_back(o.name()); });
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    press("GameWindow_Hall", "ClassicBtn");
+    EXPECT_TRUE(reaches("Scene_Game"));
 }
 
 TEST_F(HallTest, ClassicStartsTheClassicLaneWithTheEquippedBall) {

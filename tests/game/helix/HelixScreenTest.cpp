@@ -332,6 +332,22 @@ TEST_F(HelixScreenTest, OnATallPhoneAndATabletTheBarsKeepToTheEdgesAndTheShadesC
     }
 }
 
+// Put in the background during a fall, the helix pauses at once (no advert first) and waits for Resume.
+TEST_F(HelixScreenTest, TheBackgroundPausesTheFallUntilResume) {
+    startHelix();
+    ASSERT_EQ(GameState::state, GameState::State::InGame);
+    engine.setApplicationPaused(true);
+    EXPECT_TRUE(shown("GameWindow_Pause"));
+    EXPECT_EQ(GameState::state, GameState::State::Pause);
+    EXPECT_EQ(vt::Time::timeScale(), 0.0f);
+    engine.setApplicationPaused(false);
+    driver.stepSeconds(0.5);
+    EXPECT_TRUE(shown("GameWindow_Pause"));
+    ASSERT_TRUE(press("GameWindow_Pause", "ResumeBtn"));
+    ASSERT_TRUE(waitFor([] { return GameState::state == GameState::State::InGame; }, 2));
+    EXPECT_EQ(vt::Time::timeScale(), 1.0f);
+}
+
 TEST_F(HelixScreenTest, TheTurnSpeedSliderStoresItsOwnValue) {
     startHelix();
     GameDate::saveWhetherRemoveAds(true);  // no advert before the pause window

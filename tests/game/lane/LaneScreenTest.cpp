@@ -228,6 +228,33 @@ TEST_F(LaneScreenTest, ResumeRestoresTheWindowThatWasShowingBeforeThePause) {
     EXPECT_FALSE(shows("GameWindow_Pause"));
 }
 
+// Put in the background (the phone locked, the browser's tab hidden), a running round pauses at once as
+// the bar's Pause pauses it, with no advert first even where adverts show; back in front it still
+// waits, and Resume plays on. Already paused, the background changes nothing.
+TEST_F(LaneScreenTest, TheBackgroundPausesARunningRoundUntilResume) {
+    start();
+    seconds(0.5);
+    ASSERT_EQ(GameState::state, GameState::State::InGame);
+    engine.setApplicationPaused(true);
+    EXPECT_TRUE(shows("GameWindow_Pause"));
+    EXPECT_FALSE(shows("GameWindow_Ad"));
+    EXPECT_EQ(GameState::state, GameState::State::Pause);
+    EXPECT_FLOAT_EQ(vt::Time::timeScale(), 0.0f);
+    seconds(0.5);
+    engine.setApplicationPaused(false);
+    seconds(0.5);
+    EXPECT_TRUE(shows("GameWindow_Pause"));
+    EXPECT_EQ(GameState::state, GameState::State::Pause);
+    engine.setApplicationPaused(true);  // paused already: the same window, nothing stacked on it
+    engine.setApplicationPaused(false);
+    EXPECT_EQ(screen().preInGameWindowState, State::Null);
+    ASSERT_TRUE(tap("GameWindow_Pause", "ResumeBtn"));
+    seconds(0.4);
+    EXPECT_EQ(GameState::state, GameState::State::InGame);
+    EXPECT_FALSE(shows("GameWindow_Pause"));
+    EXPECT_FLOAT_EQ(vt::Time::timeScale(), 1.0f);
+}
+
 // A press while the game stands still must not freeze the screen: the toggles act at once, the mask
 // lets go in real time, and the bar's Pause is not taken while paused.
 TEST_F(LaneScreenTest, APressWhilePausedNeverLeavesTheMaskUp) {
