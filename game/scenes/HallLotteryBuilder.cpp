@@ -16,6 +16,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWrapContent.h"
 #include "game/foundation/GameDate.h"
+#include "game/hall/KeepUpright.h"
 #include "game/hall/LotteryChooseItem.h"
 #include "game/scenes/HallArt.h"
 #include "game/scenes/HallWidgets.h"
@@ -81,7 +82,9 @@ void buildWheel(GameObject* window) {
     W::sprite(wheel, "Face", ShopArt::kWheel, Vec2{0.0f}, Vec2{size, size}, W::kFrameDepth + 2)->setSliced(false);
     for (int k = 0; k < 8; ++k) {
         GameObject* sector = W::node("Sector" + std::to_string(k), wheel, onWheel(k, size * 0.33f));
-        sector->transform().setLocalEulerAngles(Vec3{0.0f, 0.0f, -45.0f * static_cast<float>(k)});
+        // Each prize rides round at its sector but stays upright on the screen, so the lower half of
+        // the wheel reads as easily as the upper, and the prize under the pointer reads upright too.
+        sector->addComponent<KeepUpright>();
         if (k == 6) {
             W::sprite(sector, "Item6Icon", "Shop_Ball_1", Vec2{0.0f, 6.0f}, Vec2{58.0f, 58.0f}, W::kButtonDepth)->setSliced(false);
             W::sprite(sector, "Star", ShopArt::kStoreLight, Vec2{0.0f, 6.0f}, Vec2{84.0f, 84.0f}, W::kButtonDepth - 1)

@@ -402,6 +402,28 @@ TEST_F(ShopWindows, AWonSkinLeavesTheWheelWithNoOddsForIt) {
 // The wheel's prize chooser and its pop-up: tapping a prize chooses that one; each sector's pop-up
 // shows the panel of what it paid with its amount; a won skin is marked owned in the chooser at once
 // and its sector's share drops to nothing.
+TEST_F(ShopWindows, EveryPrizeOnTheWheelReadsUprightAtRestAndWhileItSpins) {
+    boot([] { GameDate::saveToTalLottery(1); });
+    pressAndWait("GameWindow_Hall", "LotteryBtn");
+    ASSERT_TRUE(shown("GameWindow_Lottery"));
+    auto expectUpright = [&](const char* when) {
+        for (int k = 0; k < 8; ++k) {
+            GameObject* sector = find("GameWindow_Lottery", "Sector" + std::to_string(k));
+            ASSERT_NE(sector, nullptr) << k;
+            const vt::Vec3 up = sector->transform().up();
+            EXPECT_NEAR(up.x, 0.0f, 0.02f) << when << ", sector " << k;
+            EXPECT_NEAR(up.y, 1.0f, 0.02f) << when << ", sector " << k;
+        }
+    };
+    expectUpright("at rest");
+    press("GameWindow_Lottery", "PlayBtn");
+    driver.stepSeconds(1.2);
+    ASSERT_GT(std::abs(HallLotteryController::instance->Lottery_pan->localEulerAngles().z), 1.0f) << "the wheel should be turning";
+    expectUpright("mid-spin");
+    driver.stepSeconds(8.0);
+    expectUpright("stopped");
+}
+
 TEST_F(ShopWindows, TheChosenPrizeAndEachSectorsPopUpShowWhatTheWheelPays) {
     boot([] {
         GameDate::saveToTalLottery(1);
