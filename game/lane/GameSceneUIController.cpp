@@ -268,6 +268,7 @@ void GameSceneUIController::bindWidgets() {
         if (const GameObject* c = crazyModeContainer.get()) {
             crazyMode_E = find<vt::UILabel>(c, "E");
             crazyMode_C = find<vt::UILabel>(c, "C");
+            crazyMode_Level = find<vt::UILabel>(c, "Level");
             for (std::size_t i = 0; i < taskRows.size(); ++i) {
                 const std::string row = kRowNames[i];
                 TaskRow& r = taskRows[i];
@@ -467,6 +468,7 @@ void GameSceneUIController::SetUpCrazyLevel() {
     const bool english = GameDate::showEnglishVersion;
     setText(crazyMode_E, english ? kCaptionE[0] : "");
     setText(crazyMode_C, english ? "" : kCaptionC[0]);
+    setText(crazyMode_Level, "LEVEL " + std::to_string(taskLevel + 1));
     // 5. before 4: a row whose target is met already (a target of 0) is drawn done, with its clip.
     RefreshTaskInfo();
     InitTask(currentTaskData);

@@ -105,6 +105,8 @@ public:
     vt::Ref<vt::GameObject> SpeedballClock;
     vt::Ref<vt::UILabel> SpeedballClock_Time;
     vt::Ref<vt::UILabel> crazyMode_E, crazyMode_C;
+    // The crazy level being played, as the level chooser numbers it ("LEVEL 3").
+    vt::Ref<vt::UILabel> crazyMode_Level;
     struct TaskRow {
         vt::Ref<vt::GameObject> part;
         vt::Ref<vt::UILabel> info_E, info_C, num;

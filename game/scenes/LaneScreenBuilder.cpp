@@ -266,6 +266,8 @@ void inGameBar(GameObject* ui) {
     picture(tasks, "Back", "Window_Frame", Vec2{0.0f, -40.0f}, Vec2{156.0f, 166.0f}, Color::rgba(1, 1, 1, 0.92f), 1);
     leftLabel(tasks, "E", "Task:", 22, Vec2{-64.0f, 24.0f}, Kit::kGold, 5);
     leftLabel(tasks, "C", "", 22, Vec2{-64.0f, 24.0f}, Kit::kGold, 5);
+    // The level being played, at the header's right, across from the caption.
+    Kit::label(tasks, "Level", "LEVEL 1", 16, Vec2{67.0f, 24.0f}, Color::white(), 5)->setPivot(Vec2{1.0f, 0.5f});
     const char* rows[] = {"Task01", "Task02", "Task03"};
     for (int i = 0; i < 3; ++i) {
         const std::string row = rows[i];

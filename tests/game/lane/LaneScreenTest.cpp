@@ -1004,6 +1004,25 @@ TEST_F(LaneScreenTest, TheTaskPanelShowsTheLevelsTargetsInKindOrderAndNeverPastT
     EXPECT_TRUE(screen().flag_ShowPassLevel) << "both targets there are met";
 }
 
+// The task panel names the level being played, numbered as the level chooser numbers it, across from
+// the "Task:" caption and clear of it.
+TEST_F(LaneScreenTest, TheTaskPanelNamesTheLevelBeingPlayed) {
+    for (const auto& [level, shown] : {std::pair{0, "LEVEL 1"}, std::pair{6, "LEVEL 7"}}) {
+        SCOPED_TRACE(level);
+        start(true, level, [] { GameDate::WhetherHasRateApp = true; GameDate::whetherRemoveAds = true; });
+        vt::UILabel* caption = screen().crazyMode_E.get();
+        vt::UILabel* name = screen().crazyMode_Level.get();
+        ASSERT_NE(caption, nullptr);
+        ASSERT_NE(name, nullptr);
+        EXPECT_TRUE(name->gameObject().activeInHierarchy());
+        EXPECT_EQ(name->text(), shown);
+        // The caption grows right from its left edge, the level left from its right edge.
+        const float captionEnds = caption->transform().localPosition().x + caption->printedSize().x;
+        const float nameBegins = name->transform().localPosition().x - name->printedSize().x;
+        EXPECT_LT(captionEnds + 4.0f, nameBegins);
+    }
+}
+
 // Every level's targets, each met to the full, fit their rows: the figure never runs into its caption.
 TEST_F(LaneScreenTest, EachTaskRowsCaptionAndFigureStayApartForEveryLevel) {
     start(true, 0, [] { GameDate::WhetherHasRateApp = true; GameDate::whetherRemoveAds = true; });
