@@ -3,7 +3,8 @@
 #include <vorbis/vorbisenc.h>
 
 #include <algorithm>
-#include <fstream>
+
+#include "tools/sfxsynth/SoundFileBytes.h"
 
 namespace vt::sfx {
 namespace {
@@ -109,17 +110,7 @@ bool OggVorbisFile::write(const std::filesystem::path& path, const std::vector<f
         error = path.string() + ": " + error;
         return false;
     }
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file) {
-        error = "cannot open " + path.string() + " for writing";
-        return false;
-    }
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!file) {
-        error = "cannot write " + path.string();
-        return false;
-    }
-    return true;
+    return writeSoundFileBytes(path, bytes, error);
 }
 
 }  // namespace vt::sfx

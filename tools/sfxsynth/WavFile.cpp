@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
+
+#include "tools/sfxsynth/SoundFileBytes.h"
 
 namespace vt::sfx {
 namespace {
@@ -55,17 +56,7 @@ std::vector<std::uint8_t> WavFile::encode(const std::vector<float>& samples, int
 bool WavFile::write(const std::filesystem::path& path, const std::vector<float>& samples, int sampleRate,
                     std::string& error) {
     const std::vector<std::uint8_t> bytes = encode(samples, sampleRate);
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file) {
-        error = "cannot open " + path.string() + " for writing";
-        return false;
-    }
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!file) {
-        error = "cannot write " + path.string();
-        return false;
-    }
-    return true;
+    return writeSoundFileBytes(path, bytes, error);
 }
 
 }  // namespace vt::sfx
